@@ -1,0 +1,22 @@
+#!/bin/sh
+# Installs the Debian packages that building and testing need, or, when not
+# run as root, prints the exact command that would install them.
+set -e
+PACKAGES="g++ cmake ninja-build make pkg-config libncurses-dev libgtest-dev libcups2-dev tmux cups"
+missing=""
+for p in $PACKAGES; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then
+  echo "Installing missing packages:$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q || true
+  apt-get install -y -q $missing
+else
+  echo "Missing Debian packages. Install them with:"
+  echo "  sudo apt-get install -y$missing"
+  exit 1
+fi

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace chargen {
+
+struct Program;
+
+void printCharacterReport(Program& program);
+
+}  // namespace chargen

@@ -1,0 +1,53 @@
+// The one way a device or file failure travels: an exception carrying the
+// code and the place, caught by the main menu and handed to errorHandler.
+#pragma once
+
+#include <exception>
+
+namespace chargen {
+
+enum class ErrorCode : int {
+  Overflow = 6,
+  DeviceTimeout = 24,
+  DeviceFault = 25,
+  OutOfPaper = 27,
+  BadFileNumber = 52,
+  FileNotFound = 53,
+  DeviceIo = 57,
+  DiskFull = 61,
+  InputPastEnd = 62,
+  BadFileName = 64,
+  TooManyFiles = 67,
+  DeviceUnavailable = 68,
+  WriteProtected = 70,
+  DiskNotReady = 71,
+  DiskMediaError = 72,
+  PermissionDenied = 75,
+  PathNotFound = 76,
+};
+
+// Location numbers name the failing step. Each subsystem owns a hundred:
+// shell 100s, create 300s, printer report 400s, trading 500s, files 600s.
+class ProgramError : public std::exception {
+ public:
+  ProgramError(ErrorCode code, int location) : code_(code), location_(location) {}
+  ErrorCode code() const { return code_; }
+  int location() const { return location_; }
+  const char* what() const noexcept override { return "chargen device or file failure"; }
+
+ private:
+  ErrorCode code_;
+  int location_;
+};
+
+// Thrown to end the program through its one exit (menu choice 6, the
+// trading post's quit). Not an std::exception, so nothing swallows it.
+struct ProgramEnd {};
+
+// Thrown when the keyboard has no more input (a pipe at its end, a closed
+// terminal, a signal): the program ends instead of waiting for ever.
+struct InputEnded {
+  const char* reason;
+};
+
+}  // namespace chargen

@@ -1,0 +1,23 @@
+// The one handler of device and file failures: its message, and where the
+// program goes on.
+#pragma once
+
+#include "shell/error.h"
+
+namespace chargen {
+
+struct Program;
+
+enum class Resume {
+  MenuStart,    // the main menu from a cleared screen
+  MenuOptions,  // the menu's option lines below the message
+  NextStep,     // the step after the failed one
+};
+
+// Location numbers of the printer report's printing steps.
+inline constexpr int kPrinterReportFirstLocation = 400;
+inline constexpr int kPrinterReportLastLocation = 499;
+
+Resume errorHandler(Program& program, const ProgramError& error);
+
+}  // namespace chargen

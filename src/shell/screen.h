@@ -1,0 +1,43 @@
+// The 80x25 text screen as the program sees it: a character and a colour
+// code per cell, and the cursor. Backends draw it; tests read it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace chargen {
+
+struct Cell {
+  char32_t ch = U' ';
+  std::uint8_t color = 7;  // 0-15 foreground, +16 blinking
+  bool operator==(const Cell&) const = default;
+};
+
+class Screen {
+ public:
+  static constexpr int kRows = 25;
+  static constexpr int kColumns = 80;
+
+  Cell& at(int row, int column) { return cells_[index(row, column)]; }
+  const Cell& at(int row, int column) const { return cells_[index(row, column)]; }
+
+  void clear();
+  void scrollUp();
+
+  // Row r (0-based) as UTF-8 text, all 80 columns, trailing blanks kept.
+  std::string rowText(int row) const;
+
+  int cursorRow = 0;     // 0-based
+  int cursorColumn = 0;  // 0-based; 80 means "past the last column"
+
+  bool operator==(const Screen&) const = default;
+
+ private:
+  static std::size_t index(int row, int column) {
+    return static_cast<std::size_t>(row * kColumns + column);
+  }
+  std::array<Cell, kRows * kColumns> cells_{};
+};
+
+}  // namespace chargen

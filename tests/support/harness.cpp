@@ -1,0 +1,96 @@
+#include "support/harness.h"
+
+#include "shell/error.h"
+#include "shell/utf8.h"
+
+namespace chargen::testing {
+
+Key ScriptedTerminal::readKey() {
+  if (!inReply_) {
+    if (replies_.empty()) return Key{Key::Kind::End, 0};
+    if (shown_ != nullptr) prompts.push_back(*shown_);
+    current_ = utf8::decode(replies_.front());
+    replies_.pop_front();
+    next_ = 0;
+    inReply_ = true;
+  }
+  if (next_ < current_.size()) {
+    const char32_t ch = current_[next_++];
+    if (ch == U'\b') return Key{Key::Kind::Erase, 0};
+    return Key{Key::Kind::Character, ch};
+  }
+  inReply_ = false;
+  return Key{Key::Kind::Enter, 0};
+}
+
+void RecordingPause::wait(int n) {
+  counts.push_back(n);
+  if (console_ != nullptr) screens.push_back(console_->screen());
+}
+
+float ScriptedRandom::next() {
+  ++draws;
+  if (values_.empty()) return fallback_.next();
+  const float r = values_.front();
+  values_.pop_front();
+  return r;
+}
+
+void RecordingPrinterPort::beginJob(int location) {
+  if (failWith && failAtWrite < 0) throw ProgramError(*failWith, location);
+  job_.emplace();
+}
+
+void RecordingPrinterPort::write(std::string_view bytes, int location) {
+  if (failWith && writes == failAtWrite) {
+    ++writes;
+    throw ProgramError(*failWith, location);
+  }
+  ++writes;
+  if (!job_) job_.emplace();
+  job_->append(bytes);
+}
+
+void RecordingPrinterPort::endJob(int) {
+  reports.push_back(job_.value_or(""));
+  job_.reset();
+}
+
+std::string MemoryDisk::readFile(const std::string& name, int location) {
+  auto it = files.find(name);
+  if (it == files.end()) throw ProgramError(ErrorCode::FileNotFound, location);
+  return it->second;
+}
+
+void MemoryDisk::replaceFile(const std::string& name, std::string_view bytes, int) {
+  if (!files.contains(name)) order.push_back(name);
+  files[name] = std::string(bytes);
+}
+
+std::vector<std::string> MemoryDisk::listNames(int) { return order; }
+
+Harness::Harness()
+    : console(terminal, pause), printer(printerPort), program(console, printer, random, disk) {
+  pause.attach(&console);
+}
+
+std::vector<std::string> Harness::rows(const Screen& screen) {
+  std::vector<std::string> out;
+  for (int r = 0; r < Screen::kRows; ++r) out.push_back(screen.rowText(r));
+  return out;
+}
+
+std::vector<std::string> Harness::trimmedRows(const Screen& screen) {
+  std::vector<std::string> out = rows(screen);
+  for (std::string& row : out) {
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+  }
+  while (!out.empty() && out.back().empty()) out.pop_back();
+  return out;
+}
+
+std::vector<std::string> Harness::promptRows(std::size_t n) const {
+  return trimmedRows(terminal.prompts.at(n));
+}
+
+}  // namespace chargen::testing

@@ -1,0 +1,136 @@
+// In-process runs of the whole program: a scripted keyboard, zero-length
+// pauses, a scripted or seeded random source, a recording printer and an
+// in-memory disk, with the screen inspectable at every prompt and pause.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/disk.h"
+#include "shell/error.h"
+#include "shell/console.h"
+#include "shell/main_menu.h"
+#include "shell/printer_channel.h"
+#include "shell/printer_port.h"
+#include "shell/program.h"
+#include "shell/random_source.h"
+
+namespace chargen::testing {
+
+// Keys from a list of reply lines; each line ends with Enter. When the
+// script runs out, the input ends. Keeps the screen as it stood each time a
+// reply was asked for.
+class ScriptedTerminal : public Terminal {
+ public:
+  void show(const Screen& screen) override { shown_ = &screen; }
+  Key readKey() override;
+  void beep() override { ++beeps; }
+
+  void addReply(std::string line) { replies_.push_back(std::move(line)); }
+  bool exhausted() const { return replies_.empty() && !inReply_; }
+
+  std::vector<Screen> prompts;  // the screen when each reply was asked
+  int beeps = 0;
+
+ private:
+  const Screen* shown_ = nullptr;
+  std::deque<std::string> replies_;
+  std::u32string current_;
+  std::size_t next_ = 0;
+  bool inReply_ = false;
+};
+
+// Pauses take no time; their lengths and the screens are recorded.
+class RecordingPause : public Pause {
+ public:
+  explicit RecordingPause(const Console* console = nullptr) : console_(console) {}
+  void attach(const Console* console) { console_ = console; }
+  void wait(int counts) override;
+
+  std::vector<int> counts;
+  std::vector<Screen> screens;  // the screen during each pause
+
+ private:
+  const Console* console_;
+};
+
+// The values it is given, in order; a seeded generator once they run out.
+class ScriptedRandom : public RandomSource {
+ public:
+  explicit ScriptedRandom(std::uint32_t seed = 1) : fallback_(seed) {}
+  void push(float r) { values_.push_back(r); }
+  float next() override;
+  int draws = 0;
+
+ private:
+  std::deque<float> values_;
+  SeededRandom fallback_;
+};
+
+// A printer that records the bytes of each finished report; can be made
+// to fail with a code at the n-th write.
+class RecordingPrinterPort : public PrinterPort {
+ public:
+  void beginJob(int location) override;
+  void write(std::string_view bytes, int location) override;
+  void endJob(int location) override;
+  void abandonJob() noexcept override { job_.reset(); }
+
+  std::vector<std::string> reports;
+  std::optional<ErrorCode> failWith;
+  long failAtWrite = -1;  // 0-based index of the write that fails
+  long writes = 0;
+
+ private:
+  std::optional<std::string> job_;
+};
+
+// Files kept in memory, in the order they were first written.
+class MemoryDisk : public Disk {
+ public:
+  std::string readFile(const std::string& name, int location) override;
+  void replaceFile(const std::string& name, std::string_view bytes, int location) override;
+  std::vector<std::string> listNames(int location) override;
+
+  std::map<std::string, std::string> files;
+  std::vector<std::string> order;
+};
+
+// One whole program on scripted parts.
+class Harness {
+ public:
+  Harness();
+
+  Harness& reply(std::string line) {
+    terminal.addReply(std::move(line));
+    return *this;
+  }
+  Harness& replies(std::initializer_list<const char*> lines) {
+    for (const char* l : lines) terminal.addReply(l);
+    return *this;
+  }
+  // Runs start-up and the menu until the program ends or the script does.
+  Outcome run() { return runChargen(program); }
+
+  const Screen& screen() const { return console.screen(); }
+  // The screen when reply n (0-based) was asked, as 25 text rows.
+  std::vector<std::string> promptRows(std::size_t n) const;
+  static std::vector<std::string> rows(const Screen& screen);
+  // Rows without their trailing blanks, and the trailing empty rows dropped.
+  static std::vector<std::string> trimmedRows(const Screen& screen);
+
+  ScriptedTerminal terminal;
+  RecordingPause pause;
+  Console console;
+  RecordingPrinterPort printerPort;
+  PrinterChannel printer;
+  ScriptedRandom random;
+  MemoryDisk disk;
+  Program program;
+};
+
+}  // namespace chargen::testing
