@@ -47,25 +47,26 @@ inline constexpr int kCharisma = 6;
 inline constexpr int kCount = 6;
 }  // namespace ability
 
-inline bool isClass(float characterClass, int index) {
-  return characterClass == static_cast<float>(index);
+// Exact: a number from a file that is not this whole index is another.
+inline bool isIndex(float value, int index) {
+  return value == static_cast<float>(index);
 }
 
 // FIGHTER, PALIDIN, RANGER: keep exceptional strength, higher hit point bonus.
 inline bool isFighterClass(float c) {
-  return isClass(c, cls::kFighter) || isClass(c, cls::kPalidin) || isClass(c, cls::kRanger);
+  return isIndex(c, cls::kFighter) || isIndex(c, cls::kPalidin) || isIndex(c, cls::kRanger);
 }
 // MAGIC USER, ILLUSIONIST: the intelligence spell values.
 inline bool isMagicClass(float c) {
-  return isClass(c, cls::kMagicUser) || isClass(c, cls::kIllusionist);
+  return isIndex(c, cls::kMagicUser) || isIndex(c, cls::kIllusionist);
 }
 // CLERIC, DRUID: the wisdom spell lines.
 inline bool isPriestClass(float c) {
-  return isClass(c, cls::kCleric) || isClass(c, cls::kDruid);
+  return isIndex(c, cls::kCleric) || isIndex(c, cls::kDruid);
 }
 // THIEF, ASSASSIN, MONK: dexterity values and thief skills.
 inline bool isThiefClass(float c) {
-  return isClass(c, cls::kThief) || isClass(c, cls::kAssassin) || isClass(c, cls::kMonk);
+  return isIndex(c, cls::kThief) || isIndex(c, cls::kAssassin) || isIndex(c, cls::kMonk);
 }
 
 }  // namespace chargen

@@ -28,7 +28,7 @@ void writeThiefLines(Output& out, const Character& c) {
   out.line("HIDING IN SHADOWS", zone, c.hideInShadows, "%", zone, "HEAR NOISE      ", c.hearNoise,
            "%");
   // A MONK does not pick pockets or read languages.
-  if (!isClass(c.characterClass, cls::kMonk)) {
+  if (!isIndex(c.characterClass, cls::kMonk)) {
     out.line("PICKING POCKETS", zone, c.pickPockets, "%", zone, "READ LANGUAGES  ",
              c.readLanguages, "%");
   }
