@@ -221,9 +221,11 @@ void CupsPrinterPort::beginJob(int location) {
 
   session->dest.reset(cupsGetNamedDest(session->http.get(), nullptr, nullptr));
   if (!session->dest) {
-    throw ProgramError(cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? ErrorCode::DeviceUnavailable
-                                                                    : ErrorCode::DeviceTimeout,
-                       location);
+    // "Not found" also follows a reply that never came; only a service that
+    // answered has said that there is no default destination.
+    const bool answered = httpError(session->http.get()) == 0;
+    const bool none = answered && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
+    throw ProgramError(none ? ErrorCode::DeviceUnavailable : ErrorCode::DeviceTimeout, location);
   }
   session->printerUri = printerUriOf(*session->dest);
   session->checkDestination(location);

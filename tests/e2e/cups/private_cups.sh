@@ -1,12 +1,32 @@
 # A private print server for the end-to-end tests, sourced by them.
-# cups_start DIR PORT: configuration, spool and logs under DIR, listening on
-# 127.0.0.1:PORT only; CUPS_SERVER then points every client at it.
-# cups_stop: stops it again (safe to call twice).
+# cups_start WORK PORT: configuration, spool and logs under WORK/server,
+# listening on 127.0.0.1:PORT only; its programs in WORK/bin are the
+# system's, with the out-of-paper backend added. CUPS_SERVER then points
+# every client at it. cups_stop: stops it again (safe to call twice).
 
 CUPS_PID=""
+CUPS_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The server runs its programs only from directories that root owns and
+# nobody else may write.
+cups_programs() {
+  local bin=$1 entry
+  mkdir -p "$bin/backend"
+  for entry in /usr/lib/cups/*; do
+    [ "$(basename "$entry")" = backend ] || ln -s "$entry" "$bin/"
+  done
+  for entry in /usr/lib/cups/backend/*; do
+    ln -s "$entry" "$bin/backend/"
+  done
+  install -m 0755 "$CUPS_HERE/out_of_paper_backend.sh" "$bin/backend/outofpaper"
+  chmod 0755 "$bin" "$bin/backend"
+}
 
 cups_start() {
-  local dir=$1 port=$2
+  local work=$1 port=$2
+  local dir=$work/server
+  chmod 0755 "$work"
+  cups_programs "$work/bin"
   mkdir -p "$dir/cache" "$dir/state" "$dir/spool" "$dir/tmp" "$dir/log"
   cp /etc/cups/raw.types /etc/cups/raw.convs "$dir/"
   cat >"$dir/cups-files.conf" <<CONF
@@ -21,7 +41,7 @@ PageLog $dir/log/page_log
 User lp
 Group lp
 SystemGroup root
-ServerBin /usr/lib/cups
+ServerBin $work/bin
 DataDir /usr/share/cups
 CONF
   cat >"$dir/cupsd.conf" <<CONF
