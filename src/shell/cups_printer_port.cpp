@@ -44,6 +44,10 @@ using Ipp = std::unique_ptr<ipp_t, IppDelete>;
 // instead of waiting again.
 int stopWaiting(http_t*, void*) { return 0; }
 
+// The program never asks for a password: a service that wants one refuses
+// the job instead of waiting on the keyboard behind the screen.
+const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
 bool succeeded(ipp_status_t status) { return status <= IPP_STATUS_OK_CONFLICTING; }
 
 template <std::size_t N>
@@ -206,7 +210,7 @@ struct CupsPrinterPort::Session {
   }
 };
 
-CupsPrinterPort::CupsPrinterPort() = default;
+CupsPrinterPort::CupsPrinterPort() { cupsSetPasswordCB2(noPassword, nullptr); }
 
 CupsPrinterPort::~CupsPrinterPort() { abandonJob(); }
 
