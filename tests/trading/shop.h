@@ -67,7 +67,10 @@ inline void expectRowColor(const Screen& screen, int row, int color) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   ASSERT_FALSE(text.empty()) << "row " << row << " is blank";
   for (int c = 0; c < static_cast<int>(text.size()); ++c) {
-    EXPECT_EQ(screen.at(row, c).color, color) << "row " << row << " column " << c;
+    if (screen.at(row, c).color == color) continue;
+    ADD_FAILURE() << "row " << row << " column " << c << " has colour "
+                  << int{screen.at(row, c).color} << ", not " << color;
+    return;
   }
 }
 
