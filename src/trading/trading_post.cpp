@@ -39,6 +39,7 @@ constexpr const char* kMenuLines[] = {
 constexpr float kCheckout = 11.0f;
 constexpr float kLeave = 12.0f;
 constexpr float kQuit = 13.0f;
+constexpr int kCheckoutByWalk = 11;  // the walk's step after TRANSPORT
 
 void showEntrance(Console& console) {
   console.clearScreen();

@@ -6,8 +6,6 @@ namespace chargen {
 
 struct Program;
 
-inline constexpr int kCheckoutByWalk = 11;  // the walk's step after TRANSPORT
-
 struct TradingVisit {
   explicit TradingVisit(Program& p) : program(p) {}
 
