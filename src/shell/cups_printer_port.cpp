@@ -1,6 +1,6 @@
 #include "shell/cups_printer_port.h"
 
-#include <cups/cups.h>
+#include "shell/cups_library.h"
 
 #include <array>
 #include <chrono>
@@ -9,6 +9,9 @@
 namespace chargen {
 
 namespace {
+
+// Only reached once beginJob has found the library.
+const CupsLibrary& cups() { return *loadCupsLibrary(); }
 
 // Bounds on every wait: reaching the print service, each of its replies,
 // and the printing of the job once it is handed over. A destination that
@@ -28,13 +31,13 @@ constexpr std::array<std::string_view, 2> kFaultReasons = {"offline", "shutdown"
 constexpr std::array<std::string_view, 3> kSeveritySuffixes = {"-error", "-warning", "-report"};
 
 struct HttpClose {
-  void operator()(http_t* http) const { httpClose(http); }
+  void operator()(http_t* http) const { cups().httpClose(http); }
 };
 struct DestFree {
-  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+  void operator()(cups_dest_t* dest) const { cups().cupsFreeDests(1, dest); }
 };
 struct IppDelete {
-  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+  void operator()(ipp_t* ipp) const { cups().ippDelete(ipp); }
 };
 using Http = std::unique_ptr<http_t, HttpClose>;
 using Dest = std::unique_ptr<cups_dest_t, DestFree>;
@@ -64,11 +67,11 @@ struct DestinationState {
 };
 
 ipp_t* newRequest(ipp_op_t operation, const std::string& printerUri) {
-  ipp_t* request = ippNewRequest(operation);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+  ipp_t* request = cups().ippNewRequest(operation);
+  cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                printerUri.c_str());
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-               cupsUser());
+  cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cups().cupsUser());
   return request;
 }
 
@@ -77,18 +80,18 @@ ipp_t* newRequest(ipp_op_t operation, const std::string& printerUri) {
 std::optional<DestinationState> queryDestination(http_t* http, const std::string& printerUri) {
   static const char* const kWanted[] = {"printer-state", "printer-state-reasons"};
   ipp_t* request = newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, printerUri);
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+  cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
                 kWanted);
-  const Ipp response(cupsDoRequest(http, request, "/"));
-  if (!response || !succeeded(cupsLastError())) return std::nullopt;
+  const Ipp response(cups().cupsDoRequest(http, request, "/"));
+  if (!response || !succeeded(cups().cupsLastError())) return std::nullopt;
   DestinationState result;
-  if (ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM)) {
-    result.state = ippGetInteger(state, 0);
+  if (ipp_attribute_t* state = cups().ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM)) {
+    result.state = cups().ippGetInteger(state, 0);
   }
   if (ipp_attribute_t* reasons =
-          ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD)) {
-    for (int i = 0; i < ippGetCount(reasons); ++i) {
-      result.reasons.emplace_back(ippGetString(reasons, i, nullptr));
+          cups().ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD)) {
+    for (int i = 0; i < cups().ippGetCount(reasons); ++i) {
+      result.reasons.emplace_back(cups().ippGetString(reasons, i, nullptr));
     }
   }
   return result;
@@ -97,24 +100,24 @@ std::optional<DestinationState> queryDestination(http_t* http, const std::string
 std::optional<int> queryJobState(http_t* http, const std::string& printerUri, int job) {
   static const char* const kWanted[] = {"job-state"};
   ipp_t* request = newRequest(IPP_OP_GET_JOB_ATTRIBUTES, printerUri);
-  ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr,
+  cups().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+  cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr,
                 kWanted);
-  const Ipp response(cupsDoRequest(http, request, "/"));
+  const Ipp response(cups().cupsDoRequest(http, request, "/"));
   // A service that keeps no history forgets a job as soon as it is done.
-  if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) return IPP_JSTATE_COMPLETED;
-  if (!response || !succeeded(cupsLastError())) return std::nullopt;
-  ipp_attribute_t* state = ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM);
+  if (cups().cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) return IPP_JSTATE_COMPLETED;
+  if (!response || !succeeded(cups().cupsLastError())) return std::nullopt;
+  ipp_attribute_t* state = cups().ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM);
   if (state == nullptr) return std::nullopt;
-  return ippGetInteger(state, 0);
+  return cups().ippGetInteger(state, 0);
 }
 
 std::string printerUriOf(const cups_dest_t& dest) {
-  if (const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options)) {
+  if (const char* uri = cups().cupsGetOption("printer-uri-supported", dest.num_options, dest.options)) {
     return uri;
   }
   char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+  cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups().ippPort(),
                    "/printers/%s", dest.name);
   return uri;
 }
@@ -158,7 +161,7 @@ struct CupsPrinterPort::Session {
   void checkDestination(int location) {
     const std::optional<DestinationState> state = queryDestination(http.get(), printerUri);
     if (!state) {
-      if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+      if (cups().cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
         throw ProgramError(ErrorCode::DeviceUnavailable, location);
       }
       serviceFailed(location);
@@ -170,12 +173,12 @@ struct CupsPrinterPort::Session {
 
   void send(const std::string& report, int location) {
     const char* name = dest->name;
-    job = cupsCreateJob(http.get(), name, kJobTitle, dest->num_options, dest->options);
+    job = cups().cupsCreateJob(http.get(), name, kJobTitle, dest->num_options, dest->options);
     if (job == 0) throw ProgramError(ErrorCode::DeviceIo, location);
-    if (cupsStartDocument(http.get(), name, job, kDocumentName, CUPS_FORMAT_TEXT, 1) !=
+    if (cups().cupsStartDocument(http.get(), name, job, kDocumentName, CUPS_FORMAT_TEXT, 1) !=
             HTTP_STATUS_CONTINUE ||
-        cupsWriteRequestData(http.get(), report.data(), report.size()) != HTTP_STATUS_CONTINUE ||
-        !succeeded(cupsFinishDocument(http.get(), name))) {
+        cups().cupsWriteRequestData(http.get(), report.data(), report.size()) != HTTP_STATUS_CONTINUE ||
+        !succeeded(cups().cupsFinishDocument(http.get(), name))) {
       throw ProgramError(ErrorCode::DeviceIo, location);
     }
   }
@@ -205,30 +208,33 @@ struct CupsPrinterPort::Session {
   }
 
   void cancel() noexcept {
-    if (job != 0 && serviceAnswers) cupsCancelJob2(http.get(), dest->name, job, 0);
+    if (job != 0 && serviceAnswers) cups().cupsCancelJob2(http.get(), dest->name, job, 0);
     job = 0;
   }
 };
 
-CupsPrinterPort::CupsPrinterPort() { cupsSetPasswordCB2(noPassword, nullptr); }
+CupsPrinterPort::CupsPrinterPort() = default;
 
 CupsPrinterPort::~CupsPrinterPort() { abandonJob(); }
 
 void CupsPrinterPort::beginJob(int location) {
   abandonJob();
+  // Without the print service's library there is no printer to reach.
+  if (loadCupsLibrary() == nullptr) throw ProgramError(ErrorCode::DeviceUnavailable, location);
+  cups().cupsSetPasswordCB2(noPassword, nullptr);
   auto session = std::make_unique<Session>();
   // The service's own client settings name the server; nothing is set here.
-  session->http.reset(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
+  session->http.reset(cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC, cups().cupsEncryption(),
                                    1, kConnectTimeoutMs, nullptr));
   if (!session->http) throw ProgramError(ErrorCode::DeviceTimeout, location);
-  httpSetTimeout(session->http.get(), kReplyTimeoutSeconds, stopWaiting, nullptr);
+  cups().httpSetTimeout(session->http.get(), kReplyTimeoutSeconds, stopWaiting, nullptr);
 
-  session->dest.reset(cupsGetNamedDest(session->http.get(), nullptr, nullptr));
+  session->dest.reset(cups().cupsGetNamedDest(session->http.get(), nullptr, nullptr));
   if (!session->dest) {
     // "Not found" also follows a reply that never came; only a service that
     // answered has said that there is no default destination.
-    const bool answered = httpError(session->http.get()) == 0;
-    const bool none = answered && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
+    const bool answered = cups().httpError(session->http.get()) == 0;
+    const bool none = answered && cups().cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
     throw ProgramError(none ? ErrorCode::DeviceUnavailable : ErrorCode::DeviceTimeout, location);
   }
   session->printerUri = printerUriOf(*session->dest);
