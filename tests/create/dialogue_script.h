@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "support/harness.h"
 
 namespace chargen::testing {
@@ -27,7 +29,10 @@ inline void pushRolledScores(ScriptedRandom& random, const std::array<int, 6>& s
     for (int face : {first, second, score - first - second}) random.push(faceOf(face, 6));
     for (int n = 0; n < 6; ++n) random.push(faceOf(1, 6));
   }
-  if (scores[0] == 18) random.push(faceOf(percentile, 100));
+  if (scores[0] == 18) {
+    if (percentile < 1 || percentile > 100) ADD_FAILURE() << "an 18 strength needs its percentile";
+    random.push(faceOf(percentile, 100));
+  }
 }
 
 // Fractions for starting-gold dice of factor s: each value 1 to 10 s.
