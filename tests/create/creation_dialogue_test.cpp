@@ -76,6 +76,30 @@ TEST(TypedScores, AreTakenAsTypedWhateverTheStrength) {
             (Rows{"NO", "", "IS THIS CHARACTER (M)ALE OR (F)EMALE ?"}));
 }
 
+TEST(CreationStart, EveryRollEmptiesTheInventory) {
+  Harness h;
+  std::vector<float> ownedAtScores;
+  int prompt = 0;
+  // Something owned before the creation and again before the second roll.
+  h.terminal.source = [&](const Screen&) -> std::optional<std::string> {
+    Character& c = h.program.character;
+    const int n = prompt++;
+    if (n == 0) {  // the menu
+      c.owned[2][5] = 3;
+      c.owned[10][10] = 1;
+      return "1";
+    }
+    ownedAtScores.push_back(c.owned[2][5] + c.owned[10][10] + c.owned[6][1]);
+    if (n == 1) {  // the first score screen: roll again
+      c.owned[6][1] = 2;
+      return "Y";
+    }
+    return std::nullopt;
+  };
+  h.run();
+  EXPECT_EQ(ownedAtScores, (std::vector<float>{0, 0}));
+}
+
 // One dialogue reduced to what it produced.
 struct Walk {
   const char* what;
