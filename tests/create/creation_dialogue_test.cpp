@@ -284,6 +284,8 @@ class Player {
 };
 
 TEST(OddReplies, NoReplyAtAnyPromptCrashesOrTrapsTheDialogue) {
+  // None begins with T or Y: at the score question those only type the
+  // scores or roll again, which the typed-score prompts below cover.
   const std::string odd[] = {
       "ABC", "12abc", "1,2", ",", "\"", "\"\"", "\"QUOTED, TEXT\"", "a,b,c",
       std::string(300, '9'), std::string(300, 'X'), std::string("\x01\x02\x1b[A\x7f"),
@@ -303,8 +305,6 @@ TEST(OddReplies, NoReplyAtAnyPromptCrashesOrTrapsTheDialogue) {
   };
   for (const Prompt& p : prompts) {
     for (const std::string& reply : odd) {
-      // Odd replies starting with T or Y at the score question would only
-      // type or roll again, which other prompts of this table cover.
       Harness h;
       Player player(p.start, reply, p.typeScores);
       h.terminal.keepPrompts = false;
