@@ -25,30 +25,21 @@ struct RaceAdjustment {
   bool halfOrcStrength;          // the HALF-ORC's own strength step
 };
 
-constexpr std::array<float, 7> kNoChange = {0, 0, 0, 0, 0, 0, 0};
-constexpr std::array<float, 7> kNoMaximum = {kNone, kNone, kNone, kNone, kNone, kNone, kNone};
-constexpr StrengthLimit kNoLimit = {kNone, kNone};
+constexpr float N = kNone;
 
-// By race index from 1. Changes and maxima: -, STR, INT, WIS, DEX, CON, CHA.
+// By race index from 1. Changes and maxima by ability from 1 (strength,
+// intelligence, wisdom, dexterity, constitution, charisma); the limits as
+// {strength cap, percentile cap}.
 constexpr RaceAdjustment kRaceAdjustments[race::kCount + 1] = {
-    {kNoChange, kNoLimit, kNoLimit, kNoMaximum, false},
-    // DWARF
-    {{0, 0, 0, 0, 0, +1, -1}, {kNone, 99}, {17, kNone},
-     {kNone, kNone, kNone, kNone, kNone, kNone, 16}, false},
-    // ELF
-    {{0, 0, 0, 0, +1, -1, 0}, {kNone, 75}, {16, kNone}, kNoMaximum, false},
-    // GNOME
-    {kNoChange, {kNone, 50}, {15, kNone}, kNoMaximum, false},
-    // HALF-ELF
-    {kNoChange, {kNone, 90}, {17, kNone}, kNoMaximum, false},
-    // HALFLING
-    {{0, -1, 0, 0, +1, 0, 0}, {17, kNone}, {14, kNone},
-     {kNone, kNone, kNone, 17, kNone, kNone, kNone}, false},
-    // HALF-ORC
-    {{0, 0, 0, 0, 0, +1, -2}, {kNone, 99}, {kNone, 75},
-     {kNone, kNone, 17, 14, 14, kNone, 12}, true},
-    // HUMAN
-    {kNoChange, kNoLimit, kNoLimit, kNoMaximum, false},
+    // change                   male     female   maximum                    half-orc
+    {{0, 0, 0, 0, 0, 0, 0},   {N, N},  {N, N},  {N, N, N, N, N, N, N},     false},
+    {{0, 0, 0, 0, 0, +1, -1}, {N, 99}, {17, N}, {N, N, N, N, N, N, 16},    false},  // DWARF
+    {{0, 0, 0, 0, +1, -1, 0}, {N, 75}, {16, N}, {N, N, N, N, N, N, N},     false},  // ELF
+    {{0, 0, 0, 0, 0, 0, 0},   {N, 50}, {15, N}, {N, N, N, N, N, N, N},     false},  // GNOME
+    {{0, 0, 0, 0, 0, 0, 0},   {N, 90}, {17, N}, {N, N, N, N, N, N, N},     false},  // HALF-ELF
+    {{0, -1, 0, 0, +1, 0, 0}, {17, N}, {14, N}, {N, N, N, 17, N, N, N},    false},  // HALFLING
+    {{0, 0, 0, 0, 0, +1, -2}, {N, 99}, {N, 75}, {N, N, 17, 14, 14, N, 12}, true},  // HALF-ORC
+    {{0, 0, 0, 0, 0, 0, 0},   {N, N},  {N, N},  {N, N, N, N, N, N, N},     false},  // HUMAN
 };
 
 // An 18 goes to the top percentile (the sex limit cuts it next), a 17

@@ -101,5 +101,66 @@ TEST(SheetLines, AdjustmentsOfAnUnknownClassHaveNoClassBlocks) {
   EXPECT_EQ(out.lines, expected);
 }
 
+TEST(SheetLines, AbilityLineForms) {
+  struct Case {
+    const char* what;
+    int ability;
+    float score;
+    float other;  // the percentile, or the value before the race changed it
+    std::string line;
+  };
+  const Case cases[] = {
+      {"18 with no percentile", 1, 18, 0, "STRENGTH             18 / 0 "},
+      {"18 with 76", 1, 18, 76, "STRENGTH             18 / 76 "},
+      {"a percentile without an 18", 1, 17, 50, "STRENGTH             17 "},
+      {"raised constitution", 5, 14, 13, "CONSTITUTION         14    ( 13 )"},
+      {"lowered charisma", 6, 1, 3, "CHARISMA             1    ( 3 )"},
+      {"unchanged constitution", 5, 13, 13, "CONSTITUTION         13 "},
+      {"unchanged charisma", 6, 9, 9, "CHARISMA             9 "},
+      {"a typed fraction", 5, 12.5f, 12.5f, "CONSTITUTION         12.5 "},
+  };
+  const NameTables names = loadedNames();
+  for (const Case& k : cases) {
+    Character c;
+    c.abilities[k.ability] = k.score;
+    if (k.ability == 1) c.exceptionalStrength = k.other;
+    if (k.ability == 5) c.baseConstitution = k.other;
+    if (k.ability == 6) c.baseCharisma = k.other;
+    LineRecorder out;
+    writeIdentityLines(out, c, names);
+    EXPECT_EQ(out.lines[3 + k.ability], k.line) << k.what;
+  }
+}
+
+TEST(SheetLines, ClassBlocksByClass) {
+  // Which optional headings each class shows on the second page.
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {1, {"SPELL BONUS"}},
+      {2, {"SPELL BONUS"}},
+      {3, {}},
+      {5, {}},
+      {6, {"CHANCE TO KNOW EACH LISTED SPELL"}},
+      {7, {"CHANCE TO KNOW EACH LISTED SPELL"}},
+      {8, {"CLIMBING WALLS", "PICKING POCKETS"}},
+      {9, {"CLIMBING WALLS", "PICKING POCKETS"}},
+      {10, {"CLIMBING WALLS"}},
+  };
+  const std::vector<std::string> optional = {"SPELL BONUS", "CHANCE TO KNOW EACH LISTED SPELL",
+                                             "CLIMBING WALLS", "PICKING POCKETS"};
+  for (const auto& [characterClass, shown] : cases) {
+    Character c;
+    c.characterClass = static_cast<float>(characterClass);
+    LineRecorder out;
+    writeAdjustmentLines(out, c);
+    std::vector<std::string> found;
+    for (const std::string& heading : optional) {
+      for (const std::string& l : out.lines) {
+        if (l.rfind(heading, 0) == 0) found.push_back(heading);
+      }
+    }
+    EXPECT_EQ(found, shown) << "class " << characterClass;
+  }
+}
+
 }  // namespace
 }  // namespace chargen
