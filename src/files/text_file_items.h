@@ -43,7 +43,7 @@ class TextFileWriter {
 class TextFileReader {
  public:
   // Anything after the first byte 26 is not data.
-  explicit TextFileReader(std::string_view bytes);
+  explicit TextFileReader(std::string_view bytes);  // copied
 
   // A number item: its leading part as a number, 0 when there is none.
   float readNumber(int location);
@@ -61,7 +61,7 @@ class TextFileReader {
   void skipLineEnd();
   bool atBlank() const;
 
-  std::string_view data_;
+  std::string data_;
   std::size_t pos_ = 0;
 };
 
