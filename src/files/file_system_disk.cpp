@@ -91,8 +91,8 @@ std::string FileSystemDisk::readFile(const std::string& name) {
 int FileSystemDisk::createBeside(const std::filesystem::path& target, std::string& temporary) {
   const std::filesystem::path directory = parentOf(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = (directory / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
-                              "-" + std::to_string(temporaries_++) + ".tmp"))
+    temporary = (directory / ("." + target.filename().string() + ".tmp" +
+                              std::to_string(::getpid()) + "-" + std::to_string(temporaries_++)))
                     .string();
     const int fd = calls_.open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
