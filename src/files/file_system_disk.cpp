@@ -60,6 +60,7 @@ std::filesystem::path FileSystemDisk::resolve(const std::string& name) const {
 }
 
 std::string FileSystemDisk::readFile(const std::string& name) {
+  if (name.find('\0') != std::string::npos) fail(FileUse::Read, loc::kOpenForReading, EINVAL);
   // Non-blocking, so that a name that is a pipe cannot hang the program;
   // anything but a plain file is no character file.
   const int fd = calls_.open(resolve(name), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
@@ -113,6 +114,8 @@ void FileSystemDisk::writeAll(int fd, std::string_view bytes) {
 }
 
 void FileSystemDisk::replaceFile(const std::string& name, std::string_view bytes) {
+  // A NUL would end the name early at the system call: another file.
+  if (name.find('\0') != std::string::npos) fail(FileUse::Save, loc::kCreateFile, EINVAL);
   const std::filesystem::path target = resolve(name);
   if (target.filename().empty()) fail(FileUse::Save, loc::kCreateFile, EISDIR);
   std::string temporaryPath;

@@ -38,8 +38,8 @@ void TextFileReader::startItem(int location) {
   if (atEndOfData()) throw ProgramError(ErrorCode::InputPastEnd, location);
 }
 
-// Appends the next character (all its bytes) to the item, unless the item
-// already holds kMaxItemCharacters.
+// Appends the next byte to the item; a byte that begins a character is
+// refused once the item holds kMaxItemCharacters characters.
 bool TextFileReader::takeCharacter(std::string& item, std::size_t& characters) {
   const bool startsCharacter = (static_cast<unsigned char>(data_[pos_]) & 0xC0) != 0x80;
   if (startsCharacter && characters++ == kMaxItemCharacters) return false;

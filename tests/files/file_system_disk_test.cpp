@@ -50,6 +50,12 @@ TEST_F(FileSystemDiskTest, ANameMayHoldADirectory) {
             std::make_pair(ErrorCode::BadFileName, 640));
   EXPECT_EQ(failure([&] { disk.readFile("nowhere/HERO.HRO"); }),
             std::make_pair(ErrorCode::FileNotFound, 620));
+  // A NUL would cut the name short: it is refused, not taken as "A".
+  const std::string withNul("A\0B.HRO", 7);
+  EXPECT_EQ(failure([&] { disk.replaceFile(withNul, "x"); }).first, ErrorCode::BadFileName);
+  dir.write("A", "x");
+  EXPECT_EQ(failure([&] { disk.readFile(withNul); }).first, ErrorCode::FileNotFound);
+  EXPECT_EQ(dir.names(), (std::set<std::string>{"A", "sub"}));
 }
 
 TEST_F(FileSystemDiskTest, WhatIsNoPlainFileIsNoCharacterFile) {
