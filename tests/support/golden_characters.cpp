@@ -19,7 +19,7 @@ Catalog loadedCatalog() {
   return tables.catalog;
 }
 
-// Lines 1 to 10 of both golden files; the rest is set by the tests.
+// Lines 1 to 10 of FIGHTER.HRO, as typed from the file layout.
 Character fighterRecord() {
   Character c;
   c.name = "BRUNO";
@@ -65,7 +65,6 @@ Character pipOver(Character before) {
   return before;
 }
 
-// Every field different from every other, so that two swapped fields show.
 Character everyFieldSet() {
   Character c;
   c.name = "SIR \"BOB\", THE BOLD, OF THE EAST MARCH";
