@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 
@@ -30,6 +31,52 @@ const std::vector<std::string> kMenuStart = {
     "ENTER 1-6?",
 };
 
+// The two pages of FIGHTER.HRO's sheet.
+const std::vector<std::string> kFighterPageOne = {
+    "                           CHARACTER NAME:   BRUNO",
+    "",
+    "ABILITIES:",
+    "",
+    "STRENGTH             16",
+    "INTELLIGENCE         12",
+    "WISDOM               9",
+    "DEXTERITY            14",
+    "CONSTITUTION         13",
+    "CHARISMA             10",
+    "",
+    "RACE: HUMAN",
+    "",
+    "CLASS:  FIGHTER",
+    "",
+    "SEX: MALE",
+    "",
+    "ALIGNMENT: LAWFUL GOOD",
+    "",
+    "",
+    "RETURN WHEN READY TO CONTINUE?",
+};
+const std::vector<std::string> kFighterPageTwo = {
+    "ABILITY ADJUSTMENTS",
+    "",
+    "HIT PROBILITY                0",
+    "DAMAGE ADJUSTMENT            1",
+    "WEIGHT ALLOWANCE             350 #",
+    "OPEN DOORS ON A          1-  3",
+    "BEND BARS/ LIFT GATES        10 %",
+    "MAGICAL ATTACK ADJUSTMENT    0",
+    "",
+    "HIT POINT ADJUSTMENT         0  /HIT DIE",
+    "SYSTEM SHOCK SURVIVAL        85 %",
+    "RESURUCTION SURVIVAL         90 %",
+    "",
+    "MAX NUMBER OF HENCHMEN       4",
+    "LOYALTY BASE                 0 %",
+    "REACTION ADJUSTMENT          0 %",
+    "",
+    "SAVINGS =  140  GOLD PIECES",
+    "HIT RETURN TO CONTINUE",
+};
+
 // Rows first to last of a screen's trimmed rows.
 std::vector<std::string> rowsFrom(const Screen& screen, std::size_t first) {
   const std::vector<std::string> rows = Harness::trimmedRows(screen);
@@ -47,38 +94,44 @@ class CharacterFiles : public ::testing::Test {
 };
 
 TEST_F(CharacterFiles, AReadFileIsShownAndSavesBackByteForByte) {
-  h.replies({"2", "FIGHTER", "4", "COPY"});
+  h.replies({"2", "FIGHTER", "", "", "4", "COPY"});
   h.run();
   EXPECT_EQ(h.program.character, fighter());
-  EXPECT_EQ(h.promptRows(2), kMenuStart);  // after the sheet
+  EXPECT_EQ(h.promptRows(2), kFighterPageOne);
+  EXPECT_EQ(h.promptRows(3), kFighterPageTwo);
+  EXPECT_EQ(h.promptRows(4), kMenuStart);
   EXPECT_EQ(h.disk.files.at("COPY.HRO"), goldenFile("FIGHTER.HRO"));
 }
 
 TEST_F(CharacterFiles, SavingOverAFileReplacesItWithoutAQuestion) {
   h.disk.files["SHORT.HRO"] = "an older character";
-  h.replies({"2", "FIGHTER", "4", "SHORT", "6"});
+  h.replies({"2", "FIGHTER", "", "", "4", "SHORT", "6"});
   EXPECT_EQ(h.run(), Outcome::Exited);
   EXPECT_EQ(h.disk.files.at("SHORT.HRO"), goldenFile("FIGHTER.HRO"));
 }
 
 TEST_F(CharacterFiles, TheShortFileKeepsTheGoldAndGoodsInMemory) {
-  h.replies({"2", "FIGHTER", "2", "SHORT"});
+  h.replies({"2", "FIGHTER", "", "", "2", "SHORT", "", ""});
   h.run();
+  const std::vector<std::string> pageTwo = h.promptRows(7);
+  EXPECT_NE(std::find(pageTwo.begin(), pageTwo.end(), "SAVINGS =  140  GOLD PIECES"),
+            pageTwo.end());
   EXPECT_EQ(h.program.character, pipOver(fighter()));
 }
 
 TEST_F(CharacterFiles, AMissingFileChangesNothingAndShowsNoSheet) {
-  h.replies({"2", "FIGHTER", "2", "NOBODY", "6"});
+  h.replies({"2", "FIGHTER", "", "", "2", "NOBODY", "6"});
   EXPECT_EQ(h.run(), Outcome::Exited);
   EXPECT_EQ(h.program.character, fighter());
-  ASSERT_EQ(h.pause.counts, (std::vector<int>{1000, 1000, 3000}));  // title, sheet, message
-  const Screen& during = h.pause.screens[2];
+  ASSERT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));  // the title, the message
+  const Screen& during = h.pause.screens[1];
   EXPECT_EQ(rowsFrom(during, 3), (std::vector<std::string>{
                                      "ENTER FILENAME OR (?) ? NOBODY",
                                      "NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK"}));
   EXPECT_EQ(during.at(4, 0).color, 15);
-  EXPECT_EQ(h.promptRows(4), kMenuStart);
-  EXPECT_EQ(h.terminal.prompts[4].at(0, 15).color, 7);
+  ASSERT_EQ(h.terminal.prompts.size(), 7u);  // no sheet
+  EXPECT_EQ(h.promptRows(6), kMenuStart);
+  EXPECT_EQ(h.terminal.prompts[6].at(0, 15).color, 7);
 }
 
 TEST_F(CharacterFiles, AnEmptyNameGoesBackToTheMenuWithoutAWord) {
@@ -96,15 +149,16 @@ TEST_F(CharacterFiles, AnEmptyNameGoesBackToTheMenuWithoutAWord) {
 TEST_F(CharacterFiles, AFileCutShortIsReportedAndLeavesTheCharacterAsItWas) {
   const std::string golden = goldenFile("FIGHTER.HRO");
   h.disk.files["CUT.HRO"] = golden.substr(0, golden.size() / 2);
-  h.replies({"2", "SHORT", "2", "CUT", "", "6"});
+  h.replies({"2", "SHORT", "", "", "2", "CUT", "", "6"});
   EXPECT_EQ(h.run(), Outcome::Exited);
   EXPECT_EQ(h.program.character, pipOver(Character{}));
-  EXPECT_EQ(rowsFrom(h.terminal.prompts[4], 3),
+  EXPECT_EQ(rowsFrom(h.terminal.prompts[6], 3),
             (std::vector<std::string>{"ENTER FILENAME OR (?) ? CUT", "ERROR 62 AT LINE 632",
                                       "HIT ENTER TO RESUME?"}));
-  EXPECT_EQ(h.terminal.prompts[4].at(4, 0).color, 15);
-  EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 1000, 3000}));  // no second sheet
-  EXPECT_EQ(h.promptRows(5), kMenuStart);
+  EXPECT_EQ(h.terminal.prompts[6].at(4, 0).color, 15);
+  EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));
+  ASSERT_EQ(h.terminal.prompts.size(), 8u);  // no second sheet
+  EXPECT_EQ(h.promptRows(7), kMenuStart);
 }
 
 TEST_F(CharacterFiles, ANameThatCannotBeCreatedIsABadFileName) {
@@ -153,17 +207,17 @@ TEST_F(CharacterFilesOnDisk, ADiskFullDuringASaveKeepsTheOldFileAndALaterSaveWor
   calls.failAt(FailingFileCalls::Call::Write, 2, ENOSPC);
   std::string duringMessage;
   onResumePrompt = [&] { duringMessage = dir.read("HERO.HRO"); };
-  EXPECT_EQ(run({"2", "FIGHTER", "4", "HERO", "", "4", "HERO", "6"}), Outcome::Exited);
+  EXPECT_EQ(run({"2", "FIGHTER", "", "", "4", "HERO", "", "4", "HERO", "6"}), Outcome::Exited);
 
-  const Screen& message = h.terminal.prompts[4];
+  const Screen& message = h.terminal.prompts.at(6);
   EXPECT_EQ(rowsFrom(message, 15),
             (std::vector<std::string>{"ENTER FILENAME OR (?) ? HERO", "ERROR 61 AT LINE 641",
                                       "HIT ENTER TO RESUME?"}));
   EXPECT_EQ(message.at(17, 0).color, 15);
-  EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 1000, 3000}));
-  EXPECT_EQ(Harness::trimmedRows(h.pause.screens.at(2)).at(17), "HIT ENTER TO RESUME?");
+  EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));
+  EXPECT_EQ(Harness::trimmedRows(h.pause.screens.at(1)).at(17), "HIT ENTER TO RESUME?");
   EXPECT_EQ(duringMessage, "the old hero");
-  EXPECT_EQ(Harness::trimmedRows(h.terminal.prompts[5]), kMenuStart);
+  EXPECT_EQ(Harness::trimmedRows(h.terminal.prompts.at(7)), kMenuStart);
 
   EXPECT_EQ(dir.read("HERO.HRO"), goldenFile("FIGHTER.HRO"));
   EXPECT_EQ(dir.names(), (std::set<std::string>{"FIGHTER.HRO", "HERO.HRO"}));
@@ -181,16 +235,18 @@ TEST_F(CharacterFilesOnDisk, ANameOnlyOneFileMatchesIgnoringCaseReadsThatFile) {
   dir.write("bruno.hro", goldenFile("FIGHTER.HRO"));
   dir.write("Pip.Hro", goldenFile("SHORT.HRO"));
   dir.write("PIP.hro", "another");
-  EXPECT_EQ(run({"2", "BRUNO", "2", "PIP", "6"}), Outcome::Exited);
+  EXPECT_EQ(run({"2", "BRUNO", "", "", "2", "PIP", "6"}), Outcome::Exited);
   EXPECT_EQ(program.character, fighter());  // PIP matches two files: missing
-  EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 1000, 3000}));
+  EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));
 }
 
 TEST_F(CharacterFilesOnDisk, ANameMayCarryADirectoryAndSavingKeepsItsCase) {
   std::filesystem::create_directory(dir.path() / "party");
-  EXPECT_EQ(run({"2", "FIGHTER", "4", "party/bo", "2", "party/BO", "6"}), Outcome::Exited);
+  EXPECT_EQ(run({"2", "FIGHTER", "", "", "4", "party/bo", "2", "party/BO", "", "", "6"}),
+            Outcome::Exited);
   EXPECT_EQ(dir.read("party/bo.HRO"), goldenFile("FIGHTER.HRO"));
-  EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 1000, 1000}));  // read back: a sheet
+  ASSERT_EQ(h.terminal.prompts.size(), 11u);
+  EXPECT_EQ(Harness::trimmedRows(h.terminal.prompts[8]), kFighterPageOne);  // read back
 }
 
 TEST_F(CharacterFilesOnDisk, ASaveIntoAMissingDirectoryIsABadFileName) {
