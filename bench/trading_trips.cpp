@@ -8,6 +8,7 @@
 
 #include "data/tables.h"
 #include "files/disk.h"
+#include "files/file_locations.h"
 #include "shell/console.h"
 #include "shell/no_printer_port.h"
 #include "shell/pause.h"
@@ -80,13 +81,13 @@ class NoPause : public Pause {
 
 class NoDisk : public Disk {
  public:
-  std::string readFile(const std::string&, int location) override {
-    throw ProgramError(ErrorCode::FileNotFound, location);
+  std::string readFile(const std::string&) override {
+    throw ProgramError(ErrorCode::FileNotFound, file_location::kOpenForReading);
   }
-  void replaceFile(const std::string&, std::string_view, int location) override {
-    throw ProgramError(ErrorCode::DiskNotReady, location);
+  void replaceFile(const std::string&, std::string_view) override {
+    throw ProgramError(ErrorCode::DiskNotReady, file_location::kCreateFile);
   }
-  std::vector<std::string> listNames(int) override { return {}; }
+  std::vector<std::string> listNames(const std::string&) override { return {}; }
 };
 
 }  // namespace
