@@ -7,6 +7,22 @@
 
 namespace chargen {
 
+namespace {
+
+std::u32string withErasesApplied(std::u32string_view typed) {
+  std::u32string line;
+  for (char32_t ch : typed) {
+    if (ch == U'\b' || ch == 0x7F) {
+      if (!line.empty()) line.pop_back();
+    } else {
+      line.push_back(ch);
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
 void LineTerminal::written(char32_t ch) {
   std::string bytes;
   utf8::append(bytes, ch);
@@ -24,25 +40,36 @@ void LineTerminal::cleared() {
   midLine_ = false;
 }
 
+std::optional<std::string> LineTerminal::readLine() {
+  std::string line;
+  bool readAny = false;
+  for (;;) {
+    if (signals::stopRequested()) return std::nullopt;
+    errno = 0;  // a stale EINTR must not make the end of input look like a signal
+    const int c = std::fgetc(in_);
+    if (c == EOF) {
+      if (std::ferror(in_) && errno == EINTR) {
+        std::clearerr(in_);
+        continue;  // the flags are looked at again above
+      }
+      if (!readAny) return std::nullopt;
+      return line;  // the last line had no line end
+    }
+    const bool skip = afterCarriageReturn_ && c == '\n';
+    afterCarriageReturn_ = c == '\r';
+    if (skip) continue;
+    readAny = true;
+    if (c == '\n' || c == '\r') return line;
+    if (line.size() < kMaxLineBytes) line.push_back(static_cast<char>(c));
+  }
+}
+
 Key LineTerminal::readKey() {
   if (!haveLine_) {
     std::fflush(out_);
-    std::string line;
-    for (;;) {
-      const int c = std::fgetc(in_);
-      if (c == EOF) {
-        if (errno == EINTR && !signals::stopRequested()) {
-          clearerr(in_);
-          continue;
-        }
-        if (line.empty()) return Key{Key::Kind::End, 0};
-        break;
-      }
-      if (c == '\n') break;
-      if (c != '\r') line.push_back(static_cast<char>(c));
-    }
-    if (signals::stopRequested()) return Key{Key::Kind::End, 0};
-    pending_ = utf8::decode(line);
+    const std::optional<std::string> line = readLine();
+    if (!line) return Key{Key::Kind::End, 0};
+    pending_ = withErasesApplied(utf8::decode(*line));
     next_ = 0;
     haveLine_ = true;
   }
