@@ -67,7 +67,12 @@ extern "C" void onCrashSignal(int signal) {
 }  // namespace
 
 void installStopHandlers() {
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) setAction(signal, onStopSignal);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    // A signal the caller chose to ignore (nohup) stays ignored.
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    if (current.sa_handler != SIG_IGN) setAction(signal, onStopSignal);
+  }
 }
 
 bool stopRequested() { return gStopSignal != 0; }

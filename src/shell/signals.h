@@ -14,7 +14,8 @@ namespace chargen::signals {
 
 // A second stop signal while the first is still unserved restores the
 // terminal at once and ends the program, so a stuck program can always be
-// interrupted.
+// interrupted. A signal that was ignored when the program started stays
+// ignored.
 void installStopHandlers();
 bool stopRequested();
 int stopSignal();  // the signal that asked, 0 when none
