@@ -29,8 +29,9 @@ test: all
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="$(CMAKE_FLAGS) -DCHARGEN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
 
+# Honours PREFIX (default /usr/local) and DESTDIR, as users expect.
 install: all
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf build build-sanitize

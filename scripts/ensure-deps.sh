@@ -3,6 +3,8 @@
 # run as root, prints the exact command that would install them.
 set -e
 PACKAGES="g++ cmake ninja-build make pkg-config libncurses-dev libgtest-dev libcups2-dev tmux cups"
+# Callers may ask for more, e.g. the fuzzing toolchain.
+PACKAGES="$PACKAGES $*"
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

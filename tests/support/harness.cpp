@@ -7,8 +7,12 @@ namespace chargen::testing {
 
 Key ScriptedTerminal::readKey() {
   if (!inReply_) {
+    if (replies_.empty() && source && shown_ != nullptr) {
+      if (std::optional<std::string> next = source(*shown_)) replies_.push_back(std::move(*next));
+    }
     if (replies_.empty()) return Key{Key::Kind::End, 0};
-    if (shown_ != nullptr) prompts.push_back(*shown_);
+    if (shown_ != nullptr && keepPrompts) prompts.push_back(*shown_);
+    ++repliesGiven;
     current_ = utf8::decode(replies_.front());
     replies_.pop_front();
     next_ = 0;

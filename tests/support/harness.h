@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,12 @@ class ScriptedTerminal : public Terminal {
   void beep() override { ++beeps; }
 
   void addReply(std::string line) { replies_.push_back(std::move(line)); }
+  // Asked for the next reply when the script is used up; no value ends the
+  // input. Lets a test play any number of replies without holding them.
+  std::function<std::optional<std::string>(const Screen&)> source;
+  // Keep the screen of every prompt (off for very long runs).
+  bool keepPrompts = true;
+  long repliesGiven = 0;
   bool exhausted() const { return replies_.empty() && !inReply_; }
 
   std::vector<Screen> prompts;  // the screen when each reply was asked
