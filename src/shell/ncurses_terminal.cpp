@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
-#include <sstream>
+#include <string>
 
 #include "shell/curses_include.h"
 #include "shell/curses_mapping.h"
@@ -46,15 +46,16 @@ void appendCapability(signals::EmergencyRestore& restore, const char* name) {
 }  // namespace
 
 std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
-  std::ostringstream text;
-  text << "chargen needs a terminal of at least 80x25; this one is " << columns << "x" << rows
-       << ". Please make it larger.";
-  std::vector<std::string> lines;
-  std::istringstream words(text.str());
-  std::string word;
-  std::string line;
+  const std::string text = "chargen needs a terminal of at least 80x25; this one is " +
+                           std::to_string(columns) + "x" + std::to_string(rows) +
+                           ". Please make it larger.";
   const auto limit = static_cast<std::size_t>(std::max(width, 1));
-  while (words >> word) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, end - at);
+    at = end + 1;
     if (!line.empty() && line.size() + 1 + word.size() > limit) {
       lines.push_back(line);
       line.clear();
