@@ -1,5 +1,7 @@
 #include "shell/line_terminal.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "shell/signals.h"
@@ -23,7 +25,16 @@ std::u32string withErasesApplied(std::u32string_view typed) {
 
 }  // namespace
 
+LineTerminal::LineTerminal(std::FILE* in, std::FILE* out)
+    : in_(in), out_(out), terminalEchoes_(isatty(fileno(in)) != 0) {}
+
+void LineTerminal::show(const Screen&) {
+  echo_ = Echo::None;  // the console asks for the next key: the echo is done
+  std::fflush(out_);
+}
+
 void LineTerminal::written(char32_t ch) {
+  if (echo_ == Echo::UntilShown) return;
   std::string bytes;
   utf8::append(bytes, ch);
   std::fputs(bytes.c_str(), out_);
@@ -31,6 +42,12 @@ void LineTerminal::written(char32_t ch) {
 }
 
 void LineTerminal::lineEnded() {
+  if (echo_ == Echo::UntilShown) return;
+  if (echo_ == Echo::OneLineEnd) {
+    echo_ = Echo::None;
+    midLine_ = false;
+    return;
+  }
   std::fputc('\n', out_);
   midLine_ = false;
 }
@@ -73,8 +90,12 @@ Key LineTerminal::readKey() {
     next_ = 0;
     haveLine_ = true;
   }
-  if (next_ < pending_.size()) return Key{Key::Kind::Character, pending_[next_++]};
+  if (next_ < pending_.size()) {
+    if (terminalEchoes_) echo_ = Echo::UntilShown;
+    return Key{Key::Kind::Character, pending_[next_++]};
+  }
   haveLine_ = false;
+  if (terminalEchoes_) echo_ = Echo::OneLineEnd;
   return Key{Key::Kind::Enter, 0};
 }
 

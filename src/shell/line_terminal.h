@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -17,9 +18,11 @@ class LineTerminal : public Terminal {
   // characters, so only the memory a runaway line could take is bounded.
   static constexpr std::size_t kMaxLineBytes = 64 * 1024;
 
-  LineTerminal(std::FILE* in, std::FILE* out) : in_(in), out_(out) {}
+  // Where the input is a terminal, it has shown the typed reply itself,
+  // so the transcript leaves the reply's echo out.
+  LineTerminal(std::FILE* in, std::FILE* out);
 
-  void show(const Screen&) override { std::fflush(out_); }
+  void show(const Screen&) override;
   // The characters of the next reply line, then Enter. A line ends at LF,
   // CR or CR LF; backspace (8) and delete (127) erase the character before
   // them, as a terminal's line editing would have. Kind::End at the end of
@@ -41,6 +44,12 @@ class LineTerminal : public Terminal {
   bool haveLine_ = false;
   bool midLine_ = false;
   bool afterCarriageReturn_ = false;  // a LF right after CR ends no new line
+  bool terminalEchoes_;
+  // What of the console's output is the echo of the key just read: all of
+  // it until the next key is asked for (a character, wrapped or not), or
+  // the one line end after Enter.
+  enum class Echo { None, UntilShown, OneLineEnd };
+  Echo echo_ = Echo::None;
 };
 
 }  // namespace chargen

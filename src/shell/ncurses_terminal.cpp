@@ -81,6 +81,13 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
   ::screen* curses = newterm(type, out, in);
   if (curses == nullptr) return nullptr;
   set_term(curses);
+  // A terminal that cannot place the cursor cannot show a page.
+  const char* placeCursor = tigetstr("cup");
+  if (placeCursor == nullptr || placeCursor == reinterpret_cast<const char*>(-1)) {
+    endwin();
+    delscreen(curses);
+    return nullptr;
+  }
   std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(curses, in, out));
   appendCapability(restore, "sgr0");
   appendCapability(restore, "cnorm");

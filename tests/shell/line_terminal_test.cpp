@@ -1,6 +1,7 @@
 // The plain line mode over in-memory files and pipes.
 #include "shell/line_terminal.h"
 
+#include <pty.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -145,6 +146,31 @@ TEST(LineTerminal, TheProgramAsPlainText) {
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(transcript.substr(transcript.find("               MAIN MENU")),
             menu + "ENTER 1-6? x\n?Redo from start\nENTER 1-6? 6\n");
+}
+
+TEST(LineTerminal, ATerminalShowsTheReplyOnlyOnce) {
+  // Input from a terminal, output to a log: the terminal echoes what is
+  // typed itself, so the transcript leaves the reply out.
+  int master = -1;
+  int slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  ASSERT_EQ(::write(master, "x\n6\n", 4), 4);
+  std::FILE* in = fdopen(slave, "r");
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&text, &size);
+  {
+    LineTerminal terminal(in, out);
+    testing::RecordingPause pause;
+    Console console(terminal, pause);
+    EXPECT_EQ(console.inputNumber("ENTER 1-6"), 6.0f);
+    console.line("DONE");
+  }
+  std::fclose(out);
+  EXPECT_EQ(std::string(text, size), "ENTER 1-6? ?Redo from start\nENTER 1-6? DONE\n");
+  std::free(text);
+  std::fclose(in);
+  ::close(master);
 }
 
 TEST(LineTerminal, OnlyTheFirst255CharactersOfAReplyAreTaken) {

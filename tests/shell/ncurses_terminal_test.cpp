@@ -282,6 +282,26 @@ TEST_F(PseudoTerminal, TheTerminalIsRestoredAtTheEnd) {
   EXPECT_NE(drain().find("\x1b[?1049l"), std::string::npos) << "the alternate screen is left";
 }
 
+TEST(NcursesTerminal, OnlyForTerminalsThatCanShowAPage) {
+  // Unknown types and terminals without cursor placing are left to the
+  // line mode.
+  int master = -1;
+  int slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  std::FILE* in = fdopen(dup(slave), "r");
+  std::FILE* out = fdopen(dup(slave), "w");
+  for (const char* type : {"dumb", "no-such-terminal-type"}) {
+    EXPECT_EQ(NcursesTerminal::open(in, out, type), nullptr) << type;
+  }
+  termios modes{};
+  tcgetattr(slave, &modes);
+  EXPECT_NE(modes.c_lflag & ICANON, 0u) << "the terminal is left as it was";
+  std::fclose(in);
+  std::fclose(out);
+  ::close(slave);
+  ::close(master);
+}
+
 TEST(SmallTerminalNotice, WrapsAtWordsAndSaysTheSize) {
   const auto lines = smallTerminalNotice(20, 60, 30);
   ASSERT_GE(lines.size(), 3u);
