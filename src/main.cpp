@@ -13,10 +13,10 @@
 
 #include "files/file_system_disk.h"
 #include "shell/console.h"
+#include "shell/cups_printer_port.h"
 #include "shell/line_terminal.h"
 #include "shell/main_menu.h"
 #include "shell/ncurses_terminal.h"
-#include "shell/no_printer_port.h"
 #include "shell/pause.h"
 #include "shell/printer_channel.h"
 #include "shell/program.h"
@@ -62,7 +62,7 @@ int main() {
   });
 
   Console console(*terminal, pause);
-  NoPrinterPort port;
+  CupsPrinterPort port;
   PrinterChannel printer(port);
   std::random_device entropy;
   SeededRandom random(entropy());

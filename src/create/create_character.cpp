@@ -1,12 +1,61 @@
 #include "create/create_character.h"
 
+#include "create/ability_scores.h"
+#include "create/alignment_and_name.h"
+#include "create/class_selection.h"
+#include "create/creation_state.h"
+#include "create/derived_values.h"
+#include "create/race_selection.h"
+#include "create/racial_adjustments.h"
 #include "shell/program.h"
+#include "sheet/character_sheet.h"
 
 namespace chargen {
 
+namespace {
+
+// Race and class in the order the player chose, with the racial
+// adjustments after the race. False when the scores leave no class.
+bool chooseRaceAndClass(Program& program, CreationState& state) {
+  Character& c = program.character;
+  if (state.selectionOrder == SelectionOrder::RaceFirst) {
+    findAvailableRaces(c, state);
+    chooseRace(program, state);
+    applyRacialAdjustments(c, program.random);
+    findAvailableClasses(c, state);
+    return chooseClass(program, state);
+  }
+  findAvailableClasses(c, state);
+  if (!chooseClass(program, state)) return false;
+  findAvailableRaces(c, state);
+  chooseRace(program, state);
+  applyRacialAdjustments(c, program.random);
+  // The race may have brought an 18 strength with a percentile.
+  applyClassStrengthLimit(c);
+  return true;
+}
+
+}  // namespace
+
 void createCharacter(Program& program) {
-  program.console.line("NOT BUILT YET");
-  program.console.pause(1000);
+  Character& c = program.character;
+  CreationState state;
+  for (;;) {
+    // Every new roll renews the flags, the inventory and all the scores.
+    state = CreationState{};
+    resetOwned(c, program.tables.catalog);
+    rollAbilities(c, program.random);
+    showAbilities(program.console, c, program.tables.names);
+    if (askTryAgain(program.console, c) == ScoresDecision::RollAgain) continue;
+    askSex(program);
+    askSelectionOrder(program, state);
+    if (chooseRaceAndClass(program, state)) break;
+  }
+  findAvailableAlignments(c, state);
+  chooseAlignment(program, state);
+  askName(program);
+  deriveCharacterValues(c, program.random);
+  showCharacterSheet(program);
 }
 
 }  // namespace chargen

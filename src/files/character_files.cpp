@@ -1,17 +1,86 @@
 #include "files/character_files.h"
 
+#include <optional>
+
+#include "files/character_record.h"
+#include "files/file_locations.h"
+#include "files/file_names.h"
+#include "shell/error_handler.h"
 #include "shell/program.h"
+#include "sheet/character_sheet.h"
 
 namespace chargen {
 
-void readCharacter(Program& program) {
-  program.console.line("NOT BUILT YET");
-  program.console.pause(1000);
+namespace {
+
+namespace loc = file_location;
+
+// The one file of the name's directory whose name matches it ignoring
+// case, for files copied from systems that do not keep case.
+std::optional<std::string> onlyMatchIgnoringCase(Disk& disk, const std::string& fileName) {
+  const std::size_t slash = fileName.rfind('/');
+  const std::string directory = slash == std::string::npos ? "" : fileName.substr(0, slash);
+  const std::string prefix = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
+  const std::string_view leaf = std::string_view(fileName).substr(prefix.size());
+  std::optional<std::string> match;
+  try {
+    for (const std::string& name : disk.listNames(directory)) {
+      if (!namesMatchIgnoringCase(name, leaf)) continue;
+      if (match) return std::nullopt;
+      match = prefix + name;
+    }
+  } catch (const ProgramError&) {
+    return std::nullopt;  // the name's own failure is the one to report
+  }
+  return match;
+}
+
+std::string readCharacterFileBytes(Disk& disk, const std::string& fileName) {
+  try {
+    return disk.readFile(fileName);
+  } catch (const ProgramError& error) {
+    if (error.code() != ErrorCode::FileNotFound) throw;
+    const std::optional<std::string> other = onlyMatchIgnoringCase(disk, fileName);
+    if (!other) throw;
+    return disk.readFile(*other);
+  }
+}
+
+}  // namespace
+
+void writeCharacterFile(Program& program, const std::string& fileName) {
+  if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, loc::kSaveNoNamePart);
+  program.disk.replaceFile(fileName, characterFileBytes(program.character, program.tables.catalog));
+}
+
+void loadCharacterFile(Program& program, const std::string& fileName) {
+  if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, loc::kReadNoNamePart);
+  std::string bytes;
+  try {
+    bytes = readCharacterFileBytes(program.disk, fileName);
+  } catch (const ProgramError& error) {
+    if (!resumesAtNextStep(error)) throw;
+    errorHandler(program, error);
+    // The step after the failed opening reads from a file that is not open.
+    throw ProgramError(ErrorCode::BadFileNumber, loc::kFileNotOpen);
+  }
+  // Read into a copy: a file that ends early or holds nonsense part-way
+  // changes nothing, and the short file keeps the gold and owned goods.
+  Character read = program.character;
+  readCharacterRecord(bytes, read, program.tables.catalog);
+  program.character = std::move(read);
 }
 
 void saveCharacter(Program& program) {
-  program.console.line("NOT BUILT YET");
-  program.console.pause(1000);
+  const NormalisedName name = askFileName(program, FileNameForm::Save);
+  writeCharacterFile(program, name.fileName);
+}
+
+void readCharacter(Program& program) {
+  program.console.clearScreen();
+  const NormalisedName name = askFileName(program, FileNameForm::Read);
+  loadCharacterFile(program, name.fileName);
+  showCharacterSheet(program);
 }
 
 }  // namespace chargen

@@ -1,10 +1,22 @@
+// Saving the current character to a file and reading one back.
 #pragma once
+
+#include <string>
 
 namespace chargen {
 
 struct Program;
 
-void readCharacter(Program& program);
+// Menu choice 4 and the trading post's checkout: asks a file name below
+// what is on the screen and writes the file.
 void saveCharacter(Program& program);
+// Menu choice 2: asks a file name on a cleared screen, reads the file into
+// the current character and shows the sheet.
+void readCharacter(Program& program);
+
+// Replaces the file with the current character, or leaves it as it was.
+void writeCharacterFile(Program& program, const std::string& fileName);
+// Replaces the current character with the file's, or leaves it as it was.
+void loadCharacterFile(Program& program, const std::string& fileName);
 
 }  // namespace chargen

@@ -1,6 +1,7 @@
-// The disk as the program uses it: whole files read and written by name,
-// and the names in the current directory. Failures are thrown as
-// ProgramError with the code that matches the platform's failure.
+// The disk as the program uses it: whole files read and replaced by name,
+// and the file names of a directory. Failures are thrown as ProgramError
+// with the code that matches the platform's failure and the location of the
+// failing step (files/file_locations.h).
 #pragma once
 
 #include <string>
@@ -13,11 +14,13 @@ class Disk {
  public:
   virtual ~Disk() = default;
   // The file's bytes; FileNotFound when it does not exist.
-  virtual std::string readFile(const std::string& name, int location) = 0;
-  // Replaces the file with the bytes, or leaves the old one as it was.
-  virtual void replaceFile(const std::string& name, std::string_view bytes, int location) = 0;
-  // The names of the files in the current directory, in its own order.
-  virtual std::vector<std::string> listNames(int location) = 0;
+  virtual std::string readFile(const std::string& name) = 0;
+  // Puts the bytes in the file's place, all of them or none: on any failure
+  // an old file of that name stays exactly as it was.
+  virtual void replaceFile(const std::string& name, std::string_view bytes) = 0;
+  // The names of the files (not directories) in a directory, in its own
+  // order; the empty name is the current directory.
+  virtual std::vector<std::string> listNames(const std::string& directory) = 0;
 };
 
 }  // namespace chargen

@@ -1,12 +1,27 @@
 #include "sheet/character_sheet.h"
 
+#include "sheet/sheet_lines.h"
 #include "shell/program.h"
 
 namespace chargen {
 
 void showCharacterSheet(Program& program) {
-  program.console.line("NOT BUILT YET");
-  program.console.pause(1000);
+  Console& console = program.console;
+  const Character& c = program.character;
+
+  console.clearScreen();
+  writeIdentityLines(console, c, program.tables.names);
+  console.line();
+  console.line();
+  console.inputText("RETURN WHEN READY TO CONTINUE");  // any answer continues
+
+  console.clearScreen();
+  console.line("ABILITY ADJUSTMENTS");
+  console.line();
+  writeAdjustmentLines(console, c);
+  console.line();
+  console.line("SAVINGS = ", c.gold, " GOLD PIECES         ");
+  console.inputNumber("HIT RETURN TO CONTINUE", false);
 }
 
 }  // namespace chargen

@@ -1,12 +1,63 @@
 #include "sheet/printer_report.h"
 
 #include "shell/program.h"
+#include "sheet/sheet_lines.h"
 
 namespace chargen {
 
+namespace {
+
+// Location numbers of the report's printing steps; the error handler knows
+// the hundred as "during the printer report".
+constexpr int kLocationJobStart = 400;
+constexpr int kLocationIdentityLines = 410;
+constexpr int kLocationHeading = 420;
+constexpr int kLocationAdjustmentLines = 430;
+constexpr int kLocationJobEnd = 440;
+
+// A report that stops part-way is dropped at the port, whatever stopped it.
+class JobGuard {
+ public:
+  explicit JobGuard(PrinterPort& port) : port_(port) {}
+  ~JobGuard() {
+    if (!finished_) port_.abandonJob();
+  }
+  JobGuard(const JobGuard&) = delete;
+  JobGuard& operator=(const JobGuard&) = delete;
+  void finished() { finished_ = true; }
+
+ private:
+  PrinterPort& port_;
+  bool finished_ = false;
+};
+
+}  // namespace
+
 void printCharacterReport(Program& program) {
-  program.console.line("NOT BUILT YET");
-  program.console.pause(1000);
+  // The cleared screen stays while the printer works.
+  program.console.clearScreen();
+  program.console.present();
+
+  PrinterChannel& printer = program.printer;
+  PrinterPort& port = printer.port();
+  const Character& character = program.character;
+  JobGuard guard(port);
+  port.beginJob(kLocationJobStart);
+  printer.startReport();
+
+  printer.setLocation(kLocationIdentityLines);
+  writeIdentityLines(printer, character, program.tables.names);
+  // The first page's pause becomes one empty line on paper.
+  printer.setLocation(kLocationHeading);
+  printer.line();
+  printer.line("ABILITY ADJUSTMENTS");
+  printer.line();
+  // Ends with the last block: the savings line stays off the paper.
+  printer.setLocation(kLocationAdjustmentLines);
+  writeAdjustmentLines(printer, character);
+
+  port.endJob(kLocationJobEnd);
+  guard.finished();
 }
 
 }  // namespace chargen

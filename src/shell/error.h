@@ -22,7 +22,7 @@ enum class ErrorCode : int {
   WriteProtected = 70,
   DiskNotReady = 71,
   DiskMediaError = 72,
-  PermissionDenied = 75,
+  FileAccessError = 75,  // a file failure that no other code names
   PathNotFound = 76,
 };
 

@@ -78,4 +78,8 @@ Resume errorHandler(Program& program, const ProgramError& error) {
   return Resume::MenuStart;
 }
 
+bool resumesAtNextStep(const ProgramError& error) {
+  return error.code() == ErrorCode::FileNotFound;
+}
+
 }  // namespace chargen

@@ -18,6 +18,12 @@ enum class Resume {
 inline constexpr int kPrinterReportFirstLocation = 400;
 inline constexpr int kPrinterReportLastLocation = 499;
 
+// Writes the message for the failure and tells where the program goes on.
 Resume errorHandler(Program& program, const ProgramError& error);
+
+// True for the failures after which the interrupted activity goes on with
+// its next step (a missing file): the code that met the failure calls the
+// handler itself and carries on; every other failure travels to the menu.
+bool resumesAtNextStep(const ProgramError& error);
 
 }  // namespace chargen

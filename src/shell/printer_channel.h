@@ -15,6 +15,9 @@ class PrinterChannel : public Output {
 
   // The location number that a failure of the next bytes reports.
   void setLocation(int location) { location_ = location; }
+  // Each report starts on a fresh line, also when the one before was
+  // abandoned in the middle of a line.
+  void startReport() { column_ = 0; }
   PrinterPort& port() { return port_; }
 
  protected:

@@ -1,5 +1,8 @@
 #include "support/harness.h"
 
+#include <algorithm>
+
+#include "files/file_locations.h"
 #include "shell/error.h"
 #include "shell/utf8.h"
 
@@ -60,18 +63,48 @@ void RecordingPrinterPort::endJob(int) {
   job_.reset();
 }
 
-std::string MemoryDisk::readFile(const std::string& name, int location) {
+namespace {
+
+void failOnce(std::optional<ErrorCode>& failure, int location) {
+  if (!failure) return;
+  const ErrorCode code = *failure;
+  failure.reset();
+  throw ProgramError(code, location);
+}
+
+}  // namespace
+
+std::string MemoryDisk::readFile(const std::string& name) {
+  failOnce(readFails, file_location::kOpenForReading);
   auto it = files.find(name);
-  if (it == files.end()) throw ProgramError(ErrorCode::FileNotFound, location);
+  if (it == files.end()) throw ProgramError(ErrorCode::FileNotFound, file_location::kOpenForReading);
   return it->second;
 }
 
-void MemoryDisk::replaceFile(const std::string& name, std::string_view bytes, int) {
+void MemoryDisk::replaceFile(const std::string& name, std::string_view bytes) {
+  failOnce(replaceFails, file_location::kCreateFile);
   if (!files.contains(name)) order.push_back(name);
   files[name] = std::string(bytes);
 }
 
-std::vector<std::string> MemoryDisk::listNames(int) { return order; }
+std::vector<std::string> MemoryDisk::listNames(const std::string& directory) {
+  failOnce(listFails, file_location::kListDirectory);
+  std::vector<std::string> all;
+  for (const std::string& name : order) {
+    if (files.contains(name)) all.push_back(name);
+  }
+  for (const auto& [name, bytes] : files) {
+    if (std::find(order.begin(), order.end(), name) == order.end()) all.push_back(name);
+  }
+  std::vector<std::string> names;
+  const std::string prefix = directory.empty() ? "" : directory + "/";
+  for (const std::string& name : all) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string leaf = name.substr(prefix.size());
+    if (leaf.find('/') == std::string::npos) names.push_back(leaf);
+  }
+  return names;
+}
 
 Harness::Harness()
     : console(terminal, pause), printer(printerPort), program(console, printer, random, disk) {

@@ -96,15 +96,19 @@ class RecordingPrinterPort : public PrinterPort {
   std::optional<std::string> job_;
 };
 
-// Files kept in memory, in the order they were first written.
+// Files kept in memory, in the order they were first written. Names may
+// hold a directory part ("SUB/HERO.HRO"); files put straight into `files`
+// list after the written ones. Each of the three operations can be made to
+// fail once with a code.
 class MemoryDisk : public Disk {
  public:
-  std::string readFile(const std::string& name, int location) override;
-  void replaceFile(const std::string& name, std::string_view bytes, int location) override;
-  std::vector<std::string> listNames(int location) override;
+  std::string readFile(const std::string& name) override;
+  void replaceFile(const std::string& name, std::string_view bytes) override;
+  std::vector<std::string> listNames(const std::string& directory) override;
 
   std::map<std::string, std::string> files;
   std::vector<std::string> order;
+  std::optional<ErrorCode> readFails, replaceFails, listFails;
 };
 
 // One whole program on scripted parts.

@@ -1,0 +1,67 @@
+#include "create/ability_scores.h"
+
+#include "create/game_indexes.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr int kSums = 3;
+constexpr int kDicePerSum = 3;
+
+}  // namespace
+
+void rollAbilities(Character& c, RandomSource& random) {
+  for (int a = 1; a <= ability::kCount; ++a) {
+    int best = 0;
+    for (int s = 0; s < kSums; ++s) {
+      int sum = 0;
+      for (int d = 0; d < kDicePerSum; ++d) sum += rollDie(random, 6);
+      if (sum > best) best = sum;
+    }
+    c.abilities[a] = static_cast<float>(best);
+  }
+  c.exceptionalStrength = 0;
+  if (c.abilities[ability::kStrength] == 18.0f) {
+    c.exceptionalStrength = static_cast<float>(rollDie(random, 100));
+  }
+}
+
+void showAbilities(Console& console, const Character& c, const NameTables& names) {
+  console.clearScreen();
+  console.line("YOUR PLAYER CHARTERISTICS ARE:");
+  console.line();
+  for (int a = 1; a <= ability::kCount; ++a) {
+    const std::string& name = nameOf(names.abilityNames, static_cast<float>(a));
+    if (a == ability::kStrength && c.abilities[a] == 18.0f) {
+      console.line(name, c.abilities[a], "/", c.exceptionalStrength);
+    } else {
+      console.line(name, c.abilities[a]);
+    }
+  }
+}
+
+void typeInAbilities(Console& console, Character& c) {
+  c.abilities[ability::kStrength] = console.inputNumber("STRENGTH =");
+  c.exceptionalStrength = console.inputNumber("STRENGTH BONUS");
+  c.abilities[ability::kIntelligence] = console.inputNumber("INTELLIGENCE =");
+  c.abilities[ability::kWisdom] = console.inputNumber("WISDOM =");
+  c.abilities[ability::kDexterity] = console.inputNumber("DEXTERITY =");
+  c.abilities[ability::kConstitution] = console.inputNumber("CONSTITUTION =");
+  c.abilities[ability::kCharisma] = console.inputNumber("CHARISMA =");
+}
+
+ScoresDecision askTryAgain(Console& console, Character& c) {
+  console.line();
+  const std::string reply = console.inputText("DO YOU WISH TO TRY AGAIN");
+  const char first = reply.empty() ? '\0' : reply[0];
+  if (first == 'Y' || first == 'y') {
+    console.line("YES");
+    return ScoresDecision::RollAgain;
+  }
+  if (first == 'T' || first == 't') typeInAbilities(console, c);
+  console.line("NO");
+  return ScoresDecision::Keep;
+}
+
+}  // namespace chargen

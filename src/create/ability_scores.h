@@ -1,0 +1,26 @@
+// The six ability scores: rolled, shown, or typed in, and the choice to
+// keep them, roll again or type them.
+#pragma once
+
+#include "data/character.h"
+#include "data/tables.h"
+#include "shell/console.h"
+#include "shell/random_source.h"
+
+namespace chargen {
+
+// Each score the best of three sums of three dice, strength first; then
+// the percentile when strength is 18. Draws 54 or 55 fractions.
+void rollAbilities(Character& c, RandomSource& random);
+
+void showAbilities(Console& console, const Character& c, const NameTables& names);
+
+// Seven numeric prompts; nothing typed is checked or refused.
+void typeInAbilities(Console& console, Character& c);
+
+enum class ScoresDecision { Keep, RollAgain };
+
+// Asks whether to try again; typing the scores in counts as keeping them.
+ScoresDecision askTryAgain(Console& console, Character& c);
+
+}  // namespace chargen

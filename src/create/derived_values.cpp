@@ -1,0 +1,21 @@
+#include "create/derived_values.h"
+
+#include "create/game_indexes.h"
+#include "create/starting_gold.h"
+
+namespace chargen {
+
+void deriveCharacterValues(Character& c, RandomSource& random) {
+  deriveStrengthValues(c);
+  if (isMagicClass(c.characterClass)) deriveIntelligenceValues(c);
+  deriveWisdomValues(c);
+  if (isThiefClass(c.characterClass)) {
+    deriveDexterityValues(c);
+    applyRacialThiefAdjustments(c);
+  }
+  deriveConstitutionValues(c);
+  deriveCharismaValues(c);
+  rollStartingGold(c, random);
+}
+
+}  // namespace chargen

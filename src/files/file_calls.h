@@ -1,0 +1,29 @@
+// The system calls behind the real disk, one virtual each, so that a test
+// can make any one of them fail the way the platform does (a full disk at
+// the n-th write, a read-only file system). They keep the platform's own
+// convention: -1 and errno on failure.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+
+namespace chargen {
+
+class FileCalls {
+ public:
+  virtual ~FileCalls() = default;
+  virtual int open(const std::string& path, int flags, mode_t mode);
+  virtual ssize_t read(int fd, char* buffer, std::size_t size);
+  virtual ssize_t write(int fd, const char* bytes, std::size_t size);
+  virtual int fsync(int fd);
+  virtual int close(int fd);
+  virtual int rename(const std::string& from, const std::string& to);
+  virtual int unlink(const std::string& path);
+};
+
+// The calls of the running system.
+FileCalls& systemFileCalls();
+
+}  // namespace chargen

@@ -1,0 +1,102 @@
+#include "files/file_names.h"
+
+#include "files/file_locations.h"
+#include "shell/error_handler.h"
+#include "shell/program.h"
+#include "shell/utf8.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr std::size_t kNameCharacters = 8;
+constexpr std::string_view kExtension = ".HRO";
+constexpr int kEntryStep = 13;  // an entry of 12 characters and a blank
+
+// The text up to its n-th character, never splitting one.
+std::string_view firstCharacters(std::string_view text, std::size_t n) {
+  std::size_t pos = 0;
+  for (std::size_t taken = 0; taken < n && pos < text.size(); ++taken) utf8::next(text, pos);
+  return text.substr(0, pos);
+}
+
+std::size_t characterCount(std::string_view text) { return utf8::decode(text).size(); }
+
+// The entry of one file: its name part padded to 8 characters, the point
+// and the extension.
+std::string listingEntry(std::string_view name) {
+  const std::size_t point = name.rfind('.');
+  std::string entry(name.substr(0, point));
+  for (std::size_t n = characterCount(entry); n < kNameCharacters; ++n) entry += ' ';
+  entry += name.substr(point);
+  return entry;
+}
+
+}  // namespace
+
+NormalisedName normaliseFileName(std::string_view typed) {
+  NormalisedName name;
+  name.cutName = std::string(typed.substr(0, typed.find('.')));
+  name.fileName = std::string(firstCharacters(name.cutName, kNameCharacters)) + std::string(kExtension);
+  return name;
+}
+
+bool hasNamePart(std::string_view fileName) {
+  const std::size_t slash = fileName.rfind('/');
+  const std::string_view leaf = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  return !leaf.empty() && leaf.rfind('.') != 0;
+}
+
+bool namesMatchIgnoringCase(std::string_view a, std::string_view b) {
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (upper(a[i]) != upper(b[i])) return false;
+  }
+  return true;
+}
+
+bool isCharacterFileName(std::string_view name) {
+  const std::size_t point = name.rfind('.');
+  return point != std::string_view::npos && namesMatchIgnoringCase(name.substr(point), kExtension);
+}
+
+NormalisedName askFileName(Program& program, FileNameForm form) {
+  Console& console = program.console;
+  for (;;) {
+    console.line(form == FileNameForm::Read
+                     ? "ENTER FILENAME OF CHARACTER TO READ OR ? FOR LIST"
+                     : "ENTER FILENAME OF CHARACTER TO SAVE OR  ?  FOR LIST");
+    console.line("DO NOT ENTER EXTENTION (.HRO)");
+    console.line();
+    NormalisedName name = normaliseFileName(console.inputText("ENTER FILENAME OR (?) "));
+    if (!name.cutName.starts_with('?')) return name;
+    console.clearScreen();
+    try {
+      listCharacterFiles(program);
+    } catch (const ProgramError& error) {
+      if (!resumesAtNextStep(error)) throw;
+      errorHandler(program, error);  // no files: the message, then on
+    }
+    console.line();
+  }
+}
+
+void listCharacterFiles(Program& program) {
+  Console& console = program.console;
+  bool any = false;
+  for (const std::string& name : program.disk.listNames("")) {
+    if (!isCharacterFileName(name)) continue;
+    any = true;
+    console.put(listingEntry(name));
+    if (console.column() + kEntryStep < Output::kWidth) {
+      console.put(" ");
+    } else {
+      console.endLine();
+    }
+  }
+  if (!any) throw ProgramError(ErrorCode::FileNotFound, file_location::kListDirectory);
+  if (console.column() != 0) console.endLine();
+}
+
+}  // namespace chargen

@@ -1,0 +1,39 @@
+// The file-name dialogue: the typed name cut to a file name with the fixed
+// extension ".HRO", and the listing of the character files on request.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace chargen {
+
+struct Program;
+
+struct NormalisedName {
+  std::string cutName;   // the typed name up to its first "."
+  std::string fileName;  // its first 8 characters and ".HRO"
+};
+
+NormalisedName normaliseFileName(std::string_view typed);
+
+// False for a file name that is only an extension, after any directory
+// part: no file can be opened or created under it.
+bool hasNamePart(std::string_view fileName);
+
+// Names compared with the letters A to Z in either case.
+bool namesMatchIgnoringCase(std::string_view a, std::string_view b);
+
+// Whether a directory entry is a character file: its extension is HRO in
+// any case, as files copied from other systems may have it.
+bool isCharacterFileName(std::string_view name);
+
+enum class FileNameForm { Read, Save };
+
+// Asks until the reply is not a request for the listing.
+NormalisedName askFileName(Program& program, FileNameForm form);
+
+// Writes the character files of the current directory at the cursor, six
+// to a line; FileNotFound when there are none.
+void listCharacterFiles(Program& program);
+
+}  // namespace chargen

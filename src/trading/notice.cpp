@@ -1,0 +1,17 @@
+#include "trading/notice.h"
+
+#include "shell/console.h"
+
+namespace chargen {
+
+void showNotice(Console& console, int color, std::string_view text, NoticeEnd end,
+                int pauseCounts) {
+  console.setColor(color);
+  console.text(text);
+  if (end == NoticeEnd::LineEnd) console.endLine();
+  console.setColor(7);
+  console.pause(pauseCounts);
+  console.clearScreen();
+}
+
+}  // namespace chargen

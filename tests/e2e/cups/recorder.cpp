@@ -1,0 +1,97 @@
+// A stand-in printer for the end-to-end tests, in one of three modes:
+//   recorder port               prints a TCP port that is free now
+//   recorder record PORTFILE DIR  listens on 127.0.0.1, writes the port to
+//                                 PORTFILE, keeps the bytes of connection n
+//                                 in DIR/job-n once it closes
+//   recorder mute PORTFILE      accepts connections and never answers: a
+//                               server that has hung
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int listenOnFreePort(int& port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return -1;
+  const int on = 1;
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return -1;
+  if (listen(fd, 16) != 0) return -1;
+  socklen_t len = sizeof addr;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  port = ntohs(addr.sin_port);
+  return fd;
+}
+
+// The port file appears complete or not at all.
+void publishPort(const std::string& path, int port) {
+  const std::string temporary = path + ".tmp";
+  std::ofstream(temporary) << port << "\n";
+  std::rename(temporary.c_str(), path.c_str());
+}
+
+int record(int listener, const std::string& dir) {
+  for (int job = 1;; ++job) {
+    const int connection = accept(listener, nullptr, nullptr);
+    if (connection < 0) return 1;
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = read(connection, buffer, sizeof buffer);
+      if (n <= 0) break;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(connection);
+    const std::string path = dir + "/job-" + std::to_string(job);
+    std::ofstream(path + ".tmp", std::ios::binary) << bytes;
+    std::rename((path + ".tmp").c_str(), path.c_str());
+  }
+}
+
+int mute(int listener) {
+  std::vector<int> held;
+  for (;;) {
+    const int connection = accept(listener, nullptr, nullptr);
+    if (connection < 0) return 1;
+    held.push_back(connection);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  int port = 0;
+  const int listener = listenOnFreePort(port);
+  if (listener < 0) {
+    std::perror("recorder");
+    return 1;
+  }
+  if (mode == "port") {
+    std::printf("%d\n", port);
+    return 0;
+  }
+  if (mode == "record" && argc == 4) {
+    publishPort(argv[2], port);
+    return record(listener, argv[3]);
+  }
+  if (mode == "mute" && argc == 3) {
+    publishPort(argv[2], port);
+    return mute(listener);
+  }
+  std::fprintf(stderr, "usage: recorder port | record PORTFILE DIR | mute PORTFILE\n");
+  return 2;
+}

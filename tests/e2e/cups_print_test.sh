@@ -1,0 +1,383 @@
+#!/bin/bash
+# Menu choice 5 against a real print server of its own: the bytes that
+# reach the printer, and the message for every way the printer can fail.
+# Usage: cups_print_test.sh PATH/TO/chargen
+set -u
+
+CHARGEN=$(realpath "$1")
+HERE=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v cupsd >/dev/null || ! command -v lpadmin >/dev/null; then
+  echo "SKIP: the print server is not installed"
+  exit 77
+fi
+if [ "$(id -u)" -ne 0 ]; then
+  echo "SKIP: a private print server needs root"
+  exit 77
+fi
+
+WORK=$(mktemp -d)
+RECORDER_PID=""
+MUTE_PID=""
+source "$HERE/cups/private_cups.sh"
+
+stop_recorder() {
+  if [ -n "$RECORDER_PID" ]; then
+    kill "$RECORDER_PID" 2>/dev/null
+    wait "$RECORDER_PID" 2>/dev/null
+    RECORDER_PID=""
+  fi
+}
+cleanup() {
+  stop_recorder
+  if [ -n "$MUTE_PID" ]; then
+    kill "$MUTE_PID" 2>/dev/null
+    wait "$MUTE_PID" 2>/dev/null
+  fi
+  cups_stop
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+FAILURES=0
+fail() {
+  echo "FAIL: $*"
+  FAILURES=$((FAILURES + 1))
+}
+
+# Nothing of the user's own print settings may choose for the test.
+unset LPDEST PRINTER CUPS_SERVER
+export HOME=$WORK/home
+mkdir -p "$HOME" "$WORK/run" "$WORK/jobs"
+
+c++ -std=c++17 -O1 -o "$WORK/recorder" "$HERE/cups/recorder.cpp" || exit 1
+
+# Runs chargen on the replies given, one a line; the transcript goes to
+# $WORK/out. The time limit only guards the test: the program must end
+# long before it.
+run_chargen() {
+  printf '%s\n' "$@" | (cd "$WORK/run" && timeout 60 "$CHARGEN") >"$WORK/out" 2>&1
+  local status=$?
+  [ $status -eq 0 ] || fail "chargen ended with status $status"
+}
+
+# The lines between "ENTER 1-6? 5" and the menu prompt after it: after a
+# printer failure, the message and the menu options below it.
+after_printing() {
+  awk '/^ENTER 1-6\? 5/ { inside = 1; next } inside && /^ENTER 1-6\?/ { exit } inside' "$WORK/out" |
+    sed 's/ *$//'
+}
+
+MENU_OPTIONS="1     CREATE CHARACTER
+2     READ CHARACTER FROM DISK
+3     VISIT THE TRADING POST
+4     SAVE CHARACTER TO DISK
+5     SAVE CHARACTER TO PRINTER
+6     EXIT TO SYSTEM
+
+"
+
+# expect_failure WHAT MESSAGE-LINES...: one print, its message on top of the
+# menu options, in well under the time limit.
+expect_failure() {
+  local what=$1
+  shift
+  local started=$SECONDS expected
+  expected=$(printf '%s\n' "$@" "$MENU_OPTIONS")
+  run_chargen 5 6
+  if [ "$(after_printing)" != "$expected" ]; then
+    fail "$what: expected the printer message and the menu options, got:"
+    after_printing
+  fi
+  [ $((SECONDS - started)) -le 30 ] || fail "$what: took $((SECONDS - started)) s"
+}
+
+TIMEOUT_MESSAGE=("Device Timeout Error in Printer Report Module. Make sure printer is turned on an"
+  "d online.")
+FAULT_MESSAGE=("Device fault in Printer Report Module. Check printer or printer card."
+  "Make sure that your printer is turned on and is online")
+PAPER_MESSAGE=("Out of Paper Error in Printer Report Module. Make sure your printer is turned on"
+  " and has paper.")
+IO_MESSAGE=("Device I/O Error in Printer Report Module. Check printer or printer card.")
+UNAVAILABLE_MESSAGE=("Device Unavailable Error in Printer Report Module.")
+
+# A listing written with "|" at each line end, so that trailing blanks
+# show; on paper each line ends with CR LF.
+paper() { sed 's/|$/\r/'; }
+
+paper >"$WORK/empty.expected" <<'EOF'
+                           CHARACTER NAME:   |
+|
+ABILITIES:|
+|
+STRENGTH             0 |
+INTELLIGENCE         0 |
+WISDOM               0 |
+DEXTERITY            0 |
+CONSTITUTION         0 |
+CHARISMA             0 |
+|
+RACE: |
+|
+CLASS: |
+|
+SEX: |
+|
+ALIGNMENT: |
+|
+ABILITY ADJUSTMENTS|
+|
+HIT PROBILITY                0 |
+DAMAGE ADJUSTMENT            0 |
+WEIGHT ALLOWANCE             0 #|
+OPEN DOORS ON A          1-  0 |
+BEND BARS/ LIFT GATES        0 %|
+MAGICAL ATTACK ADJUSTMENT    0 |
+|
+HIT POINT ADJUSTMENT         0  /HIT DIE|
+SYSTEM SHOCK SURVIVAL        0 %|
+RESURUCTION SURVIVAL         0 %|
+|
+MAX NUMBER OF HENCHMEN       0 |
+LOYALTY BASE                 0 %|
+REACTION ADJUSTMENT          0 %|
+EOF
+
+paper >"$WORK/fighter.expected" <<'EOF'
+                           CHARACTER NAME:   BRAGA|
+|
+ABILITIES:|
+|
+STRENGTH             18 / 76 |
+INTELLIGENCE         10 |
+WISDOM               7 |
+DEXTERITY            14 |
+CONSTITUTION         16 |
+CHARISMA             12 |
+|
+RACE: HUMAN|
+|
+CLASS:  FIGHTER|
+|
+SEX: MALE|
+|
+ALIGNMENT: LAWFUL GOOD|
+|
+ABILITY ADJUSTMENTS|
+|
+HIT PROBILITY                2 |
+DAMAGE ADJUSTMENT            4 |
+WEIGHT ALLOWANCE             1500 #|
+OPEN DOORS ON A          1-  4 |
+BEND BARS/ LIFT GATES        30 %|
+MAGICAL ATTACK ADJUSTMENT   -1 |
+|
+HIT POINT ADJUSTMENT         2  /HIT DIE|
+SYSTEM SHOCK SURVIVAL        95 %|
+RESURUCTION SURVIVAL         96 %|
+|
+MAX NUMBER OF HENCHMEN       5 |
+LOYALTY BASE                 0 %|
+REACTION ADJUSTMENT          0 %|
+EOF
+
+paper >"$WORK/monk.expected" <<'EOF'
+                           CHARACTER NAME:   SHEN OF THE HILLS|
+|
+ABILITIES:|
+|
+STRENGTH             15 |
+INTELLIGENCE         10 |
+WISDOM               15 |
+DEXTERITY            15 |
+CONSTITUTION         11 |
+CHARISMA             9 |
+|
+RACE: HUMAN|
+|
+CLASS: MONK|
+|
+SEX: FEMALE|
+|
+ALIGNMENT: LAWFUL NEUTRAL|
+|
+ABILITY ADJUSTMENTS|
+|
+HIT PROBILITY                0 |
+DAMAGE ADJUSTMENT            0 |
+WEIGHT ALLOWANCE             200 #|
+OPEN DOORS ON A          1-  2 |
+BEND BARS/ LIFT GATES        7 %|
+MAGICAL ATTACK ADJUSTMENT    1 |
+|
+HIT POINT ADJUSTMENT         0  /HIT DIE|
+SYSTEM SHOCK SURVIVAL        75 %|
+RESURUCTION SURVIVAL         80 %|
+|
+MAX NUMBER OF HENCHMEN       4 |
+LOYALTY BASE                 0 %|
+REACTION ADJUSTMENT          0 %|
+|
+CLIMBING WALLS               0 %          OPENING LOCKS    0 %|
+LOCATING/REMOVING TRAPS      0 %          MOVING SILENTLY  0 %|
+HIDING IN SHADOWS            0 %          HEAR NOISE       0 %|
+EOF
+
+paper >"$WORK/thief.expected" <<'EOF'
+                           CHARACTER NAME:   GRIMLI|
+|
+ABILITIES:|
+|
+STRENGTH             18 / 0 |
+INTELLIGENCE         12 |
+WISDOM               8 |
+DEXTERITY            17 |
+CONSTITUTION         17    ( 16 )|
+CHARISMA             16    ( 18 )|
+|
+RACE: DWARF|
+|
+CLASS:  THIEF|
+|
+SEX: MALE|
+|
+ALIGNMENT: NEUTRAL EVIL|
+|
+ABILITY ADJUSTMENTS|
+|
+HIT PROBILITY                1 |
+DAMAGE ADJUSTMENT            2 |
+WEIGHT ALLOWANCE             750 #|
+OPEN DOORS ON A          1-  3 |
+BEND BARS/ LIFT GATES        16 %|
+MAGICAL ATTACK ADJUSTMENT    0 |
+|
+HIT POINT ADJUSTMENT         2  /HIT DIE|
+SYSTEM SHOCK SURVIVAL        97 %|
+RESURUCTION SURVIVAL         98 %|
+|
+MAX NUMBER OF HENCHMEN       8 |
+LOYALTY BASE                 20 %|
+REACTION ADJUSTMENT          25 %|
+|
+CLIMBING WALLS              -10 %         OPENING LOCKS    20 %|
+LOCATING/REMOVING TRAPS      15 %         MOVING SILENTLY  5 %|
+HIDING IN SHADOWS            5 %          HEAR NOISE       0 %|
+PICKING POCKETS              5 %          READ LANGUAGES  -5 %|
+EOF
+
+# Creation dialogues with typed scores: menu choice 1, "T" at the try-again
+# prompt, the seven scores, sex, race first, race, class, alignment, name,
+# and the two pauses of the sheet.
+FIGHTER=(1 T 18 76 10 7 14 16 12 M R 7 3 1 BRAGA "" "")
+MONK=(1 T 15 0 10 15 15 11 9 F R 7 10 4 "SHEN OF THE HILLS" "" "")
+THIEF=(1 T 18 50 12 8 17 16 18 M R 1 8 8 GRIMLI "" "")
+
+# The sheet as the screen showed it, without its pauses and the gold: what
+# the paper must hold. Argument: which sheet of the transcript (1, 2, ...).
+# The first page ends with two empty lines, the paper has one; the second
+# ends with an empty line before the savings, the paper has none.
+screen_sheet() {
+  awk -v wanted="$1" '
+    /CHARACTER NAME:/ && ++sheets == wanted { page = 1 }
+    page == 1 && /^RETURN WHEN READY TO CONTINUE/ { page = 2; firstPageEnd = count; next }
+    page == 2 && /^SAVINGS = / { exit }
+    page { line[++count] = $0 }
+    END {
+      for (i = 1; i < firstPageEnd; i++) print line[i]
+      for (i = firstPageEnd + 1; i < count; i++) print line[i]
+    }
+  ' "$WORK/out" | sed 's/$/\r/'
+}
+
+start_recorder() {
+  rm -f "$WORK/recorder.port"
+  "$WORK/recorder" record "$WORK/recorder.port" "$WORK/jobs" &
+  RECORDER_PID=$!
+  local tries=0
+  until [ -s "$WORK/recorder.port" ]; do
+    tries=$((tries + 1))
+    [ $tries -le 50 ] || { echo "the recorder did not start"; exit 1; }
+    sleep 0.1
+  done
+}
+
+# Jobs that the print server still holds: none may be left after a failure.
+expect_no_jobs_left() {
+  local left
+  left=$(lpstat -o 2>/dev/null)
+  [ -z "$left" ] || fail "$1: jobs left in the queue: $left"
+}
+
+cups_start "$WORK" "$("$WORK/recorder" port)" || exit 1
+
+# --- A print server without any destination.
+expect_failure "no default destination" "${UNAVAILABLE_MESSAGE[@]}"
+
+# --- A raw queue on an AppSocket printer that records what it receives.
+start_recorder
+lpadmin -p lineprinter -E -v "socket://127.0.0.1:$(cat "$WORK/recorder.port")" -m raw 2>/dev/null
+lpadmin -d lineprinter
+
+run_chargen 5 "${FIGHTER[@]}" 5 "${MONK[@]}" 5 "${THIEF[@]}" 5 6
+# Each job reaches the printer once the server has passed it on.
+for i in 1 2 3 4; do
+  tries=0
+  until [ -f "$WORK/jobs/job-$i" ] || [ $tries -gt 50 ]; do
+    tries=$((tries + 1))
+    sleep 0.1
+  done
+done
+sheet=0
+for name in empty fighter monk thief; do
+  job=$((sheet + 1))
+  if ! cmp -s "$WORK/jobs/job-$job" "$WORK/$name.expected"; then
+    fail "the $name report differs from the expected listing:"
+    diff <(cat -A "$WORK/$name.expected") <(cat -A "$WORK/jobs/job-$job" 2>/dev/null) | head -20
+  fi
+  if [ $sheet -gt 0 ] && ! cmp -s "$WORK/jobs/job-$job" <(screen_sheet $sheet); then
+    fail "the $name report differs from the sheet on the screen:"
+    diff <(screen_sheet $sheet | cat -A) <(cat -A "$WORK/jobs/job-$job") | head -20
+  fi
+  sheet=$job
+done
+[ ! -e "$WORK/jobs/job-5" ] || fail "more jobs than reports"
+if grep -l -e SAVINGS -e GOLD "$WORK"/jobs/job-*; then fail "the gold went on paper"; fi
+
+# --- The destination stopped, then refusing jobs.
+cupsdisable lineprinter
+expect_failure "a stopped printer" "${FAULT_MESSAGE[@]}"
+cupsenable lineprinter
+cupsreject lineprinter
+expect_failure "a queue that refuses jobs" "${IO_MESSAGE[@]}"
+cupsaccept lineprinter
+expect_no_jobs_left "a refused job"
+
+# --- A printer that takes the job and reports that it has no paper.
+lpadmin -p nopaper -E -v outofpaper:/ -m raw 2>/dev/null
+lpadmin -d nopaper
+expect_failure "a printer without paper" "${PAPER_MESSAGE[@]}"
+expect_no_jobs_left "a printer without paper"
+lpadmin -d lineprinter
+
+# --- The printer does not answer: the job is not printed in time.
+stop_recorder
+expect_failure "a printer that does not answer" "${TIMEOUT_MESSAGE[@]}"
+expect_no_jobs_left "a printer that does not answer"
+[ ! -e "$WORK/jobs/job-5" ] || fail "a job reached a printer that was gone"
+
+# --- No print server at all, and one that accepts but never answers.
+cups_stop
+expect_failure "no print server" "${TIMEOUT_MESSAGE[@]}"
+rm -f "$WORK/mute.port"
+"$WORK/recorder" mute "$WORK/mute.port" &
+MUTE_PID=$!
+until [ -s "$WORK/mute.port" ]; do sleep 0.1; done
+export CUPS_SERVER="127.0.0.1:$(cat "$WORK/mute.port")"
+expect_failure "a print server that hangs" "${TIMEOUT_MESSAGE[@]}"
+
+if [ $FAILURES -ne 0 ]; then
+  echo "$FAILURES failures"
+  exit 1
+fi
+echo "PASS"

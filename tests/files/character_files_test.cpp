@@ -1,0 +1,259 @@
+#include "files/character_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <deque>
+
+#include "files/character_record.h"
+#include "files/file_system_disk.h"
+#include "support/failing_file_calls.h"
+#include "support/golden_characters.h"
+#include "support/harness.h"
+#include "support/temp_directory.h"
+
+namespace chargen::testing {
+namespace {
+
+const std::vector<std::string> kMenuStart = {
+    "               MAIN MENU",
+    "",
+    "",
+    "1     CREATE CHARACTER",
+    "2     READ CHARACTER FROM DISK",
+    "3     VISIT THE TRADING POST",
+    "4     SAVE CHARACTER TO DISK",
+    "5     SAVE CHARACTER TO PRINTER",
+    "6     EXIT TO SYSTEM",
+    "",
+    "",
+    "ENTER 1-6?",
+};
+
+// The two pages of FIGHTER.HRO's sheet.
+const std::vector<std::string> kFighterPageOne = {
+    "                           CHARACTER NAME:   BRUNO",
+    "",
+    "ABILITIES:",
+    "",
+    "STRENGTH             16",
+    "INTELLIGENCE         12",
+    "WISDOM               9",
+    "DEXTERITY            14",
+    "CONSTITUTION         13",
+    "CHARISMA             10",
+    "",
+    "RACE: HUMAN",
+    "",
+    "CLASS:  FIGHTER",
+    "",
+    "SEX: MALE",
+    "",
+    "ALIGNMENT: LAWFUL GOOD",
+    "",
+    "",
+    "RETURN WHEN READY TO CONTINUE?",
+};
+const std::vector<std::string> kFighterPageTwo = {
+    "ABILITY ADJUSTMENTS",
+    "",
+    "HIT PROBILITY                0",
+    "DAMAGE ADJUSTMENT            1",
+    "WEIGHT ALLOWANCE             350 #",
+    "OPEN DOORS ON A          1-  3",
+    "BEND BARS/ LIFT GATES        10 %",
+    "MAGICAL ATTACK ADJUSTMENT    0",
+    "",
+    "HIT POINT ADJUSTMENT         0  /HIT DIE",
+    "SYSTEM SHOCK SURVIVAL        85 %",
+    "RESURUCTION SURVIVAL         90 %",
+    "",
+    "MAX NUMBER OF HENCHMEN       4",
+    "LOYALTY BASE                 0 %",
+    "REACTION ADJUSTMENT          0 %",
+    "",
+    "SAVINGS =  140  GOLD PIECES",
+    "HIT RETURN TO CONTINUE",
+};
+
+// Rows first to last of a screen's trimmed rows.
+std::vector<std::string> rowsFrom(const Screen& screen, std::size_t first) {
+  const std::vector<std::string> rows = Harness::trimmedRows(screen);
+  return first < rows.size() ? std::vector<std::string>(rows.begin() + first, rows.end())
+                             : std::vector<std::string>{};
+}
+
+class CharacterFiles : public ::testing::Test {
+ protected:
+  CharacterFiles() {
+    h.disk.files["FIGHTER.HRO"] = goldenFile("FIGHTER.HRO");
+    h.disk.files["SHORT.HRO"] = goldenFile("SHORT.HRO");
+  }
+  Harness h;
+};
+
+TEST_F(CharacterFiles, AReadFileIsShownAndSavesBackByteForByte) {
+  h.replies({"2", "FIGHTER", "", "", "4", "COPY"});
+  h.run();
+  EXPECT_EQ(h.program.character, fighter());
+  EXPECT_EQ(h.promptRows(2), kFighterPageOne);
+  EXPECT_EQ(h.promptRows(3), kFighterPageTwo);
+  EXPECT_EQ(h.promptRows(4), kMenuStart);
+  EXPECT_EQ(h.disk.files.at("COPY.HRO"), goldenFile("FIGHTER.HRO"));
+}
+
+TEST_F(CharacterFiles, SavingOverAFileReplacesItWithoutAQuestion) {
+  h.disk.files["SHORT.HRO"] = "an older character";
+  h.replies({"2", "FIGHTER", "", "", "4", "SHORT", "6"});
+  EXPECT_EQ(h.run(), Outcome::Exited);
+  EXPECT_EQ(h.disk.files.at("SHORT.HRO"), goldenFile("FIGHTER.HRO"));
+}
+
+TEST_F(CharacterFiles, TheShortFileKeepsTheGoldAndGoodsInMemory) {
+  h.replies({"2", "FIGHTER", "", "", "2", "SHORT", "", ""});
+  h.run();
+  const std::vector<std::string> pageTwo = h.promptRows(7);
+  EXPECT_NE(std::find(pageTwo.begin(), pageTwo.end(), "SAVINGS =  140  GOLD PIECES"),
+            pageTwo.end());
+  EXPECT_EQ(h.program.character, pipOver(fighter()));
+}
+
+TEST_F(CharacterFiles, AMissingFileChangesNothingAndShowsNoSheet) {
+  h.replies({"2", "FIGHTER", "", "", "2", "NOBODY", "6"});
+  EXPECT_EQ(h.run(), Outcome::Exited);
+  EXPECT_EQ(h.program.character, fighter());
+  ASSERT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));  // the title, the message
+  const Screen& during = h.pause.screens[1];
+  EXPECT_EQ(rowsFrom(during, 3), (std::vector<std::string>{
+                                     "ENTER FILENAME OR (?) ? NOBODY",
+                                     "NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK"}));
+  EXPECT_EQ(during.at(4, 0).color, 15);
+  ASSERT_EQ(h.terminal.prompts.size(), 7u);  // no sheet
+  EXPECT_EQ(h.promptRows(6), kMenuStart);
+  EXPECT_EQ(h.terminal.prompts[6].at(0, 15).color, 7);
+}
+
+TEST_F(CharacterFiles, AnEmptyNameGoesBackToTheMenuWithoutAWord) {
+  for (const char* name : {"", "   ", ".HRO", "SUB/"}) {
+    Harness run;
+    run.replies({"2", name, "4", name, "6"});
+    EXPECT_EQ(run.run(), Outcome::Exited) << name;
+    EXPECT_EQ(run.promptRows(2), kMenuStart) << name;
+    EXPECT_EQ(run.promptRows(4), kMenuStart) << name;
+    EXPECT_EQ(run.pause.counts, std::vector<int>{1000}) << name;
+    EXPECT_TRUE(run.disk.files.empty()) << name;
+  }
+}
+
+TEST_F(CharacterFiles, AFileCutShortIsReportedAndLeavesTheCharacterAsItWas) {
+  const std::string golden = goldenFile("FIGHTER.HRO");
+  h.disk.files["CUT.HRO"] = golden.substr(0, golden.size() / 2);
+  h.replies({"2", "SHORT", "", "", "2", "CUT", "", "6"});
+  EXPECT_EQ(h.run(), Outcome::Exited);
+  EXPECT_EQ(h.program.character, pipOver(Character{}));
+  EXPECT_EQ(rowsFrom(h.terminal.prompts[6], 3),
+            (std::vector<std::string>{"ENTER FILENAME OR (?) ? CUT", "ERROR 62 AT LINE 632",
+                                      "HIT ENTER TO RESUME?"}));
+  EXPECT_EQ(h.terminal.prompts[6].at(4, 0).color, 15);
+  EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));
+  ASSERT_EQ(h.terminal.prompts.size(), 8u);  // no second sheet
+  EXPECT_EQ(h.promptRows(7), kMenuStart);
+}
+
+TEST_F(CharacterFiles, ANameThatCannotBeCreatedIsABadFileName) {
+  h.disk.replaceFails = ErrorCode::BadFileName;
+  h.replies({"4", "HERO", "6"});
+  EXPECT_EQ(h.run(), Outcome::Exited);
+  ASSERT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));
+  EXPECT_EQ(rowsFrom(h.pause.screens[1], 15),
+            (std::vector<std::string>{"ENTER FILENAME OR (?) ? HERO", "BAD FILE NAME"}));
+  EXPECT_EQ(h.pause.screens[1].at(16, 0).color, 15);
+  EXPECT_EQ(h.promptRows(2), kMenuStart);
+  EXPECT_EQ(h.disk.files.size(), 2u);  // the two golden files alone
+}
+
+// The real disk under the whole program, with its system calls failing on
+// request.
+class CharacterFilesOnDisk : public ::testing::Test {
+ protected:
+  CharacterFilesOnDisk() { dir.write("FIGHTER.HRO", goldenFile("FIGHTER.HRO")); }
+
+  Outcome run(std::deque<std::string> replies) {
+    h.terminal.source = [this, replies](const Screen& screen) mutable
+        -> std::optional<std::string> {
+      if (screen.rowText(screen.cursorRow).starts_with("HIT ENTER TO RESUME")) {
+        onResumePrompt();
+      }
+      if (replies.empty()) return std::nullopt;
+      std::string next = replies.front();
+      replies.pop_front();
+      return next;
+    };
+    return runChargen(program);
+  }
+
+  std::function<void()> onResumePrompt = [] {};
+  TempDirectory dir;
+  FailingFileCalls calls;
+  FileSystemDisk disk{dir.path(), calls};
+  Harness h;
+  Program program{h.console, h.printer, h.random, disk};
+};
+
+TEST_F(CharacterFilesOnDisk, ADiskFullDuringASaveKeepsTheOldFileAndALaterSaveWorks) {
+  dir.write("HERO.HRO", "the old hero");
+  calls.maxWrite = 64;
+  calls.failAt(FailingFileCalls::Call::Write, 2, ENOSPC);
+  std::string duringMessage;
+  onResumePrompt = [&] { duringMessage = dir.read("HERO.HRO"); };
+  EXPECT_EQ(run({"2", "FIGHTER", "", "", "4", "HERO", "", "4", "HERO", "6"}), Outcome::Exited);
+
+  const Screen& message = h.terminal.prompts.at(6);
+  EXPECT_EQ(rowsFrom(message, 15),
+            (std::vector<std::string>{"ENTER FILENAME OR (?) ? HERO", "ERROR 61 AT LINE 641",
+                                      "HIT ENTER TO RESUME?"}));
+  EXPECT_EQ(message.at(17, 0).color, 15);
+  EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));
+  EXPECT_EQ(Harness::trimmedRows(h.pause.screens.at(1)).at(17), "HIT ENTER TO RESUME?");
+  EXPECT_EQ(duringMessage, "the old hero");
+  EXPECT_EQ(Harness::trimmedRows(h.terminal.prompts.at(7)), kMenuStart);
+
+  EXPECT_EQ(dir.read("HERO.HRO"), goldenFile("FIGHTER.HRO"));
+  EXPECT_EQ(dir.names(), (std::set<std::string>{"FIGHTER.HRO", "HERO.HRO"}));
+}
+
+TEST_F(CharacterFilesOnDisk, AWriteProtectedDiskGivesTheGenericMessage) {
+  calls.failAt(FailingFileCalls::Call::Open, 0, EROFS);
+  EXPECT_EQ(run({"4", "HERO", "", "6"}), Outcome::Exited);
+  EXPECT_EQ(rowsFrom(h.terminal.prompts[2], 16),
+            (std::vector<std::string>{"ERROR 70 AT LINE 640", "HIT ENTER TO RESUME?"}));
+  EXPECT_EQ(dir.names(), std::set<std::string>{"FIGHTER.HRO"});
+}
+
+TEST_F(CharacterFilesOnDisk, ANameOnlyOneFileMatchesIgnoringCaseReadsThatFile) {
+  dir.write("bruno.hro", goldenFile("FIGHTER.HRO"));
+  dir.write("Pip.Hro", goldenFile("SHORT.HRO"));
+  dir.write("PIP.hro", "another");
+  EXPECT_EQ(run({"2", "BRUNO", "", "", "2", "PIP", "6"}), Outcome::Exited);
+  EXPECT_EQ(program.character, fighter());  // PIP matches two files: missing
+  EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));
+}
+
+TEST_F(CharacterFilesOnDisk, ANameMayCarryADirectoryAndSavingKeepsItsCase) {
+  std::filesystem::create_directory(dir.path() / "party");
+  EXPECT_EQ(run({"2", "FIGHTER", "", "", "4", "party/bo", "2", "party/BO", "", "", "6"}),
+            Outcome::Exited);
+  EXPECT_EQ(dir.read("party/bo.HRO"), goldenFile("FIGHTER.HRO"));
+  ASSERT_EQ(h.terminal.prompts.size(), 11u);
+  EXPECT_EQ(Harness::trimmedRows(h.terminal.prompts[8]), kFighterPageOne);  // read back
+}
+
+TEST_F(CharacterFilesOnDisk, ASaveIntoAMissingDirectoryIsABadFileName) {
+  EXPECT_EQ(run({"4", "no/x", "6"}), Outcome::Exited);
+  EXPECT_EQ(Harness::trimmedRows(h.pause.screens.at(1)).at(16), "BAD FILE NAME");
+  EXPECT_EQ(dir.names(), std::set<std::string>{"FIGHTER.HRO"});
+}
+
+}  // namespace
+}  // namespace chargen::testing
