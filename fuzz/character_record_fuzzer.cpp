@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Saving rounds each number to 7 digits. The float read back from such a
   // text may show differently once (the float nearest to 1E+28 shows as
   // 9.999999E+27), but from the second save on the bytes no longer change.
-  const auto resave = [](const std::string& bytes) {
+  const auto resave = [](const std::string& saved) {
     chargen::Character again;
-    chargen::readCharacterRecord(bytes, again, catalog());
+    chargen::readCharacterRecord(saved, again, catalog());
     return chargen::characterFileBytes(again, catalog());
   };
   const std::string twice = resave(chargen::characterFileBytes(character, catalog()));
