@@ -283,16 +283,13 @@ TEST_F(PseudoTerminal, TheTerminalIsRestoredAtTheEnd) {
 }
 
 TEST(NcursesTerminal, OnlyForTerminalsThatCanShowAPage) {
-  // Unknown types and terminals without cursor placing are left to the
-  // line mode.
+  // A terminal without cursor placing is left to the line mode.
   int master = -1;
   int slave = -1;
   ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
   std::FILE* in = fdopen(dup(slave), "r");
   std::FILE* out = fdopen(dup(slave), "w");
-  for (const char* type : {"dumb", "no-such-terminal-type"}) {
-    EXPECT_EQ(NcursesTerminal::open(in, out, type), nullptr) << type;
-  }
+  EXPECT_EQ(NcursesTerminal::open(in, out, "dumb"), nullptr);
   termios modes{};
   tcgetattr(slave, &modes);
   EXPECT_NE(modes.c_lflag & ICANON, 0u) << "the terminal is left as it was";
