@@ -71,20 +71,4 @@ wchar_t displayChar(char32_t ch, int width, bool utf8) {
   return utf8 ? L'\uFFFD' : L'?';
 }
 
-std::optional<Key> decodeKey(int status, wint_t ch, wchar_t eraseChar) {
-  if (status == KEY_CODE_YES) {
-    switch (ch) {
-      case KEY_ENTER: return Key{Key::Kind::Enter, 0};
-      case KEY_BACKSPACE: return Key{Key::Kind::Erase, 0};
-      default: return std::nullopt;
-    }
-  }
-  if (status != OK) return std::nullopt;
-  if (ch == L'\n' || ch == L'\r') return Key{Key::Kind::Enter, 0};
-  if (ch == 127 || ch == 8 || (eraseChar != 0 && ch == static_cast<wint_t>(eraseChar))) {
-    return Key{Key::Kind::Erase, 0};
-  }
-  return Key{Key::Kind::Character, static_cast<char32_t>(ch)};
-}
-
 }  // namespace chargen

@@ -1,14 +1,12 @@
-// How the screen model and the keyboard map onto curses, as pure functions:
-// the colour codes onto colour pairs and attributes, blinking onto what the
-// terminal can show, a cell's character onto what the terminal can draw in
-// one column, and curses's keys onto the console's keys.
+// How the screen model maps onto curses, as pure functions: the colour
+// codes onto colour pairs and attributes, blinking onto what the terminal
+// can show, a cell's character onto what the terminal can draw in
+// one column.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "shell/curses_include.h"
-#include "shell/terminal.h"
 
 namespace chargen {
 
@@ -43,9 +41,5 @@ attr_t blinkAttribute(attr_t supported, int ncv, bool coloured);
 // column or two (combining marks, wide letters, control characters) become
 // U+FFFD, or "?" where the terminal's character set is not UTF-8.
 wchar_t displayChar(char32_t ch, int width, bool utf8);
-
-// The console's key for what wget_wch returned, nothing for keys the
-// console does not use (function keys, arrows).
-std::optional<Key> decodeKey(int status, wint_t ch, wchar_t eraseChar);
 
 }  // namespace chargen

@@ -121,8 +121,7 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
 
   blink_ = blinkAttribute(termattrs(), tigetnum("ncv"), colors_ > 0);
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  wchar_t erase = 0;
-  if (erasewchar(&erase) == OK) erase_ = erase;
+  keys_ = KeyDecoder(static_cast<unsigned char>(erasechar()));
 
   // Blank cells are light grey on black, as the model's blank cell.
   const CursesLook blank = lookOf(Cell{}.color, colors_, blink_);
@@ -243,19 +242,24 @@ Key NcursesTerminal::readKey() {
   for (;;) {
     serveEvents();
     if (signals::stopRequested()) return Key{Key::Kind::End, 0};
-    wint_t ch = 0;
-    const int status = wget_wch(stdscr, &ch);
-    if (status == ERR) {
-      if (inputGone()) return Key{Key::Kind::End, 0};
+    if (nextKey_ < pendingKeys_.size()) return pendingKeys_[nextKey_++];
+    pendingKeys_.clear();
+    nextKey_ = 0;
+    // Bytes, not wide characters: characters are put together by the
+    // decoder, which also gets past bytes that form none.
+    const int code = wgetch(stdscr);
+    if (code == ERR) {
+      keys_.pause(pendingKeys_);
+      if (pendingKeys_.empty() && inputGone()) return Key{Key::Kind::End, 0};
       continue;
     }
     readableErrors_ = 0;
-    if (status == KEY_CODE_YES && ch == KEY_RESIZE) {
+    if (code == KEY_RESIZE) {
       redrawAll();
       continue;
     }
-    if (showingNotice()) continue;  // nothing to type into while it shows
-    if (const auto key = decodeKey(status, ch, erase_)) return *key;
+    keys_.take(code, pendingKeys_);
+    if (showingNotice()) pendingKeys_.clear();  // nothing to type into while it shows
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/key_decoder.h"
 #include "shell/screen.h"
 #include "shell/signals.h"
 #include "shell/terminal.h"
@@ -63,7 +64,9 @@ class NcursesTerminal : public Terminal {
   int colors_ = 0;
   unsigned blink_ = 0;
   bool utf8_ = false;
-  wchar_t erase_ = 0;
+  KeyDecoder keys_;
+  std::vector<Key> pendingKeys_;  // decoded, not yet handed out
+  std::size_t nextKey_ = 0;
   int noticeRows_ = -1;
   int noticeColumns_ = -1;
   int readableErrors_ = 0;

@@ -97,43 +97,5 @@ TEST(CursesMapping, OneColumnPerCell) {
   EXPECT_EQ(displayChar(U'\u00E9', -1, false), L'?');      // not in the character set
 }
 
-TEST(CursesMapping, KeysTheConsoleUses) {
-  const wchar_t erase = 0x17;  // a terminal whose erase key is ^W
-  struct Case {
-    const char* what;
-    int status;
-    wint_t ch;
-    std::optional<Key> key;
-  };
-  const Key enter{Key::Kind::Enter, 0};
-  const Key eraseKey{Key::Kind::Erase, 0};
-  auto character = [](char32_t c) { return Key{Key::Kind::Character, c}; };
-  const Case cases[] = {
-      {"LF", OK, L'\n', enter},
-      {"CR", OK, L'\r', enter},
-      {"keypad enter", KEY_CODE_YES, KEY_ENTER, enter},
-      {"backspace key", KEY_CODE_YES, KEY_BACKSPACE, eraseKey},
-      {"DEL", OK, 127, eraseKey},
-      {"BS", OK, 8, eraseKey},
-      {"the terminal's erase character", OK, 0x17, eraseKey},
-      {"letter", OK, L'a', character(U'a')},
-      {"non-ASCII letter", OK, L'\u00E9', character(U'\u00E9')},
-      {"tab, for the console to judge", OK, L'\t', character(U'\t')},
-      {"escape, for the console to drop", OK, 0x1B, character(0x1B)},
-      {"arrow", KEY_CODE_YES, KEY_UP, std::nullopt},
-      {"function key", KEY_CODE_YES, static_cast<wint_t>(KEY_F(1)), std::nullopt},
-      {"delete key", KEY_CODE_YES, KEY_DC, std::nullopt},
-      {"no key", ERR, 0, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    const std::optional<Key> got = decodeKey(c.status, c.ch, erase);
-    ASSERT_EQ(got.has_value(), c.key.has_value()) << c.what;
-    if (got) {
-      EXPECT_EQ(got->kind, c.key->kind) << c.what;
-      EXPECT_EQ(got->ch, c.key->ch) << c.what;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace chargen

@@ -218,6 +218,19 @@ class Watchdog {
   std::thread thread_;
 };
 
+TEST_F(PseudoTerminal, InvalidBytesNeitherEndTheInputNorHang) {
+  type("\xff\xfe\xc3\x28\x80\x80\x80\xffok\r");
+  std::u32string typed;
+  {
+    Watchdog watchdog(std::chrono::seconds(5));
+    for (Key key = terminal_->readKey(); key.kind == Key::Kind::Character; key = terminal_->readKey()) {
+      typed.push_back(key.ch);
+    }
+  }
+  EXPECT_FALSE(signals::stopRequested()) << "the keys after the bad bytes never came";
+  EXPECT_EQ(typed, U"\uFFFD\uFFFD\uFFFD(\uFFFD\uFFFD\uFFFD\uFFFDok");
+}
+
 TEST_F(PseudoTerminal, AClosedTerminalEndsTheInput) {
   ::close(master_);
   master_ = -1;
