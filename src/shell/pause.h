@@ -1,6 +1,9 @@
 // A counted pause that reads no key. One count is one millisecond.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 namespace chargen {
 
 class Pause {
@@ -10,10 +13,15 @@ class Pause {
 };
 
 // Sleeps (never spins); ends early and throws InputEnded when a signal
-// asks the program to stop.
+// asks the program to stop. `eachSlice` runs between the slices of sleep,
+// so that the terminal can follow a size change or a suspend meanwhile.
 class SleepingPause : public Pause {
  public:
+  explicit SleepingPause(std::function<void()> eachSlice = {}) : eachSlice_(std::move(eachSlice)) {}
   void wait(int counts) override;
+
+ private:
+  std::function<void()> eachSlice_;
 };
 
 }  // namespace chargen

@@ -1,0 +1,334 @@
+// Start-up and drawing figures:
+//  - the real program run on a pseudo-terminal from start to menu choice 6:
+//    time to the first screen, CPU time, peak memory; beside it the bare
+//    curses program (bare_ncurses) measured the same way, as the floor;
+//  - the bytes the curses backend sends for a full drawing of the menu and
+//    for redraws after small changes;
+//  - the CPU time a pause of 1000 counts takes (it must sleep).
+// Usage: startup [runs [program]]   (build/bench/startup; the program is
+// build/chargen unless given)
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/file_system_disk.h"
+#include "shell/console.h"
+#include "shell/main_menu.h"
+#include "shell/ncurses_terminal.h"
+#include "shell/no_printer_port.h"
+#include "shell/pause.h"
+#include "shell/printer_channel.h"
+#include "shell/program.h"
+#include "shell/random_source.h"
+
+namespace {
+
+using namespace chargen;
+using Clock = std::chrono::steady_clock;
+
+const char* const kTerminalType = "xterm-256color";
+
+// ---- The program as a process on a pseudo-terminal ----
+
+struct RunFigures {
+  double firstScreenMs = -1;  // from fork to the first screen's text arriving
+  double cpuMs = 0;           // user + system of the whole run
+  long peakKiB = 0;           // VmHWM at the exit: the peak resident set
+  long promptKiB = 0;         // VmHWM when the prompt had come
+  bool ok = false;
+};
+
+// The peak resident set of a process that is still there.
+long peakKiBOf(pid_t pid) {
+  std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+  if (status == nullptr) return 0;
+  char line[256];
+  long kib = 0;
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+  }
+  std::fclose(status);
+  return kib;
+}
+
+// Runs `path` on a fresh 80x25 pseudo-terminal; the first screen has come
+// when `firstScreen` has arrived; when `prompt` arrives, `reply` is typed.
+// The peak memory is read at the program's exit (it is traced for just
+// that), since the kernel's ru_maxrss would also count the forked copy of
+// this bench before the exec.
+RunFigures runOnTerminal(const std::string& path, const std::string& directory,
+                         const char* firstScreen, const char* prompt, const char* reply) {
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int go[2];
+  if (pipe(go) != 0) return {};
+  int master = -1;
+  const pid_t child = forkpty(&master, nullptr, nullptr, &size);
+  if (child < 0) return {};
+  if (child == 0) {
+    close(go[1]);
+    char ready = 0;
+    if (read(go[0], &ready, 1) != 1) _exit(125);
+    setenv("TERM", kTerminalType, 1);
+    setenv("LANG", "C.UTF-8", 1);
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    if (chdir(directory.c_str()) != 0) _exit(126);
+    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(go[0]);
+  const bool traced = ptrace(PTRACE_SEIZE, child, nullptr, PTRACE_O_TRACEEXIT) == 0;
+  const Clock::time_point start = Clock::now();
+  if (write(go[1], "g", 1) != 1) return {};
+  close(go[1]);
+
+  RunFigures figures;
+  std::string seen;
+  bool replied = prompt == nullptr;
+  const Clock::time_point giveUp = start + std::chrono::seconds(20);
+  int status = 0;
+  rusage usage{};
+  bool ended = false;
+  bool closed = false;
+  while (!ended) {
+    pollfd output{master, POLLIN, 0};
+    if (!closed && poll(&output, 1, 20) > 0) {
+      char buffer[8192];
+      const ssize_t n = read(master, buffer, sizeof buffer);
+      if (n <= 0) {
+        closed = true;  // the program has ended and closed the terminal
+      } else {
+        seen.append(buffer, static_cast<std::size_t>(n));
+      }
+      if (figures.firstScreenMs < 0 && seen.find(firstScreen) != std::string::npos) {
+        figures.firstScreenMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      }
+      if (!replied && seen.find(prompt) != std::string::npos) {
+        replied = true;
+        figures.promptKiB = peakKiBOf(child);
+        if (write(master, reply, std::strlen(reply)) < 0) closed = true;
+      }
+    }
+    const pid_t got = wait4(child, &status, closed || !traced ? 0 : WNOHANG, &usage);
+    if (got == child && WIFSTOPPED(status)) {
+      int pass = 0;
+      if ((status >> 8) == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+        figures.peakKiB = peakKiBOf(child);
+      } else {
+        pass = WSTOPSIG(status);  // a signal for the program: hand it on
+      }
+      ptrace(PTRACE_CONT, child, nullptr, pass);
+    } else if (got == child || got < 0) {
+      ended = true;
+    }
+    if (!ended && Clock::now() > giveUp) kill(child, SIGKILL);
+  }
+  figures.cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  if (!traced) figures.peakKiB = usage.ru_maxrss;  // an upper bound
+  figures.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && figures.firstScreenMs >= 0;
+  close(master);
+  return figures;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+struct Series {
+  std::vector<double> firstScreen, cpu, peak, prompt;
+  int failures = 0;
+  void add(const RunFigures& f) {
+    if (!f.ok) {
+      ++failures;
+      return;
+    }
+    firstScreen.push_back(f.firstScreenMs);
+    cpu.push_back(f.cpuMs);
+    peak.push_back(static_cast<double>(f.peakKiB));
+    prompt.push_back(static_cast<double>(f.promptKiB));
+  }
+};
+
+void printSeries(const char* name, const Series& s) {
+  std::printf("  %-14s first screen %6.2f ms (best %6.2f)   CPU %6.2f ms   peak memory %5.0f KiB",
+              name, median(s.firstScreen),
+              s.firstScreen.empty() ? 0 : *std::min_element(s.firstScreen.begin(), s.firstScreen.end()),
+              median(s.cpu), median(s.peak));
+  if (median(s.prompt) > 0) std::printf(" (%4.0f KiB at the menu)", median(s.prompt));
+  std::printf("%s\n", s.failures ? "   (some runs failed)" : "");
+}
+
+// ---- Bytes sent by the curses backend ----
+
+// Keys from a list; keeps the screen as it stood at each key asked for.
+class RecordingTerminal : public Terminal {
+ public:
+  explicit RecordingTerminal(std::u32string keys) : keys_(keys.begin(), keys.end()) {}
+  void show(const Screen& screen) override { shown_ = screen; }
+  Key readKey() override {
+    screens.push_back(shown_);
+    if (keys_.empty()) return Key{Key::Kind::End, 0};
+    const char32_t ch = keys_.front();
+    keys_.pop_front();
+    if (ch == U'\n') return Key{Key::Kind::Enter, 0};
+    return Key{Key::Kind::Character, ch};
+  }
+  void beep() override {}
+  std::vector<Screen> screens;
+
+ private:
+  Screen shown_;
+  std::deque<char32_t> keys_;
+};
+
+class NoPause : public Pause {
+ public:
+  void wait(int) override {}
+};
+
+// The screens of the real program at its first prompts: the menu, the menu
+// with "x" typed, the refusal of "x".
+std::vector<Screen> menuScreens() {
+  RecordingTerminal terminal(U"x\n6\n");
+  NoPause pause;
+  Console console(terminal, pause);
+  NoPrinterPort port;
+  PrinterChannel printer(port);
+  SeededRandom random(1);
+  FileSystemDisk disk;
+  Program program(console, printer, random, disk);
+  runChargen(program);
+  return terminal.screens;
+}
+
+std::size_t drain(int master) {
+  std::size_t total = 0;
+  char buffer[8192];
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) total += static_cast<std::size_t>(n);
+  return total;
+}
+
+void printDrawingBytes() {
+  const std::vector<Screen> screens = menuScreens();
+  if (screens.size() < 3) {
+    std::printf("  (the menu did not come up)\n");
+    return;
+  }
+  const Screen& menu = screens[0];
+  const Screen& typed = screens[1];
+  const Screen& refused = screens[2];
+  Screen oneLine = menu;  // one whole row rewritten with other text
+  const std::u32string row = U"A REPLACED LINE OF EIGHTY CHARACTERS, ALL OF THEM DIFFERENT FROM THE ONES BEFORE";
+  for (int column = 0; column < Screen::kColumns; ++column) oneLine.at(3, column).ch = row[column];
+
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int master = -1;
+  int slave = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return;
+  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+  std::FILE* in = fdopen(dup(slave), "r");
+  std::FILE* out = fdopen(dup(slave), "w");
+  {
+    auto terminal = NcursesTerminal::open(in, out, kTerminalType);
+    if (!terminal) return;
+    const std::size_t takeOver = drain(master);
+    terminal->show(menu);
+    const std::size_t full = drain(master);
+    terminal->show(menu);
+    const std::size_t same = drain(master);
+    terminal->show(typed);
+    const std::size_t key = drain(master);
+    terminal->show(refused);
+    const std::size_t redo = drain(master);
+    terminal->show(menu);
+    drain(master);
+    terminal->show(oneLine);
+    const std::size_t line = drain(master);
+    terminal.reset();
+    const std::size_t end = drain(master);
+    std::printf("  taking over the terminal   %5zu bytes\n", takeOver);
+    std::printf("  full drawing of the menu   %5zu bytes\n", full);
+    std::printf("  the same screen again      %5zu bytes\n", same);
+    std::printf("  one typed key echoed       %5zu bytes\n", key);
+    std::printf("  one changed line (80 cols) %5zu bytes\n", line);
+    std::printf("  a refused reply (2 lines)  %5zu bytes\n", redo);
+    std::printf("  restoring the terminal     %5zu bytes\n", end);
+  }
+  std::fclose(in);
+  std::fclose(out);
+  close(slave);
+  close(master);
+}
+
+// ---- A pause sleeps ----
+
+double pauseCpuMs(int counts) {
+  rusage before{};
+  rusage after{};
+  getrusage(RUSAGE_SELF, &before);
+  SleepingPause pause;
+  pause.wait(counts);
+  getrusage(RUSAGE_SELF, &after);
+  auto ms = [](const rusage& u) {
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+  };
+  return ms(after) - ms(before);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "C.UTF-8");
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+  const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
+  const std::string chargen = argc > 2 ? std::string(argv[2]) : (here.parent_path() / "chargen").string();
+  const std::string bare = (here / "bare_ncurses").string();
+  char pattern[] = "/tmp/chargen-bench-XXXXXX";
+  const char* directory = mkdtemp(pattern);
+  if (directory == nullptr) return 1;
+
+  std::printf("Start-up on an 80x25 pseudo-terminal, TERM=%s, median of %d runs each\n", kTerminalType, runs);
+  std::printf("(peak memory: VmHWM when the program ends)\n");
+  std::printf("(chargen: start to menu choice 6, its 1 s title pause included; bare: one screen)\n");
+  Series program;
+  Series floor;
+  for (int i = 0; i < runs; ++i) {  // interleaved, so that both see the same machine
+    floor.add(runOnTerminal(bare, directory, "END OF SCREEN", nullptr, nullptr));
+    program.add(runOnTerminal(chargen, directory, "VERSION", "ENTER 1-6?", "6\r"));
+  }
+  printSeries("bare_ncurses", floor);
+  printSeries("chargen", program);
+  if (!floor.firstScreen.empty() && !program.firstScreen.empty()) {
+    std::printf("  first screen, chargen / bare: %.2fx\n", median(program.firstScreen) / median(floor.firstScreen));
+  }
+
+  std::printf("\nBytes the curses backend sends (TERM=%s)\n", kTerminalType);
+  printDrawingBytes();
+
+  std::printf("\nA pause of 1000 counts: %.2f ms of CPU\n", pauseCpuMs(1000));
+  std::filesystem::remove_all(directory);
+  return 0;
+}

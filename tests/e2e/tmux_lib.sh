@@ -1,0 +1,88 @@
+# Shared by the tmux end-to-end tests: a private tmux server holding one
+# 80x25 pane, and bounded waits on what the pane shows.
+# Usage: . tmux_lib.sh; start_pane COMMAND; wait_for TEXT; ...
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIP: tmux is not installed"
+  exit 77
+fi
+
+TMUX_SOCKET=
+PANES_STARTED=0
+unset TMUX
+tmux_() { LC_ALL=C.UTF-8 tmux -L "$TMUX_SOCKET" -f /dev/null "$@"; }
+trap '[ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1; true' EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- the pane shows:"
+  screen
+  exit 1
+}
+
+# Starts COMMAND (a shell command line) in a detached 80x25 pane, on a
+# server of its own (a server being killed still holds its socket for a
+# moment). The pane stays after the command so that its end can be seen.
+start_pane() {
+  [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
+  PANES_STARTED=$((PANES_STARTED + 1))
+  TMUX_SOCKET="chargen-e2e-$$-$PANES_STARTED"
+  tmux_ new-session -d -x 80 -y 25 -s main "$1; exec sleep 600" || fail "tmux did not start"
+}
+
+screen() { tmux_ capture-pane -p -t main; }
+pane() { tmux_ display-message -p -t main "$1"; }
+keys() { tmux_ send-keys -t main "$@"; }
+
+# Waits up to $2 seconds (default 10) until the pane shows the fixed text $1.
+wait_for() {
+  local limit=$(( ${2:-10} * 20 ))
+  for ((i = 0; i < limit; i++)); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "\"$1\" did not show"
+}
+
+# Waits until the pane's format $1 has the value $2.
+wait_for_value() {
+  for ((i = 0; i < 200; i++)); do
+    [ "$(pane "$1")" = "$2" ] && return 0
+    sleep 0.05
+  done
+  fail "$1 is $(pane "$1"), not $2"
+}
+
+# The program's process: the child of the pane's shell.
+program_pid() {
+  local shell_pid
+  shell_pid=$(pane '#{pane_pid}')
+  for ((i = 0; i < 100; i++)); do
+    local pid
+    pid=$(ps -o pid= --ppid "$shell_pid" | head -n1 | tr -d ' ')
+    [ -n "$pid" ] && { echo "$pid"; return 0; }
+    sleep 0.05
+  done
+  fail "no program process under the pane's shell"
+}
+
+# After the program: the alternate screen is off, the cursor is visible,
+# the cursor keys are back in their normal mode.
+expect_restored() {
+  wait_for_value '#{alternate_on}' 0
+  [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is still hidden"
+  [ "$(pane '#{keypad_cursor_flag}')" = 0 ] || fail "the cursor keys are still in keypad mode"
+}
+
+MENU_ROWS='               MAIN MENU
+
+
+1     CREATE CHARACTER
+2     READ CHARACTER FROM DISK
+3     VISIT THE TRADING POST
+4     SAVE CHARACTER TO DISK
+5     SAVE CHARACTER TO PRINTER
+6     EXIT TO SYSTEM
+
+
+ENTER 1-6?'
