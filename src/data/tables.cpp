@@ -1,6 +1,6 @@
 #include "data/tables.h"
 
-#include <cmath>
+#include "shell/number_text.h"
 #include <span>
 #include <string_view>
 
@@ -239,8 +239,9 @@ void readNames(Reader& reader, std::vector<std::string>& list, int count) {
 
 const std::string& nameOf(const std::vector<std::string>& list, float index) {
   static const std::string kEmpty;
-  if (!(index >= 0.5f && index < static_cast<float>(list.size()) + 0.5f)) return kEmpty;
-  return list[static_cast<std::size_t>(std::lround(index)) - 1];
+  const int k = roundToWhole(index);
+  if (k < 1 || k > static_cast<int>(list.size())) return kEmpty;
+  return list[static_cast<std::size_t>(k) - 1];
 }
 
 int loadTables(Tables& tables) {

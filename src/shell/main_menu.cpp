@@ -64,7 +64,8 @@ void runMainMenu(Program& program) {
     console.line();
     console.line();
     const float reply = console.inputNumber("ENTER 1-6");
-    if (reply == 6.0f) throw ProgramEnd{};
+    // The one ordinary way out; the trading post's quit throws ProgramEnd.
+    if (reply == 6.0f) return;
     if (reply < 1.0f || reply > 6.0f) continue;
     try {
       runActivity(program, roundToWhole(reply));
@@ -80,11 +81,11 @@ Outcome runChargen(Program& program) {
   try {
     startUp(program);
   } catch (const ProgramEnd&) {
-    program.console.present();
-    return Outcome::Exited;
+    // The trading post's quit: the same end as menu choice 6.
   } catch (const InputEnded&) {
     return Outcome::InputEnded;
   }
+  program.console.present();
   return Outcome::Exited;
 }
 

@@ -1,6 +1,9 @@
 #include "shell/number_reader.h"
 
-#include <charconv>
+#include <locale.h>
+#include <stdlib.h>
+
+#include <cerrno>
 #include <cmath>
 #include <string>
 
@@ -29,6 +32,14 @@ class Cursor {
   std::size_t pos_;
   Blanks blanks_;
 };
+
+// Decimal conversion in the C locale whatever the user's locale says, and
+// correctly rounded by the C library (the C++ library's own conversion
+// would bring in the maths library just to switch rounding modes).
+locale_t cLocale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return locale;
+}
 
 int digitValue(char c, int base) {
   int v = -1;
@@ -121,16 +132,14 @@ NumberScan scanNumber(std::string_view text, std::size_t pos, Blanks blanks) {
   }
   if (magnitude < -50) return scan;  // far below the smallest float: zero
 
-  std::string literal = digits + "e" + std::to_string(scale);
-  float value = 0.0f;
-  auto result = std::from_chars(literal.data(), literal.data() + literal.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    if (magnitude > 0) {
-      scan.overflow = true;
-      return scan;
-    }
-    value = 0.0f;
-  } else if (std::isinf(value)) {
+  const std::string literal = digits + "e" + std::to_string(scale);
+  errno = 0;
+  float value = strtof_l(literal.c_str(), nullptr, cLocale());
+  if (errno == ERANGE && magnitude > 0) {
+    scan.overflow = true;
+    return scan;
+  }
+  if (std::isinf(value)) {
     scan.overflow = true;
     return scan;
   }

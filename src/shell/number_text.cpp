@@ -1,6 +1,8 @@
 #include "shell/number_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 
@@ -15,13 +17,14 @@ struct Decimal {
 
 // Rounds the exact binary value to 7 significant digits, a half rounding up.
 Decimal roundToSevenDigits(float magnitude) {
-  // 120 digits print every float exactly, so the 8th digit and what follows
-  // it decide the rounding without any double rounding.
+  // 120 digits print every float exactly (the C library's printf is exact
+  // at any precision), so the 8th digit decides the rounding without any
+  // double rounding. The C++ library's to_chars would do the same but
+  // bring in the maths library, a third of a mebibyte at start-up.
   char buffer[160];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
-                              std::chars_format::scientific, 120);
-  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  std::size_t ePos = text.find('e');
+  const int length = std::snprintf(buffer, sizeof buffer, "%.119e", static_cast<double>(magnitude));
+  std::string_view text(buffer, static_cast<std::size_t>(length));
+  std::size_t ePos = text.rfind('e');
   int exponent = 0;
   std::size_t digitsAt = ePos + 1;
   if (text[digitsAt] == '+') ++digitsAt;  // from_chars takes no plus sign
@@ -29,7 +32,7 @@ Decimal roundToSevenDigits(float magnitude) {
 
   std::string all;
   for (char c : text.substr(0, ePos)) {
-    if (c != '.') all.push_back(c);
+    if (c >= '0' && c <= '9') all.push_back(c);  // whatever the locale's point
   }
   std::string digits = all.substr(0, 7);
   if (all[7] >= '5') {
@@ -93,14 +96,21 @@ std::string formatNumber(float value) {
 
 int roundToWhole(float value) {
   if (std::isnan(value)) return 0;
-  const double rounded = std::round(static_cast<double>(value));
-  if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) {
-    return std::numeric_limits<int>::max();
-  }
-  if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) {
-    return std::numeric_limits<int>::min();
-  }
-  return static_cast<int>(rounded);
+  constexpr double kHighest = std::numeric_limits<int>::max();
+  constexpr double kLowest = std::numeric_limits<int>::min();
+  const double x = value;
+  if (x >= kHighest) return std::numeric_limits<int>::max();
+  if (x <= kLowest) return std::numeric_limits<int>::min();
+  // Truncate, then step away from zero for a half or more; exact in double
+  // for every float, and without the maths library, whose pages alone
+  // would cost the program a third of a mebibyte at start-up.
+  const auto whole = static_cast<long long>(x);
+  const double fraction = x - static_cast<double>(whole);
+  long long rounded = whole;
+  if (fraction >= 0.5) ++rounded;
+  if (fraction <= -0.5) --rounded;
+  return static_cast<int>(std::clamp<long long>(rounded, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 }  // namespace chargen
