@@ -24,11 +24,14 @@ for case in "TERM 143 Terminated" "HUP 129 Hangup" "INT 130 Interrupt"; do
 done
 
 # A stop signal during the title pause.
-run
-wait_for "VERSION 1.1(BETA)"
-kill -TERM "$(program_pid)"
-wait_for "EXITED 143" 2
-expect_restored
+for case in "TERM 143" "HUP 129" "INT 130"; do
+  read -r signal status <<<"$case"
+  run
+  wait_for "VERSION 1.1(BETA)"
+  if [ "$signal" = INT ]; then keys C-c; else kill -"$signal" "$(program_pid)"; fi
+  wait_for "EXITED $status" 2
+  expect_restored
+done
 
 # Suspended at the menu with Ctrl-Z and brought back with fg. The shell
 # runs it as a job (set -m), as an interactive shell would: the kernel
