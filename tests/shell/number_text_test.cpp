@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 namespace chargen {
 namespace {
 
@@ -43,6 +49,57 @@ TEST(RoundToWhole, HalvesGoAwayFromZero) {
   EXPECT_EQ(roundToWhole(5.5f), 6);
   EXPECT_EQ(roundToWhole(1e30f), 2147483647);
   EXPECT_EQ(roundToWhole(-1e30f), -2147483647 - 1);
+}
+
+}  // namespace
+}  // namespace chargen
+
+namespace chargen {
+namespace {
+
+// The plain way, as a reference: the exact expansion at 120 digits, the
+// 8th digit deciding, then the same layout rules.
+std::string referenceDigits(float value) {
+  char buffer[200];
+  std::snprintf(buffer, sizeof buffer, "%.119e", static_cast<double>(std::fabs(value)));
+  std::string text(buffer);
+  const std::size_t e = text.find('e');
+  int exponent = std::atoi(text.c_str() + e + 1);
+  std::string all;
+  for (char c : text.substr(0, e)) {
+    if (c != '.') all.push_back(c);
+  }
+  unsigned long long seven = std::stoull(all.substr(0, 7));
+  if (all[7] >= '5' && ++seven == 10000000ULL) seven = 1000000ULL, ++exponent;
+  std::string digits = std::to_string(seven);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int d = static_cast<int>(digits.size());
+  const int whole = exponent + 1;
+  std::string out;
+  if (whole - d >= -7 && whole <= 7) {
+    if (whole >= d) out = digits + std::string(static_cast<std::size_t>(whole - d), '0');
+    else if (whole >= 1) out = digits.substr(0, whole) + "." + digits.substr(whole);
+    else out = "." + std::string(static_cast<std::size_t>(-whole), '0') + digits;
+  } else {
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    out = digits.substr(0, 1) + (d > 1 ? "." + digits.substr(1) : "") + exp;
+  }
+  return (value < 0 ? "-" : "") + out;
+}
+
+TEST(FormatNumber, AgreesWithTheFullExpansionForManyFloats) {
+  std::uint32_t state = 12345;
+  for (int i = 0; i < 200000; ++i) {
+    state = state * 1664525u + 1013904223u;
+    float value;
+    std::memcpy(&value, &state, sizeof value);
+    if (!std::isfinite(value) || value == 0.0f) continue;
+    ASSERT_EQ(formatNumberDigits(value), referenceDigits(value)) << value;
+  }
+  for (float value : {1.0f, 90.0f, 16777215.0f, 1e15f, 9.99999e14f, .5f, .25f, 12345665.0f}) {
+    EXPECT_EQ(formatNumberDigits(value), referenceDigits(value)) << value;
+  }
 }
 
 }  // namespace
