@@ -1,6 +1,6 @@
 // Any bytes as a character file: the record either loads or the reading
-// stops with input past end, and nothing else happens. A loaded record,
-// saved and read back, saves to the same bytes again.
+// stops with input past end, and nothing else happens. Saving and reading
+// back settles after the second save.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -30,10 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error.code() != chargen::ErrorCode::InputPastEnd) std::abort();
     return 0;
   }
-  // Saving rounds each number to 7 digits once; after that it is stable.
-  const std::string saved = chargen::characterFileBytes(character, catalog());
-  chargen::Character again;
-  chargen::readCharacterRecord(saved, again, catalog());
-  if (chargen::characterFileBytes(again, catalog()) != saved) std::abort();
+  // Saving rounds each number to 7 digits. The float read back from such a
+  // text may show differently once (the float nearest to 1E+28 shows as
+  // 9.999999E+27), but from the second save on the bytes no longer change.
+  const auto resave = [](const std::string& saved) {
+    chargen::Character again;
+    chargen::readCharacterRecord(saved, again, catalog());
+    return chargen::characterFileBytes(again, catalog());
+  };
+  const std::string twice = resave(chargen::characterFileBytes(character, catalog()));
+  if (resave(twice) != twice) std::abort();
   return 0;
 }

@@ -14,16 +14,17 @@ cmake --build "$BUILD"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 status=0
+mkdir -p "$BUILD/findings"
 for target in "$BUILD"/fuzz/*_fuzzer; do
   name=$(basename "$target" _fuzzer)
   mkdir -p "$WORK/$name"
   echo "== fuzzing $name for ${SECONDS_EACH}s"
   # New inputs go to the scratch folder; the committed seeds are read only.
   if ! "$target" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
-       -artifact_prefix="$WORK/$name-" -print_final_stats=1 \
+       -artifact_prefix="$BUILD/findings/$name-" -print_final_stats=1 \
        "$WORK/$name" "fuzz/corpus/$name" > "$WORK/$name.log" 2>&1; then
     tail -40 "$WORK/$name.log"
-    for crash in "$WORK/$name"-*; do
+    for crash in "$BUILD/findings/$name"-*; do
       [ -f "$crash" ] && echo "finding: $crash" && od -c "$crash" | head -20
     done
     status=1
