@@ -87,7 +87,7 @@ constexpr const char* kOddStems[] = {
 };
 
 constexpr const char* kSaveNames[] = {
-    "HERO", "hero", "BRUNO", "PIP", "Sir Kay", "LONGNAME99", "NAME.TXT", "party/bo",
+    "HERO", "hero", "BRUNO", "PIP", "Tam Hill", "LONGNAME99", "NAME.TXT", "party/bo",
     "\"A,B\"", "\xc3\x84\xe6\x97\xa5\xf0\x9f\x90\x89x", "FIGHTER", "  padded  ",
 };
 // Read besides the saved ones: seeded files good and bad, and names of
@@ -98,7 +98,7 @@ constexpr const char* kOtherReadNames[] = {
 constexpr const char* kOddFileNames[] = {"", "   ", ".HRO", "?", "?x", "? ", "no/x", "DIR", "A,B"};
 
 constexpr const char* kCharacterNames[] = {
-    "BRUNO", "Sir Kay", "\"Ann, the Bold\"", "O\"Neil", "J\xc3\xb6rg", "\"  quoted blanks  \"",
+    "BRUNO", "Tam Hill", "\"Ann, the Bold\"", "O\"Neil", "J\xc3\xb6rg", "\"  quoted blanks  \"",
     "MR. E", "x", "THE NAMELESS ONE OF THE NORTHERN WASTES", "\xe6\x97\xa5\xe6\x9c\xac",
 };
 
