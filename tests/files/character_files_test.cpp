@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <deque>
+#include <optional>
+#include <set>
 
 #include "files/character_record.h"
 #include "files/file_system_disk.h"
@@ -76,6 +78,11 @@ const std::vector<std::string> kFighterPageTwo = {
     "SAVINGS =  140  GOLD PIECES",
     "HIT RETURN TO CONTINUE",
 };
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 // Rows first to last of a screen's trimmed rows.
 std::vector<std::string> rowsFrom(const Screen& screen, std::size_t first) {
@@ -201,26 +208,109 @@ class CharacterFilesOnDisk : public ::testing::Test {
   Program program{h.console, h.printer, h.random, disk};
 };
 
-TEST_F(CharacterFilesOnDisk, ADiskFullDuringASaveKeepsTheOldFileAndALaterSaveWorks) {
-  dir.write("HERO.HRO", "the old hero");
-  calls.maxWrite = 64;
-  calls.failAt(FailingFileCalls::Call::Write, 2, ENOSPC);
-  std::string duringMessage;
-  onResumePrompt = [&] { duringMessage = dir.read("HERO.HRO"); };
-  EXPECT_EQ(run({"2", "FIGHTER", "", "", "4", "HERO", "", "4", "HERO", "6"}), Outcome::Exited);
+// A save failing at each of its steps in turn: every write of the file (40
+// bytes at a time), creating, flushing, closing and putting it in place.
+// Each time the handler's message shows, the old file stays byte for byte
+// with nothing beside it, and the next save works.
+TEST_F(CharacterFilesOnDisk, ASaveInterruptedAtAnyStepKeepsTheOldFileAndALaterSaveWorks) {
+  using Call = FailingFileCalls::Call;
+  struct Step {
+    Call call;
+    int nth;
+    int platformError;
+    std::vector<std::string> message;
+  };
+  const std::string old = "the old hero\r\n\x1a";
+  const std::string saved = goldenFile("FIGHTER.HRO");
+  calls.maxWrite = 40;
+  const int writes = static_cast<int>((saved.size() + calls.maxWrite - 1) / calls.maxWrite);
+  std::vector<Step> steps;
+  for (int n = 0; n < writes; ++n) {
+    steps.push_back({Call::Write, n, ENOSPC, {"ERROR 61 AT LINE 641", "HIT ENTER TO RESUME?"}});
+  }
+  steps.push_back({Call::Open, 0, EMFILE, {"BAD FILE NAME"}});
+  steps.push_back({Call::Open, 0, EROFS, {"ERROR 70 AT LINE 640", "HIT ENTER TO RESUME?"}});
+  steps.push_back({Call::Fsync, 0, EIO, {"ERROR 57 AT LINE 642", "HIT ENTER TO RESUME?"}});
+  steps.push_back({Call::Close, 0, EIO, {"ERROR 57 AT LINE 643", "HIT ENTER TO RESUME?"}});
+  steps.push_back({Call::Rename, 0, EXDEV, {"ERROR 75 AT LINE 644", "HIT ENTER TO RESUME?"}});
+  // One write past the last: the save does not fail, so none was left out.
+  steps.push_back({Call::Write, writes, ENOSPC, {}});
 
-  const Screen& message = h.terminal.prompts.at(6);
-  EXPECT_EQ(rowsFrom(message, 15),
-            (std::vector<std::string>{"ENTER FILENAME OR (?) ? HERO", "ERROR 61 AT LINE 641",
-                                      "HIT ENTER TO RESUME?"}));
-  EXPECT_EQ(message.at(17, 0).color, 15);
-  EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));
-  EXPECT_EQ(Harness::trimmedRows(h.pause.screens.at(1)).at(17), "HIT ENTER TO RESUME?");
-  EXPECT_EQ(duringMessage, "the old hero");
-  EXPECT_EQ(Harness::trimmedRows(h.terminal.prompts.at(7)), kMenuStart);
+  for (const Step& step : steps) {
+    SCOPED_TRACE("call " + std::to_string(static_cast<int>(step.call)) + " number " +
+                 std::to_string(step.nth));
+    dir.write("HERO.HRO", old);
+    Harness run;
+    Program saving{run.console, run.printer, run.random, disk};
+    std::deque<std::string> replies = {"2", "FIGHTER", "", "", "4", "HERO", "4", "HERO", "6"};
+    bool armed = false;
+    std::optional<std::string> afterFailure;
+    std::set<std::string> namesAfterFailure;
+    run.terminal.source = [&](const Screen& screen) -> std::optional<std::string> {
+      const std::string row = screen.rowText(screen.cursorRow);
+      if (row.starts_with("HIT ENTER TO RESUME")) return "";
+      if (armed && !afterFailure && row.starts_with("ENTER 1-6")) {  // the first save is over
+        afterFailure = dir.read("HERO.HRO");
+        namesAfterFailure = dir.names();
+        calls.failAt(Call::None, 0, 0);
+      }
+      if (replies.empty()) return std::nullopt;
+      if (!armed && replies.size() == 4) {  // the first save asks for its name
+        calls.failAt(step.call, step.nth, step.platformError);
+        armed = true;
+      }
+      std::string next = replies.front();
+      replies.pop_front();
+      return next;
+    };
+    EXPECT_EQ(runChargen(saving), Outcome::Exited);
 
-  EXPECT_EQ(dir.read("HERO.HRO"), goldenFile("FIGHTER.HRO"));
-  EXPECT_EQ(dir.names(), (std::set<std::string>{"FIGHTER.HRO", "HERO.HRO"}));
+    if (step.message.empty()) {
+      EXPECT_EQ(run.pause.counts, std::vector<int>{1000});
+      EXPECT_EQ(afterFailure, saved);
+    } else {
+      ASSERT_EQ(run.pause.counts, (std::vector<int>{1000, 3000}));
+      const Screen& message = run.pause.screens.at(1);
+      EXPECT_EQ(rowsFrom(message, 15), std::vector<std::string>{"ENTER FILENAME OR (?) ? HERO"} +
+                                           step.message);
+      EXPECT_EQ(message.at(16, 0).color, 15);
+      EXPECT_EQ(afterFailure, old);
+    }
+    EXPECT_EQ(namesAfterFailure, (std::set<std::string>{"FIGHTER.HRO", "HERO.HRO"}));
+    EXPECT_EQ(dir.read("HERO.HRO"), saved);
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"FIGHTER.HRO", "HERO.HRO"}));
+  }
+}
+
+TEST_F(CharacterFilesOnDisk, AFileGoneBetweenTheListingAndTheReadIsAMissingCharacter) {
+  dir.write("GONE.HRO", goldenFile("SHORT.HRO"));
+  std::vector<std::string> listing;
+  h.terminal.source = [&, replies = std::deque<std::string>{"2", "FIGHTER", "", "", "2", "?",
+                                                            "GONE", "6"}](
+                          const Screen& screen) mutable -> std::optional<std::string> {
+    if (replies.empty()) return std::nullopt;
+    if (replies.front() == "GONE") {  // the listing stands on the screen
+      listing = Harness::trimmedRows(screen);
+      std::filesystem::remove(dir.path() / "GONE.HRO");
+    }
+    std::string next = replies.front();
+    replies.pop_front();
+    return next;
+  };
+  EXPECT_EQ(runChargen(program), Outcome::Exited);
+
+  ASSERT_FALSE(listing.empty());
+  EXPECT_NE(listing[0].find("GONE    .HRO"), std::string::npos) << listing[0];
+  EXPECT_NE(listing[0].find("FIGHTER .HRO"), std::string::npos) << listing[0];
+  ASSERT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));
+  const Screen& message = h.pause.screens[1];
+  EXPECT_EQ(rowsFrom(message, 5), (std::vector<std::string>{
+                                      "ENTER FILENAME OR (?) ? GONE",
+                                      "NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK"}));
+  EXPECT_EQ(message.at(6, 0).color, 15);
+  ASSERT_EQ(h.terminal.prompts.size(), 8u);  // no sheet
+  EXPECT_EQ(h.promptRows(7), kMenuStart);
+  EXPECT_EQ(program.character, fighter());
 }
 
 TEST_F(CharacterFilesOnDisk, AWriteProtectedDiskGivesTheGenericMessage) {

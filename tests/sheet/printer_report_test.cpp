@@ -373,11 +373,14 @@ std::vector<std::string> printerMessage(ErrorCode code) {
   }
 }
 
+// The printer failing with each code at chosen places of the report, and
+// at every single write of it with the codes taken in turn.
 TEST(PrinterReport, AFailureShowsItsMessageAboveTheMenuOptionsAndALaterPrintWorks) {
   const ErrorCode codes[] = {ErrorCode::DeviceTimeout, ErrorCode::DeviceFault,
                              ErrorCode::OutOfPaper, ErrorCode::DeviceIo,
                              ErrorCode::DeviceUnavailable};
   const std::string& report = kThiefPaper;
+  const long lastWrite = writeIndexAt(report, report.size() - 2);
   const struct {
     const char* where;
     long write;  // -1: when the report begins
@@ -387,34 +390,54 @@ TEST(PrinterReport, AFailureShowsItsMessageAboveTheMenuOptionsAndALaterPrintWork
       {"in the middle of a line in the middle",
        writeIndexAt(report, report.find("ABILITY ADJUSTMENTS") + 8)},
       {"in the middle of the last line", writeIndexAt(report, report.find("PICKING POCKETS") + 3)},
-      {"at the last line end", writeIndexAt(report, report.size() - 2)},
+      {"at the last line end", lastWrite},
   };
+  struct Failure {
+    ErrorCode code;
+    long write;
+    std::string what;
+  };
+  std::vector<Failure> failures;
   for (ErrorCode code : codes) {
-    for (const auto& place : places) {
-      const std::string what =
-          "code " + std::to_string(static_cast<int>(code)) + " " + place.where;
-      Harness h;
-      h.printerPort.failWith = code;
-      h.printerPort.failAtWrite = place.write;
-      const bool printsAgain = place.write >= 0;
-      if (printsAgain) {
-        h.replies({"5", "5", "6"});
-      } else {
-        h.replies({"5", "6"});
-      }
-      EXPECT_EQ(runMenuWith(h, thief()), Outcome::Exited) << what;
-      ASSERT_GE(h.terminal.prompts.size(), 2u) << what;
-      EXPECT_EQ(h.promptRows(1), printerMessage(code) + kMenuOptions) << what;
-      EXPECT_TRUE(h.pause.counts.empty()) << what;
-      EXPECT_EQ(h.program.character, thief()) << what;
-      if (printsAgain) {
-        EXPECT_EQ(h.printerPort.reports, std::vector<std::string>{report}) << what;
-        EXPECT_EQ(h.promptRows(2)[0], "               MAIN MENU") << what;
-      } else {
-        EXPECT_TRUE(h.printerPort.reports.empty()) << what;
-      }
+    for (const auto& place : places) failures.push_back({code, place.write, place.where});
+  }
+  for (long write = 0; write <= lastWrite; ++write) {
+    failures.push_back({codes[write % std::size(codes)], write, "at write " + std::to_string(write)});
+  }
+
+  for (const Failure& failure : failures) {
+    const std::string what =
+        "code " + std::to_string(static_cast<int>(failure.code)) + " " + failure.what;
+    Harness h;
+    h.printerPort.failWith = failure.code;
+    h.printerPort.failAtWrite = failure.write;
+    const bool printsAgain = failure.write >= 0;
+    if (printsAgain) {
+      h.replies({"5", "5", "6"});
+    } else {
+      h.replies({"5", "6"});
+    }
+    EXPECT_EQ(runMenuWith(h, thief()), Outcome::Exited) << what;
+    ASSERT_GE(h.terminal.prompts.size(), 2u) << what;
+    EXPECT_EQ(h.promptRows(1), printerMessage(failure.code) + kMenuOptions) << what;
+    EXPECT_TRUE(h.pause.counts.empty()) << what;
+    EXPECT_EQ(h.program.character, thief()) << what;
+    if (printsAgain) {
+      EXPECT_EQ(h.printerPort.reports, std::vector<std::string>{report}) << what;
+      EXPECT_EQ(h.promptRows(2)[0], "               MAIN MENU") << what;
+    } else {
+      EXPECT_TRUE(h.printerPort.reports.empty()) << what;
     }
   }
+
+  // A failure due after the last write never comes: no write was left out.
+  Harness h;
+  h.printerPort.failWith = ErrorCode::OutOfPaper;
+  h.printerPort.failAtWrite = lastWrite + 1;
+  h.replies({"5", "6"});
+  EXPECT_EQ(runMenuWith(h, thief()), Outcome::Exited);
+  EXPECT_EQ(h.printerPort.reports, std::vector<std::string>{report});
+  EXPECT_EQ(h.promptRows(1)[0], "               MAIN MENU");
 }
 
 TEST(PrinterReport, PrinterCodesOutsideTheReportGetTheGenericMessage) {

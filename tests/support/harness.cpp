@@ -16,6 +16,7 @@ Key ScriptedTerminal::readKey() {
     if (replies_.empty()) return Key{Key::Kind::End, 0};
     if (shown_ != nullptr && keepPrompts) prompts.push_back(*shown_);
     ++repliesGiven;
+    outputSinceReply = 0;
     current_ = utf8::decode(replies_.front());
     replies_.pop_front();
     next_ = 0;
@@ -28,6 +29,13 @@ Key ScriptedTerminal::readKey() {
   }
   inReply_ = false;
   return Key{Key::Kind::Enter, 0};
+}
+
+void ScriptedTerminal::countOutput() {
+  if (++outputSinceReply > outputLimit && outputLimit > 0) {
+    throw RunawayOutput("more than " + std::to_string(outputLimit) +
+                        " outputs without asking for a reply");
+  }
 }
 
 void RecordingPause::wait(int n) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,21 @@
 
 namespace chargen::testing {
 
+// Thrown out of the program when it writes more than a terminal's output
+// limit between two replies.
+struct RunawayOutput : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // Keys from a list of reply lines; each line ends with Enter. When the
 // script runs out, the input ends. Keeps the screen as it stood each time a
 // reply was asked for.
 class ScriptedTerminal : public Terminal {
  public:
-  void show(const Screen& screen) override { shown_ = &screen; }
+  void show(const Screen& screen) override {
+    shown_ = &screen;
+    countOutput();
+  }
   Key readKey() override;
   void beep() override { ++beeps; }
 
@@ -38,12 +48,23 @@ class ScriptedTerminal : public Terminal {
   // Keep the screen of every prompt (off for very long runs).
   bool keepPrompts = true;
   long repliesGiven = 0;
+  // Output since the last reply was asked for: characters, line ends,
+  // clearings and showings of the screen (every pause shows it). Beyond
+  // the limit the run is stopped with RunawayOutput, so that a loop that
+  // writes or pauses without ever asking fails instead of running on.
+  long outputSinceReply = 0;
+  long outputLimit = 0;  // 0: no limit
+  void written(char32_t) override { countOutput(); }
+  void lineEnded() override { countOutput(); }
+  void cleared() override { countOutput(); }
   bool exhausted() const { return replies_.empty() && !inReply_; }
 
   std::vector<Screen> prompts;  // the screen when each reply was asked
   int beeps = 0;
 
  private:
+  void countOutput();
+
   const Screen* shown_ = nullptr;
   std::deque<std::string> replies_;
   std::u32string current_;
