@@ -13,25 +13,11 @@
 #include "support/failing_file_calls.h"
 #include "support/golden_characters.h"
 #include "support/harness.h"
+#include "support/menu_rows.h"
 #include "support/temp_directory.h"
 
 namespace chargen::testing {
 namespace {
-
-const std::vector<std::string> kMenuStart = {
-    "               MAIN MENU",
-    "",
-    "",
-    "1     CREATE CHARACTER",
-    "2     READ CHARACTER FROM DISK",
-    "3     VISIT THE TRADING POST",
-    "4     SAVE CHARACTER TO DISK",
-    "5     SAVE CHARACTER TO PRINTER",
-    "6     EXIT TO SYSTEM",
-    "",
-    "",
-    "ENTER 1-6?",
-};
 
 // The two pages of FIGHTER.HRO's sheet.
 const std::vector<std::string> kFighterPageOne = {
@@ -106,7 +92,7 @@ TEST_F(CharacterFiles, AReadFileIsShownAndSavesBackByteForByte) {
   EXPECT_EQ(h.program.character, fighter());
   EXPECT_EQ(h.promptRows(2), kFighterPageOne);
   EXPECT_EQ(h.promptRows(3), kFighterPageTwo);
-  EXPECT_EQ(h.promptRows(4), kMenuStart);
+  EXPECT_EQ(h.promptRows(4), kMainMenuRows);
   EXPECT_EQ(h.disk.files.at("COPY.HRO"), goldenFile("FIGHTER.HRO"));
 }
 
@@ -137,7 +123,7 @@ TEST_F(CharacterFiles, AMissingFileChangesNothingAndShowsNoSheet) {
                                      "NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK"}));
   EXPECT_EQ(during.at(4, 0).color, 15);
   ASSERT_EQ(h.terminal.prompts.size(), 7u);  // no sheet
-  EXPECT_EQ(h.promptRows(6), kMenuStart);
+  EXPECT_EQ(h.promptRows(6), kMainMenuRows);
   EXPECT_EQ(h.terminal.prompts[6].at(0, 15).color, 7);
 }
 
@@ -146,8 +132,8 @@ TEST_F(CharacterFiles, AnEmptyNameGoesBackToTheMenuWithoutAWord) {
     Harness run;
     run.replies({"2", name, "4", name, "6"});
     EXPECT_EQ(run.run(), Outcome::Exited) << name;
-    EXPECT_EQ(run.promptRows(2), kMenuStart) << name;
-    EXPECT_EQ(run.promptRows(4), kMenuStart) << name;
+    EXPECT_EQ(run.promptRows(2), kMainMenuRows) << name;
+    EXPECT_EQ(run.promptRows(4), kMainMenuRows) << name;
     EXPECT_EQ(run.pause.counts, std::vector<int>{1000}) << name;
     EXPECT_TRUE(run.disk.files.empty()) << name;
   }
@@ -165,7 +151,7 @@ TEST_F(CharacterFiles, AFileCutShortIsReportedAndLeavesTheCharacterAsItWas) {
   EXPECT_EQ(h.terminal.prompts[6].at(4, 0).color, 15);
   EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));
   ASSERT_EQ(h.terminal.prompts.size(), 8u);  // no second sheet
-  EXPECT_EQ(h.promptRows(7), kMenuStart);
+  EXPECT_EQ(h.promptRows(7), kMainMenuRows);
 }
 
 TEST_F(CharacterFiles, ANameThatCannotBeCreatedIsABadFileName) {
@@ -176,7 +162,7 @@ TEST_F(CharacterFiles, ANameThatCannotBeCreatedIsABadFileName) {
   EXPECT_EQ(rowsFrom(h.pause.screens[1], 15),
             (std::vector<std::string>{"ENTER FILENAME OR (?) ? HERO", "BAD FILE NAME"}));
   EXPECT_EQ(h.pause.screens[1].at(16, 0).color, 15);
-  EXPECT_EQ(h.promptRows(2), kMenuStart);
+  EXPECT_EQ(h.promptRows(2), kMainMenuRows);
   EXPECT_EQ(h.disk.files.size(), 2u);  // the two golden files alone
 }
 
@@ -309,7 +295,7 @@ TEST_F(CharacterFilesOnDisk, AFileGoneBetweenTheListingAndTheReadIsAMissingChara
                                       "NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK"}));
   EXPECT_EQ(message.at(6, 0).color, 15);
   ASSERT_EQ(h.terminal.prompts.size(), 8u);  // no sheet
-  EXPECT_EQ(h.promptRows(7), kMenuStart);
+  EXPECT_EQ(h.promptRows(7), kMainMenuRows);
   EXPECT_EQ(program.character, fighter());
 }
 

@@ -7,6 +7,7 @@
 
 #include "shell/error_handler.h"
 #include "support/harness.h"
+#include "support/menu_rows.h"
 
 namespace chargen::testing {
 namespace {
@@ -246,18 +247,6 @@ const std::string kEmptyPaper = paper(
         at({{0, "REACTION ADJUSTMENT"}, {28, " 0 %"}}),
     });
 
-const std::vector<std::string> kMenuOptions = {
-    "1     CREATE CHARACTER",
-    "2     READ CHARACTER FROM DISK",
-    "3     VISIT THE TRADING POST",
-    "4     SAVE CHARACTER TO DISK",
-    "5     SAVE CHARACTER TO PRINTER",
-    "6     EXIT TO SYSTEM",
-    "",
-    "",
-    "ENTER 1-6?",
-};
-
 // Runs the main menu on a character set up by the test (start-up would
 // clear it).
 Outcome runMenuWith(Harness& h, const Character& character) {
@@ -419,7 +408,7 @@ TEST(PrinterReport, AFailureShowsItsMessageAboveTheMenuOptionsAndALaterPrintWork
     }
     EXPECT_EQ(runMenuWith(h, thief()), Outcome::Exited) << what;
     ASSERT_GE(h.terminal.prompts.size(), 2u) << what;
-    EXPECT_EQ(h.promptRows(1), printerMessage(failure.code) + kMenuOptions) << what;
+    EXPECT_EQ(h.promptRows(1), printerMessage(failure.code) + kMenuOptionRows) << what;
     EXPECT_TRUE(h.pause.counts.empty()) << what;
     EXPECT_EQ(h.program.character, thief()) << what;
     if (printsAgain) {

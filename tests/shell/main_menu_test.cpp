@@ -1,24 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
+#include "support/menu_rows.h"
 
 namespace chargen::testing {
 namespace {
-
-const std::vector<std::string> kMenu = {
-    "               MAIN MENU",
-    "",
-    "",
-    "1     CREATE CHARACTER",
-    "2     READ CHARACTER FROM DISK",
-    "3     VISIT THE TRADING POST",
-    "4     SAVE CHARACTER TO DISK",
-    "5     SAVE CHARACTER TO PRINTER",
-    "6     EXIT TO SYSTEM",
-    "",
-    "",
-    "ENTER 1-6?",
-};
 
 TEST(StartUp, ShowsTheTitleForOnePauseThenTheMenu) {
   Harness h;
@@ -29,7 +15,7 @@ TEST(StartUp, ShowsTheTitleForOnePauseThenTheMenu) {
   const auto title = Harness::trimmedRows(h.pause.screens[0]);
   ASSERT_EQ(title.size(), 5u);
   EXPECT_EQ(title[1], "PLAYER CHARACTER GENERATION PROGRAM           VERSION 1.1(BETA)");
-  EXPECT_EQ(h.promptRows(0), kMenu);
+  EXPECT_EQ(h.promptRows(0), kMainMenuRows);
   EXPECT_EQ(h.screen().rowText(11).substr(0, 12), "ENTER 1-6? 6");
 }
 
@@ -39,7 +25,7 @@ TEST(MainMenu, RepliesOutsideOneToSixShowTheMenuAgain) {
     h.replies({reply, "6"});
     EXPECT_EQ(h.run(), Outcome::Exited) << reply;
     ASSERT_EQ(h.terminal.prompts.size(), 2u) << reply;
-    EXPECT_EQ(h.promptRows(1), kMenu) << "reply '" << reply << "'";
+    EXPECT_EQ(h.promptRows(1), kMainMenuRows) << "reply '" << reply << "'";
   }
 }
 
