@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need, or, when not
 # run as root, prints the exact command that would install them.
 set -e
-PACKAGES="g++ cmake ninja-build make pkg-config libncurses-dev libgtest-dev libcups2-dev tmux cups"
+PACKAGES="g++ cmake ninja-build make pkg-config libncurses-dev libgtest-dev libcups2-dev tmux cups procps"
 # Callers may ask for more, e.g. the fuzzing toolchain.
 PACKAGES="$PACKAGES $*"
 missing=""
