@@ -18,7 +18,8 @@ sgr_before() {
 # every one of the codes $2 ("5 96") and none of $3.
 expect_colour() {
   local text=$1 want=$2 unwanted=${3:-} codes=""
-  for ((i = 0; i < 40; i++)); do
+  # Up to 5 s for the text to come; a notice then stands for its pause.
+  for ((i = 0; i < 200; i++)); do
     codes=$(sgr_before "$text")
     local ok=1
     for c in $want; do [[ "$codes" == *";$c;"* ]] || ok=0; done
