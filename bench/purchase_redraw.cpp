@@ -33,14 +33,6 @@ int changedCells(const Screen& a, const Screen& b) {
   return changed;
 }
 
-// The screen as it stands when Enter is pressed after typing `reply`.
-Screen typed(Screen screen, const char* reply) {
-  for (const char* p = reply; *p != '\0'; ++p) {
-    screen.at(screen.cursorRow, screen.cursorColumn++) = chargen::Cell{static_cast<char32_t>(*p), 7};
-  }
-  return screen;
-}
-
 }  // namespace
 
 int main() {
@@ -71,7 +63,7 @@ int main() {
     const char* replies[] = {"6", "6", "4"};
     std::printf("Purchase redraws in ARMOR (TERM=xterm-256color)\n");
     for (int i = 0; i < 3; ++i) {
-      const Screen before = typed(prompts[static_cast<std::size_t>(i + 1)], replies[i]);
+      const Screen before = testing::withReplyTyped(prompts[static_cast<std::size_t>(i + 1)], replies[i]);
       const Screen& after = prompts[static_cast<std::size_t>(i + 2)];
       terminal->show(before);
       drain(master);

@@ -27,15 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "files/file_system_disk.h"
-#include "shell/console.h"
-#include "shell/main_menu.h"
 #include "shell/ncurses_terminal.h"
-#include "shell/no_printer_port.h"
 #include "shell/pause.h"
-#include "shell/printer_channel.h"
-#include "shell/program.h"
-#include "shell/random_source.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -180,45 +174,15 @@ void printSeries(const char* name, const Series& s) {
 
 // ---- Bytes sent by the curses backend ----
 
-// Keys from a list; keeps the screen as it stood at each key asked for.
-class RecordingTerminal : public Terminal {
- public:
-  explicit RecordingTerminal(std::u32string keys) : keys_(keys.begin(), keys.end()) {}
-  void show(const Screen& screen) override { shown_ = screen; }
-  Key readKey() override {
-    screens.push_back(shown_);
-    if (keys_.empty()) return Key{Key::Kind::End, 0};
-    const char32_t ch = keys_.front();
-    keys_.pop_front();
-    if (ch == U'\n') return Key{Key::Kind::Enter, 0};
-    return Key{Key::Kind::Character, ch};
-  }
-  void beep() override {}
-  std::vector<Screen> screens;
-
- private:
-  Screen shown_;
-  std::deque<char32_t> keys_;
-};
-
-class NoPause : public Pause {
- public:
-  void wait(int) override {}
-};
-
 // The screens of the real program at its first prompts: the menu, the menu
 // with "x" typed, the refusal of "x".
 std::vector<Screen> menuScreens() {
-  RecordingTerminal terminal(U"x\n6\n");
-  NoPause pause;
-  Console console(terminal, pause);
-  NoPrinterPort port;
-  PrinterChannel printer(port);
-  SeededRandom random(1);
-  FileSystemDisk disk;
-  Program program(console, printer, random, disk);
-  runChargen(program);
-  return terminal.screens;
+  testing::Harness h;
+  h.replies({"x", "6"});
+  h.run();
+  const std::vector<Screen>& prompts = h.terminal.prompts;
+  if (prompts.size() < 2) return {};
+  return {prompts[0], testing::withReplyTyped(prompts[0], "x"), prompts[1]};
 }
 
 std::size_t drain(int master) {

@@ -114,6 +114,13 @@ std::vector<std::string> MemoryDisk::listNames(const std::string& directory) {
   return names;
 }
 
+Screen withReplyTyped(Screen screen, std::string_view reply) {
+  for (char ch : reply) {
+    screen.at(screen.cursorRow, screen.cursorColumn++) = Cell{static_cast<char32_t>(ch), 7};
+  }
+  return screen;
+}
+
 Harness::Harness()
     : console(terminal, pause), printer(printerPort), program(console, printer, random, disk) {
   pause.attach(&console);

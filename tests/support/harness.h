@@ -132,6 +132,10 @@ class MemoryDisk : public Disk {
   std::optional<ErrorCode> readFails, replaceFails, listFails;
 };
 
+// The screen as it stands when Enter is pressed after typing the reply
+// (ASCII) at the prompt: the moment before the program answers it.
+Screen withReplyTyped(Screen screen, std::string_view reply);
+
 // One whole program on scripted parts.
 class Harness {
  public:
