@@ -10,7 +10,7 @@
 #include <clocale>
 #include <cstdio>
 
-#include "shell/ncurses_terminal.h"
+#include "platform/ncurses_terminal.h"
 #include "support/harness.h"
 #include "trading/trading_post.h"
 

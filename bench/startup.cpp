@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/ncurses_terminal.h"
-#include "shell/pause.h"
+#include "platform/ncurses_terminal.h"
+#include "platform/sleeping_pause.h"
 #include "support/harness.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "files/character_record.h"
-#include "shell/error.h"
+#include "console/error.h"
 
 namespace {
 

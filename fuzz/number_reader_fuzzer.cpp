@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "shell/number_reader.h"
-#include "shell/number_text.h"
+#include "console/number_reader.h"
+#include "console/number_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

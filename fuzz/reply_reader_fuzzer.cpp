@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "shell/reply_reader.h"
+#include "console/reply_reader.h"
 
 using chargen::Reply;
 using chargen::Target;

@@ -1,6 +1,6 @@
 #include "create/ability_scores.h"
 
-#include "create/game_indexes.h"
+#include "data/game_indexes.h"
 
 namespace chargen {
 

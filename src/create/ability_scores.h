@@ -4,8 +4,8 @@
 
 #include "data/character.h"
 #include "data/tables.h"
-#include "shell/console.h"
-#include "shell/random_source.h"
+#include "console/console.h"
+#include "console/random_source.h"
 
 namespace chargen {
 

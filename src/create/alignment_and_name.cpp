@@ -1,7 +1,7 @@
 #include "create/alignment_and_name.h"
 
 #include "create/list_choice.h"
-#include "shell/program.h"
+#include "console/program.h"
 
 namespace chargen {
 

@@ -4,7 +4,7 @@
 #include "create/race_selection.h"
 #include "create/racial_adjustments.h"
 #include "create/rule_table.h"
-#include "shell/program.h"
+#include "console/program.h"
 
 namespace chargen {
 

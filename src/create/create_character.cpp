@@ -7,7 +7,7 @@
 #include "create/derived_values.h"
 #include "create/race_selection.h"
 #include "create/racial_adjustments.h"
-#include "shell/program.h"
+#include "console/program.h"
 #include "sheet/character_sheet.h"
 
 namespace chargen {

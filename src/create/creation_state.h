@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "create/game_indexes.h"
+#include "data/game_indexes.h"
 
 namespace chargen {
 

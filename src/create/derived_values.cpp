@@ -1,6 +1,6 @@
 #include "create/derived_values.h"
 
-#include "create/game_indexes.h"
+#include "data/game_indexes.h"
 #include "create/starting_gold.h"
 
 namespace chargen {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "data/character.h"
-#include "shell/random_source.h"
+#include "console/random_source.h"
 
 namespace chargen {
 

@@ -1,7 +1,7 @@
 // The dexterity and thief-skill tables, the racial thief adjustments, and
 // the constitution and charisma tables.
 #include "create/derived_values.h"
-#include "create/game_indexes.h"
+#include "data/game_indexes.h"
 #include "create/rule_table.h"
 
 namespace chargen {

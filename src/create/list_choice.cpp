@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/tables.h"
-#include "shell/number_text.h"
+#include "console/number_text.h"
 
 namespace chargen {
 

@@ -4,7 +4,7 @@
 
 #include "create/list_choice.h"
 #include "create/rule_table.h"
-#include "shell/program.h"
+#include "console/program.h"
 
 namespace chargen {
 

@@ -1,6 +1,6 @@
 #include "create/racial_adjustments.h"
 
-#include "create/game_indexes.h"
+#include "data/game_indexes.h"
 #include "create/rule_table.h"
 
 namespace chargen {

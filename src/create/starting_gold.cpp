@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "create/game_indexes.h"
+#include "data/game_indexes.h"
 
 namespace chargen {
 

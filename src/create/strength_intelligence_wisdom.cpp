@@ -1,6 +1,6 @@
 // The strength, intelligence and wisdom tables.
 #include "create/derived_values.h"
-#include "create/game_indexes.h"
+#include "data/game_indexes.h"
 #include "create/rule_table.h"
 
 namespace chargen {

@@ -1,6 +1,6 @@
 #include "data/tables.h"
 
-#include "shell/number_text.h"
+#include "data/whole_number.h"
 #include <span>
 #include <string_view>
 

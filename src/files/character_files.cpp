@@ -5,8 +5,8 @@
 #include "files/character_record.h"
 #include "files/file_locations.h"
 #include "files/file_names.h"
-#include "shell/error_handler.h"
-#include "shell/program.h"
+#include "files/error_handler.h"
+#include "console/program.h"
 #include "sheet/character_sheet.h"
 
 namespace chargen {

@@ -1,9 +1,9 @@
 #include "files/file_names.h"
 
 #include "files/file_locations.h"
-#include "shell/error_handler.h"
-#include "shell/program.h"
-#include "shell/utf8.h"
+#include "files/error_handler.h"
+#include "console/program.h"
+#include "console/utf8.h"
 
 namespace chargen {
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "shell/error.h"
-#include "shell/number_reader.h"
-#include "shell/number_text.h"
+#include "console/error.h"
+#include "console/number_reader.h"
+#include "console/number_text.h"
 
 namespace chargen {
 

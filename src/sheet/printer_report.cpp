@@ -1,6 +1,6 @@
 #include "sheet/printer_report.h"
 
-#include "shell/program.h"
+#include "console/program.h"
 #include "sheet/sheet_lines.h"
 
 namespace chargen {

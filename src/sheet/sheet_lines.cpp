@@ -1,6 +1,6 @@
 #include "sheet/sheet_lines.h"
 
-#include "create/game_indexes.h"
+#include "data/game_indexes.h"
 
 namespace chargen {
 

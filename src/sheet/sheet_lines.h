@@ -5,7 +5,7 @@
 
 #include "data/character.h"
 #include "data/tables.h"
-#include "shell/output.h"
+#include "console/output.h"
 
 namespace chargen {
 

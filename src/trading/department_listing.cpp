@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "shell/program.h"
+#include "console/program.h"
 #include "trading/purchase_dialog.h"
 #include "trading/trading_visit.h"
 

@@ -1,6 +1,6 @@
 #include "trading/notice.h"
 
-#include "shell/console.h"
+#include "console/console.h"
 
 namespace chargen {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "shell/error.h"
-#include "shell/number_reader.h"
-#include "shell/number_text.h"
-#include "shell/program.h"
+#include "console/error.h"
+#include "console/number_reader.h"
+#include "console/number_text.h"
+#include "console/program.h"
 #include "trading/department_listing.h"
 #include "trading/notice.h"
 #include "trading/refund_dialog.h"

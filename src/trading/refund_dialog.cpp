@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "shell/number_text.h"
-#include "shell/program.h"
+#include "console/number_text.h"
+#include "console/program.h"
 #include "trading/notice.h"
 #include "trading/trading_visit.h"
 

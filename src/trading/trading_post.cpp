@@ -1,9 +1,9 @@
 #include "trading/trading_post.h"
 
 #include "files/character_files.h"
-#include "shell/error.h"
-#include "shell/number_text.h"
-#include "shell/program.h"
+#include "console/error.h"
+#include "console/number_text.h"
+#include "console/program.h"
 #include "trading/department_listing.h"
 #include "trading/trading_visit.h"
 

@@ -9,7 +9,7 @@
 #include <regex>
 
 #include "create/dialogue_script.h"
-#include "create/game_indexes.h"
+#include "data/game_indexes.h"
 
 namespace chargen::testing {
 namespace {

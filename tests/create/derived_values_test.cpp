@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "create/game_indexes.h"
+#include "data/game_indexes.h"
 #include "support/harness.h"
 
 namespace chargen {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "create/game_indexes.h"
+#include "data/game_indexes.h"
 #include "support/harness.h"
 
 namespace chargen {

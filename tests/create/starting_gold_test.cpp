@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "create/game_indexes.h"
+#include "data/game_indexes.h"
 #include "support/harness.h"
 
 namespace chargen {

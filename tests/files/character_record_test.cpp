@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "files/character_files.h"
-#include "shell/error.h"
+#include "console/error.h"
 #include "support/golden_characters.h"
 #include "support/harness.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <variant>
 
-#include "shell/error.h"
+#include "console/error.h"
 
 namespace chargen {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/error_handler.h"
+#include "files/error_handler.h"
 #include "support/harness.h"
 #include "support/menu_rows.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/utf8.h"
+#include "console/utf8.h"
 
 namespace chargen {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "files/file_calls.h"
+#include "platform/file_calls.h"
 
 namespace chargen::testing {
 

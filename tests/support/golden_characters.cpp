@@ -1,15 +1,15 @@
 #include "support/golden_characters.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 namespace chargen::testing {
 
 std::string goldenFile(const std::string& name) {
   std::ifstream in(std::string(CHARGEN_SOURCE_DIR) + "/tests/files/golden/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
+  // A missing golden file fails the test that asked for it.
+  if (!in) throw std::runtime_error("no golden file " + name);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "files/file_locations.h"
-#include "shell/error.h"
-#include "shell/utf8.h"
+#include "console/error.h"
+#include "console/utf8.h"
 
 namespace chargen::testing {
 

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "files/disk.h"
-#include "shell/error.h"
-#include "shell/console.h"
-#include "shell/main_menu.h"
-#include "shell/printer_channel.h"
-#include "shell/printer_port.h"
-#include "shell/program.h"
-#include "shell/random_source.h"
+#include "console/disk.h"
+#include "console/error.h"
+#include "console/console.h"
+#include "app/main_menu.h"
+#include "console/printer_channel.h"
+#include "console/printer_port.h"
+#include "console/program.h"
+#include "platform/seeded_random.h"
 
 namespace chargen::testing {
 

@@ -1,0 +1,21 @@
+# The layers of src/, from the bottom, and what each may include and link.
+# This table is the only statement of the rule: the libraries below are
+# built from it, and the include check (check_includes.cmake) reads it.
+#
+#   data      the name tables, the catalog, the character record, indexes
+#   console   the 80x25 model, output, number text, replies, the printer
+#             channel, error codes, and the interfaces the platform fills
+#   sheet, create, files, trading
+#             the activities; an activity uses another only by design:
+#             creation and reading end on the sheet, checkout saves
+#   platform  everything that calls the operating system
+#   app       start-up, the main menu, the command line, main.cpp
+set(CHARGEN_LAYERS data console sheet create files trading platform app)
+set(CHARGEN_USES_data "")
+set(CHARGEN_USES_console data)
+set(CHARGEN_USES_sheet console data)
+set(CHARGEN_USES_create sheet console data)
+set(CHARGEN_USES_files sheet console data)
+set(CHARGEN_USES_trading files sheet console data)
+set(CHARGEN_USES_platform files console data)
+set(CHARGEN_USES_app platform trading files create sheet console data)

@@ -1,0 +1,88 @@
+// chargen: creates characters for a classic fantasy role-playing game on
+// an 80x25 colour text screen.
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <random>
+
+#include "platform/file_system_disk.h"
+#include "console/console.h"
+#include "platform/cups_printer_port.h"
+#include "platform/line_terminal.h"
+#include "app/main_menu.h"
+#include "platform/ncurses_terminal.h"
+#include "platform/sleeping_pause.h"
+#include "console/printer_channel.h"
+#include "console/program.h"
+#include "platform/seeded_random.h"
+#include "platform/signals.h"
+
+namespace {
+
+// Typed names are UTF-8. Without a locale set (the plain "C" one) the
+// terminal is still taken to speak UTF-8, as terminals here do; a locale
+// with another character set is kept as chosen.
+void setUpLocale() {
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
+  const char* codeset = nl_langinfo(CODESET);
+  if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// curses on a terminal; the plain line mode when either end is not one,
+// or when curses does not know the terminal.
+std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curses) {
+  curses = nullptr;
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout)) {
+      curses = terminal.get();
+      return terminal;
+    }
+  }
+  chargen::signals::installStopHandlers();
+  return std::make_unique<chargen::LineTerminal>(stdin, stdout);
+}
+
+}  // namespace
+
+int main() {
+  using namespace chargen;
+  setUpLocale();
+
+  NcursesTerminal* curses = nullptr;
+  std::unique_ptr<Terminal> terminal = openTerminal(curses);
+  SleepingPause pause([&curses] {
+    if (curses != nullptr) curses->idle();
+  });
+
+  Console console(*terminal, pause);
+  CupsPrinterPort port;
+  PrinterChannel printer(port);
+  std::random_device entropy;
+  SeededRandom random(entropy());
+  FileSystemDisk disk;
+  Program program(console, printer, random, disk);
+
+  const Outcome outcome = runChargen(program);
+  curses = nullptr;
+  terminal.reset();  // the terminal is restored before any message
+  std::fflush(stdout);
+
+  if (const int signal = signals::stopSignal(); signal != 0) {
+    std::fprintf(stderr, "chargen: stopped by signal %d (%s).\n", signal, strsignal(signal));
+    // End as the signal would have, so that a calling shell sees it.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return 128 + signal;
+  }
+  if (outcome == Outcome::InputEnded) {
+    std::fprintf(stderr, "chargen: the input has ended; the program stops.\n");
+  }
+  return 0;
+}

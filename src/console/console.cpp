@@ -1,0 +1,128 @@
+#include "console/console.h"
+
+#include <algorithm>
+
+#include "console/error.h"
+#include "console/utf8.h"
+
+namespace chargen {
+
+void Console::clearScreen() {
+  screen_.clear();
+  column_ = 0;
+  terminal_.cleared();
+}
+
+void Console::locate(int row, int column) {
+  screen_.cursorRow = std::clamp(row, 1, Screen::kRows) - 1;
+  screen_.cursorColumn = std::clamp(column, 1, Screen::kColumns) - 1;
+  column_ = screen_.cursorColumn;
+  terminal_.cleared();  // a page written over the old one starts afresh
+}
+
+void Console::advanceRow() {
+  if (screen_.cursorRow == Screen::kRows - 1) {
+    screen_.scrollUp();
+    ++scrolls_;
+  } else {
+    ++screen_.cursorRow;
+  }
+  screen_.cursorColumn = 0;
+  column_ = 0;
+}
+
+void Console::emit(char32_t ch) {
+  if (screen_.cursorColumn >= Screen::kColumns) {
+    advanceRow();
+    terminal_.lineEnded();
+  }
+  Cell& cell = screen_.at(screen_.cursorRow, screen_.cursorColumn);
+  cell.ch = ch;
+  cell.color = color_;
+  ++screen_.cursorColumn;
+  column_ = screen_.cursorColumn;
+  terminal_.written(ch);
+}
+
+void Console::emitLineEnd() {
+  advanceRow();
+  terminal_.lineEnded();
+}
+
+void Console::pause(int counts) {
+  present();
+  pause_.wait(counts);
+}
+
+std::u32string Console::readLine() {
+  struct Place {
+    long row;  // row plus the scrolls at the time, so scrolling moves it
+    int column;
+  };
+  std::u32string line;
+  std::vector<Place> places;
+  for (;;) {
+    present();
+    const Key key = terminal_.readKey();
+    switch (key.kind) {
+      case Key::Kind::End:
+        throw InputEnded{"the input has ended"};
+      case Key::Kind::Enter:
+        emitLineEnd();
+        return line;
+      case Key::Kind::Erase: {
+        if (line.empty()) break;
+        line.pop_back();
+        const Place place = places.back();
+        places.pop_back();
+        const long row = place.row - scrolls_;
+        if (row >= 0) {
+          screen_.at(static_cast<int>(row), place.column) = Cell{};
+          screen_.cursorRow = static_cast<int>(row);
+          screen_.cursorColumn = place.column;
+          column_ = place.column;
+        }
+        break;
+      }
+      case Key::Kind::Character: {
+        // Control characters other than the tab are not part of a reply.
+        const bool control = key.ch < 0x20 || (key.ch >= 0x7F && key.ch < 0xA0);
+        if (control && key.ch != U'\t') break;
+        if (line.size() >= kMaxReply) {
+          terminal_.beep();
+          break;
+        }
+        line.push_back(key.ch);
+        if (screen_.cursorColumn >= Screen::kColumns) emitLineEnd();
+        places.push_back({screen_.cursorRow + scrolls_, screen_.cursorColumn});
+        emit(key.ch == U'\t' ? U' ' : key.ch);
+        break;
+      }
+    }
+  }
+}
+
+std::vector<ReplyValue> Console::input(std::string_view prompt, bool questionMark,
+                                       std::span<const Target> targets) {
+  for (;;) {
+    put(prompt);
+    if (questionMark) put("? ");
+    const std::string typed = utf8::encode(readLine());
+    Reply reply = readReply(typed, targets);
+    if (reply.status == Reply::Status::Accepted) return std::move(reply.values);
+    if (reply.status == Reply::Status::Overflow) line("Overflow");
+    line("?Redo from start");
+  }
+}
+
+float Console::inputNumber(std::string_view prompt, bool questionMark) {
+  static constexpr Target kNumber[] = {Target::Number};
+  return input(prompt, questionMark, kNumber).front().number;
+}
+
+std::string Console::inputText(std::string_view prompt, bool questionMark) {
+  static constexpr Target kText[] = {Target::Text};
+  return std::move(input(prompt, questionMark, kText).front().text);
+}
+
+}  // namespace chargen

@@ -1,0 +1,59 @@
+// The console: the screen model, output statements on it, colours, prompted
+// input with its reply rules, and pauses. Knows nothing of ncurses.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/output.h"
+#include "console/pause.h"
+#include "console/reply_reader.h"
+#include "console/screen.h"
+#include "console/terminal.h"
+
+namespace chargen {
+
+class Console : public Output {
+ public:
+  static constexpr std::size_t kMaxReply = 255;
+
+  Console(Terminal& terminal, Pause& pause) : terminal_(terminal), pause_(pause) {}
+
+  void clearScreen();
+  void setColor(int code) { color_ = static_cast<std::uint8_t>(code & 31); }
+  int color() const { return color_; }
+  // Rows and columns from 1, as the program counts them.
+  void locate(int row, int column);
+
+  // Prompted input with one numeric or one text target; refused replies
+  // are asked again with the redo message.
+  float inputNumber(std::string_view prompt, bool questionMark = true);
+  std::string inputText(std::string_view prompt, bool questionMark = true);
+  std::vector<ReplyValue> input(std::string_view prompt, bool questionMark,
+                                std::span<const Target> targets);
+
+  void pause(int counts);
+  void beep() { terminal_.beep(); }
+
+  const Screen& screen() const { return screen_; }
+  // Draws the model on the terminal now (before a wait, at the end).
+  void present() { terminal_.show(screen_); }
+
+ protected:
+  void emit(char32_t ch) override;
+  void emitLineEnd() override;
+
+ private:
+  std::u32string readLine();
+  void advanceRow();
+
+  Terminal& terminal_;
+  Pause& pause_;
+  Screen screen_;
+  std::uint8_t color_ = 7;
+  long scrolls_ = 0;  // rows scrolled so far: lets line editing find its cells
+};
+
+}  // namespace chargen

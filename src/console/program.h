@@ -1,0 +1,26 @@
+// The program context: everything an activity works on, owned in one place
+// and passed on, so that no state is global.
+#pragma once
+
+#include "data/character.h"
+#include "data/tables.h"
+#include "console/disk.h"
+#include "console/console.h"
+#include "console/printer_channel.h"
+#include "console/random_source.h"
+
+namespace chargen {
+
+struct Program {
+  Program(Console& c, PrinterChannel& p, RandomSource& r, Disk& d)
+      : console(c), printer(p), random(r), disk(d) {}
+
+  Console& console;
+  PrinterChannel& printer;
+  RandomSource& random;
+  Disk& disk;
+  Tables tables;        // filled by loadTables at start-up
+  Character character;  // the one current character
+};
+
+}  // namespace chargen

@@ -1,0 +1,31 @@
+// What the console needs from a real or simulated terminal: show the screen,
+// give the next key, beep. Line-mode backends also follow the transcript.
+#pragma once
+
+#include "console/screen.h"
+
+namespace chargen {
+
+struct Key {
+  enum class Kind { Character, Enter, Erase, End };
+  Kind kind = Kind::End;
+  char32_t ch = 0;
+};
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Brings the real display up to date with the screen model.
+  virtual void show(const Screen& screen) = 0;
+  // Waits for the next key. Kind::End when no more input can come.
+  virtual Key readKey() = 0;
+  virtual void beep() = 0;
+
+  // The transcript of everything written, for backends without a grid.
+  virtual void written(char32_t /*ch*/) {}
+  virtual void lineEnded() {}
+  virtual void cleared() {}
+};
+
+}  // namespace chargen

@@ -1,0 +1,85 @@
+#include "files/error_handler.h"
+
+#include "console/program.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr int kPauseAfterMessage = 3000;
+
+bool duringPrinterReport(int location) {
+  return location >= kPrinterReportFirstLocation && location <= kPrinterReportLastLocation;
+}
+
+// The printer branches: a cleared screen, the message on top, no pause.
+Resume printerMessage(Console& console, std::initializer_list<const char*> lines) {
+  console.clearScreen();
+  for (const char* text : lines) console.line(text);
+  return Resume::MenuOptions;
+}
+
+Resume diskMessage(Console& console, const char* text) {
+  console.setColor(15);
+  console.line(text);
+  console.setColor(7);
+  console.pause(kPauseAfterMessage);
+  return Resume::MenuStart;
+}
+
+}  // namespace
+
+Resume errorHandler(Program& program, const ProgramError& error) {
+  Console& console = program.console;
+  const bool printing = duringPrinterReport(error.location());
+  switch (error.code()) {
+    case ErrorCode::DeviceTimeout:
+      if (!printing) break;
+      return printerMessage(console, {"Device Timeout Error in Printer Report Module. Make sure "
+                                      "printer is turned on and online."});
+    case ErrorCode::DeviceFault:
+      if (!printing) break;
+      return printerMessage(console,
+                            {"Device fault in Printer Report Module. Check printer or printer card.",
+                             "Make sure that your printer is turned on and is online"});
+    case ErrorCode::OutOfPaper:
+      if (!printing) break;
+      return printerMessage(console, {"Out of Paper Error in Printer Report Module. Make sure "
+                                      "your printer is turned on and has paper."});
+    case ErrorCode::BadFileNumber:
+      return Resume::MenuStart;
+    case ErrorCode::FileNotFound:
+      console.setColor(15);
+      console.line("NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK");
+      console.setColor(7);
+      console.pause(kPauseAfterMessage);
+      return Resume::NextStep;
+    case ErrorCode::DeviceIo:
+      if (!printing) break;
+      return printerMessage(
+          console, {"Device I/O Error in Printer Report Module. Check printer or printer card."});
+    case ErrorCode::BadFileName:
+    case ErrorCode::TooManyFiles:
+      return diskMessage(console, "BAD FILE NAME");
+    case ErrorCode::DeviceUnavailable:
+      if (!printing) break;
+      return printerMessage(console, {"Device Unavailable Error in Printer Report Module. "});
+    case ErrorCode::DiskNotReady:
+      return diskMessage(console, "DISK NOT READY: INSERT DISK AND CLOSE DRIVE DOOR");
+    default:
+      break;
+  }
+  console.setColor(15);
+  console.line("ERROR", static_cast<float>(error.code()), "AT LINE",
+               static_cast<float>(error.location()));
+  console.inputText("HIT ENTER TO RESUME");
+  console.setColor(7);
+  console.pause(kPauseAfterMessage);
+  return Resume::MenuStart;
+}
+
+bool resumesAtNextStep(const ProgramError& error) {
+  return error.code() == ErrorCode::FileNotFound;
+}
+
+}  // namespace chargen

@@ -1,0 +1,102 @@
+#include "platform/line_terminal.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/signals.h"
+#include "console/utf8.h"
+
+namespace chargen {
+
+namespace {
+
+std::u32string withErasesApplied(std::u32string_view typed) {
+  std::u32string line;
+  for (char32_t ch : typed) {
+    if (ch == U'\b' || ch == 0x7F) {
+      if (!line.empty()) line.pop_back();
+    } else {
+      line.push_back(ch);
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+LineTerminal::LineTerminal(std::FILE* in, std::FILE* out)
+    : in_(in), out_(out), terminalEchoes_(isatty(fileno(in)) != 0) {}
+
+void LineTerminal::show(const Screen&) {
+  echo_ = Echo::None;  // the console asks for the next key: the echo is done
+  std::fflush(out_);
+}
+
+void LineTerminal::written(char32_t ch) {
+  if (echo_ == Echo::UntilShown) return;
+  std::string bytes;
+  utf8::append(bytes, ch);
+  std::fputs(bytes.c_str(), out_);
+  midLine_ = true;
+}
+
+void LineTerminal::lineEnded() {
+  if (echo_ == Echo::UntilShown) return;
+  if (echo_ == Echo::OneLineEnd) {
+    echo_ = Echo::None;
+    midLine_ = false;
+    return;
+  }
+  std::fputc('\n', out_);
+  midLine_ = false;
+}
+
+void LineTerminal::cleared() {
+  if (midLine_) std::fputc('\n', out_);
+  midLine_ = false;
+}
+
+std::optional<std::string> LineTerminal::readLine() {
+  std::string line;
+  bool readAny = false;
+  for (;;) {
+    if (signals::stopRequested()) return std::nullopt;
+    errno = 0;  // a stale EINTR must not make the end of input look like a signal
+    const int c = std::fgetc(in_);
+    if (c == EOF) {
+      if (std::ferror(in_) && errno == EINTR) {
+        std::clearerr(in_);
+        continue;  // the flags are looked at again above
+      }
+      if (!readAny) return std::nullopt;
+      return line;  // the last line had no line end
+    }
+    const bool skip = afterCarriageReturn_ && c == '\n';
+    afterCarriageReturn_ = c == '\r';
+    if (skip) continue;
+    readAny = true;
+    if (c == '\n' || c == '\r') return line;
+    if (line.size() < kMaxLineBytes) line.push_back(static_cast<char>(c));
+  }
+}
+
+Key LineTerminal::readKey() {
+  if (!haveLine_) {
+    std::fflush(out_);
+    const std::optional<std::string> line = readLine();
+    if (!line) return Key{Key::Kind::End, 0};
+    pending_ = withErasesApplied(utf8::decode(*line));
+    next_ = 0;
+    haveLine_ = true;
+  }
+  if (next_ < pending_.size()) {
+    if (terminalEchoes_) echo_ = Echo::UntilShown;
+    return Key{Key::Kind::Character, pending_[next_++]};
+  }
+  haveLine_ = false;
+  if (terminalEchoes_) echo_ = Echo::OneLineEnd;
+  return Key{Key::Kind::Enter, 0};
+}
+
+}  // namespace chargen

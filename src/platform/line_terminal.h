@@ -1,0 +1,55 @@
+// The plain line mode, for standard input or output that is not a
+// terminal: the transcript as text lines without escape codes, replies read
+// line by line, the end of input ending the program.
+#pragma once
+
+#include <cstdio>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "console/terminal.h"
+
+namespace chargen {
+
+class LineTerminal : public Terminal {
+ public:
+  // Longest reply line kept, in bytes; the console takes far fewer
+  // characters, so only the memory a runaway line could take is bounded.
+  static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
+  // Where the input is a terminal, it has shown the typed reply itself,
+  // so the transcript leaves the reply's echo out.
+  LineTerminal(std::FILE* in, std::FILE* out);
+
+  void show(const Screen&) override;
+  // The characters of the next reply line, then Enter. A line ends at LF,
+  // CR or CR LF; backspace (8) and delete (127) erase the character before
+  // them, as a terminal's line editing would have. Kind::End at the end of
+  // the input or when a stop signal came.
+  Key readKey() override;
+  void beep() override {}
+
+  void written(char32_t ch) override;
+  void lineEnded() override;
+  void cleared() override;
+
+ private:
+  std::optional<std::string> readLine();
+
+  std::FILE* in_;
+  std::FILE* out_;
+  std::u32string pending_;  // the rest of the reply line being handed out
+  std::size_t next_ = 0;
+  bool haveLine_ = false;
+  bool midLine_ = false;
+  bool afterCarriageReturn_ = false;  // a LF right after CR ends no new line
+  bool terminalEchoes_;
+  // What of the console's output is the echo of the key just read: all of
+  // it until the next key is asked for (a character, wrapped or not), or
+  // the one line end after Enter.
+  enum class Echo { None, UntilShown, OneLineEnd };
+  Echo echo_ = Echo::None;
+};
+
+}  // namespace chargen

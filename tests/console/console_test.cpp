@@ -1,0 +1,158 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include "console/error.h"
+#include "support/harness.h"
+
+namespace chargen::testing {
+namespace {
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> rows() const { return Harness::trimmedRows(console.screen()); }
+  std::string row(int r) const { return console.screen().rowText(r); }
+
+  ScriptedTerminal terminal;
+  RecordingPause pause;
+  Console console{terminal, pause};
+};
+
+TEST_F(ConsoleTest, NumbersStandOneBlankAwayFromTextOnEachSide) {
+  console.line("STRENGTH            ", 18.0f, "/", 76.0f);
+  console.line("A", -350.0f, "B", .5f, "C");
+  EXPECT_EQ(row(0).substr(0, 30), "STRENGTH             18 / 76  ");
+  EXPECT_EQ(rows()[1], "A-350 B .5 C");
+}
+
+TEST_F(ConsoleTest, ZoneMovesLandOnFourteenColumnStarts) {
+  console.put("X", zone, "Y", zone, "Z", zone, zone, "W");
+  EXPECT_EQ(console.column(), 57);
+  EXPECT_EQ(rows()[0], "X             Y             Z                           W");
+  console.nextZone();  // from column 57: the line ends instead
+  EXPECT_EQ(console.screen().cursorRow, 1);
+  EXPECT_EQ(console.column(), 0);
+  console.nextZone();  // from a zone start: a full 14 columns
+  EXPECT_EQ(console.column(), 14);
+  console.put(std::string(42, 'a'));  // now at 56 exactly
+  console.nextZone();
+  EXPECT_EQ(console.screen().cursorRow, 2);
+}
+
+TEST_F(ConsoleTest, AnItemThatDoesNotFitStartsOnTheNextLine) {
+  console.put(std::string(75, '-'));
+  console.put(12345.0f);  // " 12345 " is 7 wide, 5 columns are left
+  EXPECT_EQ(row(1).substr(0, 7), " 12345 ");
+  console.line();
+  console.put(std::string(75, '-'), "12345");  // fits exactly in the last 5
+  EXPECT_EQ(row(2).substr(75), "12345");
+}
+
+TEST_F(ConsoleTest, LongTextWrapsAtColumnEighty) {
+  console.line(std::string(89, 'm'));
+  EXPECT_EQ(rows()[0], std::string(80, 'm'));
+  EXPECT_EQ(rows()[1], std::string(9, 'm'));
+  EXPECT_EQ(console.screen().cursorRow, 2);
+  // Exactly 80 characters and the line end make one line, not two.
+  console.line(std::string(80, 'x'));
+  console.line("next");
+  EXPECT_EQ(rows()[3], "next");
+}
+
+TEST_F(ConsoleTest, TheBottomRowScrollsUp) {
+  for (int i = 0; i < 30; ++i) console.line("line", static_cast<float>(i));
+  EXPECT_EQ(rows()[0], "line 6");
+  EXPECT_EQ(rows()[23], "line 29");
+  EXPECT_EQ(console.screen().cursorRow, 24);
+}
+
+TEST_F(ConsoleTest, ColoursApplyToTextWrittenAfterThem) {
+  console.setColor(10);
+  console.put("AB");
+  console.setColor(27);
+  console.put("C");
+  console.setColor(7);
+  console.put("D");
+  EXPECT_EQ(console.screen().at(0, 0).color, 10);
+  EXPECT_EQ(console.screen().at(0, 2).color, 27);
+  EXPECT_EQ(console.screen().at(0, 3).color, 7);
+  console.clearScreen();
+  EXPECT_EQ(console.screen().at(0, 0), Cell{});
+}
+
+TEST_F(ConsoleTest, LocateWritesOverTheScreenWithoutClearing) {
+  console.line("first line, long");
+  console.line("second");
+  console.locate(1, 1);
+  console.line("NEW");
+  EXPECT_EQ(rows()[0], "NEWst line, long");
+  EXPECT_EQ(rows()[1], "second");
+}
+
+TEST_F(ConsoleTest, PromptsShowTheQuestionMarkAndTheTypedReply) {
+  terminal.addReply("42");
+  terminal.addReply("x");
+  EXPECT_EQ(console.inputNumber("ENTER FILENAME OR (?) "), 42);
+  EXPECT_EQ(console.inputText("HIT RETURN TO CONTINUE", false), "x");
+  EXPECT_EQ(rows()[0], "ENTER FILENAME OR (?) ? 42");
+  EXPECT_EQ(rows()[1], "HIT RETURN TO CONTINUEx");
+  EXPECT_EQ(console.screen().cursorRow, 2);
+}
+
+TEST_F(ConsoleTest, RefusedRepliesAreAskedAgain) {
+  for (const char* bad : {"12abc", "1,2", "1E39"}) terminal.addReply(bad);
+  terminal.addReply("7");
+  EXPECT_EQ(console.inputNumber("N"), 7);
+  const std::vector<std::string> expected = {
+      "N? 12abc", "?Redo from start", "N? 1,2", "?Redo from start",
+      "N? 1E39",  "Overflow",         "?Redo from start", "N? 7",
+  };
+  EXPECT_EQ(rows(), expected);
+}
+
+TEST_F(ConsoleTest, ErasingTakesBackTheLastCharacter) {
+  terminal.addReply("AB\bC\b\b\bDE");
+  EXPECT_EQ(console.inputText("?"), "DE");
+  EXPECT_EQ(rows()[0], "?? DE");
+}
+
+TEST_F(ConsoleTest, ErasingFollowsAReplyThatWrappedAndScrolled) {
+  for (int i = 0; i < 24; ++i) console.line("x");
+  terminal.addReply(std::string(85, 'a') + "\b\b\b\b\b\b\b");
+  EXPECT_EQ(console.inputText("P", false), std::string(78, 'a'));
+  // The prompt row scrolled up when the reply wrapped onto the bottom row.
+  EXPECT_EQ(rows()[23], "P" + std::string(78, 'a'));
+}
+
+TEST_F(ConsoleTest, RepliesStopAt255CharactersWithABeep) {
+  terminal.addReply(std::string(300, 'z'));
+  EXPECT_EQ(console.inputText("", false).size(), 255u);
+  EXPECT_EQ(terminal.beeps, 45);
+}
+
+TEST_F(ConsoleTest, ControlCharactersAreNotTaken) {
+  terminal.addReply("A\x1b[2J\x01" "B\tC");
+  EXPECT_EQ(console.inputText("", false), "A[2JB\tC");
+  EXPECT_EQ(rows()[0], "A[2JB C");
+}
+
+TEST_F(ConsoleTest, OneCellHoldsOneCharacter) {
+  terminal.addReply("Ælfwine Þórr");
+  EXPECT_EQ(console.inputText("NAME"), "Ælfwine Þórr");
+  EXPECT_EQ(console.screen().at(0, 6).ch, U'Æ');
+  EXPECT_EQ(console.screen().cursorRow, 1);
+  console.line("Ω", 1.0f);
+  EXPECT_EQ(rows()[1], "Ω 1");
+}
+
+TEST_F(ConsoleTest, TheEndOfInputEndsAPrompt) {
+  EXPECT_THROW(console.inputNumber("X"), InputEnded);
+}
+
+TEST_F(ConsoleTest, PausesWaitTheirCounts) {
+  console.pause(2000);
+  EXPECT_EQ(pause.counts, std::vector<int>{2000});
+}
+
+}  // namespace
+}  // namespace chargen::testing

@@ -1,0 +1,50 @@
+#include "console/screen_diff.h"
+
+#include <gtest/gtest.h>
+
+namespace chargen {
+namespace {
+
+void write(Screen& screen, int row, int column, std::u32string_view text, std::uint8_t color = 7) {
+  for (char32_t ch : text) screen.at(row, column++) = Cell{ch, color};
+}
+
+TEST(ScreenDiff, NothingChangedSendsNothing) {
+  Screen a;
+  write(a, 3, 0, U"MAIN MENU");
+  EXPECT_TRUE(changedRuns(a, a).empty());
+  Screen moved = a;
+  moved.cursorRow = 20;  // the cursor is not a cell
+  EXPECT_TRUE(changedRuns(a, moved).empty());
+}
+
+TEST(ScreenDiff, RunsOfChangedCells) {
+  Screen before;
+  write(before, 11, 0, U"ENTER 1-6? ");
+  Screen after = before;
+  write(after, 11, 11, U"6");             // one typed key
+  write(after, 12, 0, U"?Redo");           // a new line
+  write(after, 12, 8, U"xy");              // a second run in the same row
+  write(after, 24, 78, U"!!");             // up to the last cell
+  after.at(0, 0).color = 10;               // a colour alone is a change
+  write(after, 5, 2, U"ABC");
+  write(before, 5, 2, U"ABC");             // the same on both: no change
+  const std::vector<CellRun> expected = {
+      {0, 0, 1}, {11, 11, 1}, {12, 0, 5}, {12, 8, 2}, {24, 78, 2},
+  };
+  EXPECT_EQ(changedRuns(before, after), expected);
+}
+
+TEST(ScreenDiff, AFullPageIsOneRunPerRow) {
+  Screen blank;
+  Screen full;
+  for (int row = 0; row < Screen::kRows; ++row) {
+    for (int column = 0; column < Screen::kColumns; ++column) full.at(row, column).ch = U'#';
+  }
+  const auto runs = changedRuns(blank, full);
+  ASSERT_EQ(runs.size(), 25u);
+  for (int row = 0; row < Screen::kRows; ++row) EXPECT_EQ(runs[row], (CellRun{row, 0, 80}));
+}
+
+}  // namespace
+}  // namespace chargen

@@ -1,0 +1,3 @@
+// The sheet may not use the trading post, its neighbour: the check must refuse it.
+#pragma once
+#include "trading/trading_post.h"

@@ -1,0 +1,329 @@
+// The curses backend on a pseudo-terminal: what reaches curses's window,
+// what bytes reach the terminal, which keys come back, and that the
+// terminal is left as it was found.
+#include "platform/ncurses_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <clocale>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+#include "platform/curses_include.h"
+#include "platform/curses_mapping.h"
+#include "console/utf8.h"
+
+namespace chargen {
+namespace {
+
+void write(Screen& screen, int row, int column, std::u32string_view text, std::uint8_t color = 7) {
+  for (char32_t ch : text) screen.at(row, column++) = Cell{ch, color};
+}
+
+// Whether some SGR sequence (ESC [ ... m) carries the parameter.
+bool hasSgrParameter(const std::string& sent, std::string_view parameter) {
+  for (std::size_t at = sent.find("\x1b["); at != std::string::npos; at = sent.find("\x1b[", at + 1)) {
+    const std::size_t end = sent.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || sent[end] != 'm') continue;
+    std::string_view list(sent.data() + at + 2, end - at - 2);
+    while (!list.empty()) {
+      const std::size_t semicolon = list.find(';');
+      if (list.substr(0, semicolon) == parameter) return true;
+      if (semicolon == std::string_view::npos) break;
+      list.remove_prefix(semicolon + 1);
+    }
+  }
+  return false;
+}
+
+class PseudoTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::setlocale(LC_ALL, "C.UTF-8");  // as the program sets it up
+    unsetenv("LINES");  // curses would take these over the terminal's size
+    unsetenv("COLUMNS");
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    ASSERT_EQ(tcgetattr(slave_, &original_), 0);
+    in_ = fdopen(dup(slave_), "r");
+    out_ = fdopen(dup(slave_), "w");
+    terminal_ = NcursesTerminal::open(in_, out_, "xterm-256color");
+    ASSERT_NE(terminal_, nullptr);
+    drain();
+  }
+  void TearDown() override {
+    terminal_.reset();
+    signals::clearStop();
+    if (in_ != nullptr) std::fclose(in_);
+    if (out_ != nullptr) std::fclose(out_);
+    if (master_ >= 0) ::close(master_);
+    ::close(slave_);
+  }
+
+  // Everything the terminal has been sent since the last drain. curses
+  // writes before show() returns, so nothing is in flight.
+  std::string drain() {
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(master_, buffer, sizeof buffer);
+      if (n <= 0) return bytes;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  void type(std::string_view bytes) {
+    ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  void resize(int rows, int columns) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ioctl(master_, TIOCSWINSZ, &size);
+  }
+
+  // Every cell of curses's window holds the model's character and look,
+  // and the cursor stands where the model has it.
+  void expectDrawn(const Screen& model) {
+    for (int row = 0; row < Screen::kRows; ++row) {
+      for (int column = 0; column < Screen::kColumns; ++column) {
+        cchar_t cell;
+        ASSERT_EQ(mvwin_wch(stdscr, row, column, &cell), OK);
+        wchar_t text[CCHARW_MAX + 1] = {};
+        attr_t attrs = 0;
+        short pair = 0;
+        getcchar(&cell, text, &attrs, &pair, nullptr);
+        const Cell& want = model.at(row, column);
+        const CursesLook look = lookOf(want.color, COLORS, A_BLINK);
+        ASSERT_EQ(static_cast<char32_t>(text[0]), want.ch) << row << "," << column;
+        ASSERT_EQ(pair, look.pair) << row << "," << column;
+        ASSERT_EQ(attrs & (A_BOLD | A_BLINK), look.attrs) << row << "," << column;
+      }
+    }
+    wmove(stdscr, model.cursorRow, model.cursorColumn);  // mvwin_wch moved it
+  }
+
+  int master_ = -1;
+  int slave_ = -1;
+  termios original_{};
+  std::FILE* in_ = nullptr;
+  std::FILE* out_ = nullptr;
+  std::unique_ptr<NcursesTerminal> terminal_;
+};
+
+TEST_F(PseudoTerminal, DrawsEveryCellWithItsColour) {
+  Screen screen;
+  write(screen, 0, 15, U"MAIN MENU");
+  write(screen, 3, 0, U"SIGRÚN ÆTHELSTAN ÇA VA", 7);
+  write(screen, 5, 0, U"TRADING POST", 27);
+  write(screen, 6, 0, U"DONE!", 26);
+  write(screen, 7, 0, U"DISK FULL", 15);
+  write(screen, 24, 70, U"BOTTOM END");  // the bottom-right cell too
+  screen.cursorRow = 11;
+  screen.cursorColumn = 11;
+  terminal_->show(screen);
+  expectDrawn(screen);
+  int row = 0;
+  int column = 0;
+  getyx(stdscr, row, column);
+  EXPECT_EQ(row, 11);
+  EXPECT_EQ(column, 11);
+
+  const std::string sent = drain();
+  EXPECT_NE(sent.find(utf8::encode(U"SIGRÚN ÆTHELSTAN ÇA VA")), std::string::npos);
+  EXPECT_TRUE(hasSgrParameter(sent, "96")) << "light cyan as a bright colour";
+  EXPECT_TRUE(hasSgrParameter(sent, "92")) << "light green as a bright colour";
+  EXPECT_TRUE(hasSgrParameter(sent, "97")) << "bright white";
+  EXPECT_TRUE(hasSgrParameter(sent, "5")) << "blinking";
+  EXPECT_TRUE(hasSgrParameter(sent, "40")) << "on black";
+}
+
+TEST_F(PseudoTerminal, SendsOnlyWhatChanged) {
+  Screen screen;
+  for (int row = 0; row < Screen::kRows; ++row) write(screen, row, 0, U"ROW OF TEXT ON THE SCREEN");
+  terminal_->show(screen);
+  const std::size_t full = drain().size();
+
+  terminal_->show(screen);
+  EXPECT_EQ(drain(), "") << "an unchanged screen sends nothing";
+
+  // Screens in a row, each differing from the last in a few places: the
+  // window always ends up equal to the model.
+  Screen next = screen;
+  write(next, 12, 0, U"?Redo from start");
+  next.cursorRow = 13;
+  next.cursorColumn = 0;
+  terminal_->show(next);
+  expectDrawn(next);
+  const std::string line = drain();
+  EXPECT_NE(line.find("?Redo from start"), std::string::npos);
+  EXPECT_LT(line.size(), full / 4);
+
+  next.clear();
+  write(next, 0, 0, U"X", 10);
+  terminal_->show(next);
+  expectDrawn(next);
+  terminal_->show(screen);
+  expectDrawn(screen);
+}
+
+TEST_F(PseudoTerminal, KeysAsTheConsoleWantsThem) {
+  // é in UTF-8, Enter as CR, both erase bytes, an arrow key that is
+  // dropped, and a letter after it.
+  type("a\xc3\xa9\r\x7f\x08\x1bOAb\n");
+  const std::vector<Key> expected = {
+      {Key::Kind::Character, U'a'}, {Key::Kind::Character, U'\u00E9'}, {Key::Kind::Enter, 0},
+      {Key::Kind::Erase, 0},        {Key::Kind::Erase, 0},             {Key::Kind::Character, U'b'},
+      {Key::Kind::Enter, 0},
+  };
+  for (const Key& want : expected) {
+    const Key got = terminal_->readKey();
+    EXPECT_EQ(got.kind, want.kind);
+    EXPECT_EQ(got.ch, want.ch);
+  }
+}
+
+// Sends SIGTERM to the process unless cancelled first: ends a wait that
+// the code under test failed to end, and leaves a trace of it.
+class Watchdog {
+ public:
+  explicit Watchdog(std::chrono::milliseconds after) : thread_([this, after] {
+      std::unique_lock lock(mutex_);
+      if (!done_.wait_for(lock, after, [this] { return cancelled_; })) ::kill(::getpid(), SIGTERM);
+    }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      cancelled_ = true;
+    }
+    done_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool cancelled_ = false;
+  std::thread thread_;
+};
+
+TEST_F(PseudoTerminal, InvalidBytesNeitherEndTheInputNorHang) {
+  type("\xff\xfe\xc3\x28\x80\x80\x80\xffok\r");
+  std::u32string typed;
+  {
+    Watchdog watchdog(std::chrono::seconds(5));
+    for (Key key = terminal_->readKey(); key.kind == Key::Kind::Character; key = terminal_->readKey()) {
+      typed.push_back(key.ch);
+    }
+  }
+  EXPECT_FALSE(signals::stopRequested()) << "the keys after the bad bytes never came";
+  EXPECT_EQ(typed, U"\uFFFD\uFFFD\uFFFD(\uFFFD\uFFFD\uFFFD\uFFFDok");
+}
+
+TEST_F(PseudoTerminal, AClosedTerminalEndsTheInput) {
+  ::close(master_);
+  master_ = -1;
+  Key key;
+  {
+    Watchdog watchdog(std::chrono::seconds(5));
+    key = terminal_->readKey();
+  }
+  EXPECT_EQ(key.kind, Key::Kind::End);
+  EXPECT_FALSE(signals::stopRequested()) << "ended only by the watchdog's signal";
+}
+
+TEST_F(PseudoTerminal, AStopSignalEndsTheWaitForAKey) {
+  std::thread sender([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::kill(::getpid(), SIGTERM);
+  });
+  const Key key = terminal_->readKey();
+  sender.join();
+  EXPECT_EQ(key.kind, Key::Kind::End);
+  EXPECT_EQ(signals::stopSignal(), SIGTERM);
+}
+
+TEST_F(PseudoTerminal, TooSmallShowsANoticeAndTheScreenComesBack) {
+  Screen screen;
+  write(screen, 0, 15, U"MAIN MENU");
+  write(screen, 24, 0, U"LAST ROW", 10);
+  screen.cursorRow = 11;
+  screen.cursorColumn = 11;
+  terminal_->show(screen);
+  drain();
+
+  resize(20, 60);
+  terminal_->idle();
+  EXPECT_TRUE(terminal_->showingNotice());
+  const auto notice = smallTerminalNotice(20, 60, 60);
+  for (std::size_t i = 0; i < notice.size(); ++i) {
+    char text[128] = {};
+    mvwinnstr(stdscr, static_cast<int>(i), 0, text, static_cast<int>(notice[i].size()));
+    EXPECT_EQ(text, notice[i]);
+  }
+  terminal_->show(screen);  // still too small: the program goes on, the notice stays
+  EXPECT_TRUE(terminal_->showingNotice());
+
+  resize(25, 80);
+  terminal_->idle();
+  EXPECT_FALSE(terminal_->showingNotice());
+  expectDrawn(screen);
+  EXPECT_NE(drain().find("LAST ROW"), std::string::npos);
+}
+
+TEST_F(PseudoTerminal, TheTerminalIsRestoredAtTheEnd) {
+  termios during{};
+  tcgetattr(slave_, &during);
+  EXPECT_EQ(during.c_lflag & (ICANON | ECHO), 0u) << "curses took the terminal over";
+  terminal_.reset();
+  termios after{};
+  tcgetattr(slave_, &after);
+  EXPECT_EQ(after.c_lflag, original_.c_lflag);
+  EXPECT_EQ(after.c_iflag, original_.c_iflag);
+  EXPECT_EQ(after.c_oflag, original_.c_oflag);
+  EXPECT_NE(drain().find("\x1b[?1049l"), std::string::npos) << "the alternate screen is left";
+}
+
+TEST(NcursesTerminal, OnlyForTerminalsThatCanShowAPage) {
+  // A terminal without cursor placing is left to the line mode.
+  int master = -1;
+  int slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  std::FILE* in = fdopen(dup(slave), "r");
+  std::FILE* out = fdopen(dup(slave), "w");
+  EXPECT_EQ(NcursesTerminal::open(in, out, "dumb"), nullptr);
+  termios modes{};
+  tcgetattr(slave, &modes);
+  EXPECT_NE(modes.c_lflag & ICANON, 0u) << "the terminal is left as it was";
+  std::fclose(in);
+  std::fclose(out);
+  ::close(slave);
+  ::close(master);
+}
+
+TEST(SmallTerminalNotice, WrapsAtWordsAndSaysTheSize) {
+  const auto lines = smallTerminalNotice(20, 60, 30);
+  ASSERT_GE(lines.size(), 3u);
+  std::string joined;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 30u) << line;
+    EXPECT_NE(line.front(), ' ');
+    joined += (joined.empty() ? "" : " ") + line;
+  }
+  EXPECT_EQ(joined, "chargen needs a terminal of at least 80x25; this one is 60x20. Please make it larger.");
+  for (const std::string& line : smallTerminalNotice(3, 4, 4)) EXPECT_LE(line.size(), 4u) << line;
+}
+
+}  // namespace
+}  // namespace chargen
