@@ -30,14 +30,18 @@ enum class ErrorCode : int {
 // shell 100s, create 300s, printer report 400s, trading 500s, files 600s.
 class ProgramError : public std::exception {
  public:
-  ProgramError(ErrorCode code, int location) : code_(code), location_(location) {}
+  ProgramError(ErrorCode code, int location, int systemError = 0)
+      : code_(code), location_(location), systemError_(systemError) {}
   ErrorCode code() const { return code_; }
   int location() const { return location_; }
+  // The errno that caused the failure, or 0 where the system gave none.
+  int systemError() const { return systemError_; }
   const char* what() const noexcept override { return "chargen device or file failure"; }
 
  private:
   ErrorCode code_;
   int location_;
+  int systemError_;
 };
 
 // Thrown to end the program through its one exit (menu choice 6, the

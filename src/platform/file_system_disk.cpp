@@ -19,7 +19,7 @@ namespace {
 namespace loc = file_location;
 
 [[noreturn]] void fail(FileUse use, int location, int platformError = errno) {
-  throw ProgramError(errorCodeFor(platformError, use), location);
+  throw ProgramError(errorCodeFor(platformError, use), location, platformError);
 }
 
 // Closes and removes a temporary file that did not make it into place;

@@ -146,5 +146,21 @@ TEST_F(FileSystemDiskTest, AFailedReadGivesItsCode) {
             std::make_pair(ErrorCode::DeviceIo, 621));
 }
 
+TEST_F(FileSystemDiskTest, AFailureKeepsTheSystemsReasonBesideItsCode) {
+  const auto reason = [&](const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const ProgramError& error) {
+      return error.systemError();
+    }
+    return -1;
+  };
+  EXPECT_EQ(reason([&] { disk.readFile("MISSING.HRO"); }), ENOENT);
+  dir.write("HERO.HRO", "x");
+  calls.failAt(Call::Open, 0, EACCES);  // reported as missing, but the reason stays
+  EXPECT_EQ(reason([&] { disk.readFile("HERO.HRO"); }), EACCES);
+  EXPECT_EQ(ProgramError(ErrorCode::Overflow, 501).systemError(), 0);
+}
+
 }  // namespace
 }  // namespace chargen::testing
