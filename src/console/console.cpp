@@ -4,6 +4,7 @@
 
 #include "console/error.h"
 #include "console/utf8.h"
+#include "console/visible_char.h"
 
 namespace chargen {
 
@@ -86,8 +87,7 @@ std::u32string Console::readLine() {
       }
       case Key::Kind::Character: {
         // Control characters other than the tab are not part of a reply.
-        const bool control = key.ch < 0x20 || (key.ch >= 0x7F && key.ch < 0xA0);
-        if (control && key.ch != U'\t') break;
+        if (isControlChar(key.ch) && key.ch != U'\t') break;
         if (line.size() >= kMaxReply) {
           terminal_.beep();
           break;

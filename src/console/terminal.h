@@ -16,7 +16,10 @@ class Terminal {
  public:
   virtual ~Terminal() = default;
 
-  // Brings the real display up to date with the screen model.
+  // Brings the real display up to date with the screen model. The model
+  // and the transcript hold the characters as written, control characters
+  // from files included; a backend sends each as visibleChar() gives it
+  // (console/visible_char.h).
   virtual void show(const Screen& screen) = 0;
   // Waits for the next key. Kind::End when no more input can come.
   virtual Key readKey() = 0;

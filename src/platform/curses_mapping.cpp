@@ -1,5 +1,7 @@
 #include "platform/curses_mapping.h"
 
+#include "console/visible_char.h"
+
 namespace chargen {
 
 namespace {
@@ -67,6 +69,7 @@ attr_t blinkAttribute(attr_t supported, int ncv, bool coloured) {
 }
 
 wchar_t displayChar(char32_t ch, int width, bool utf8) {
+  if (isControlChar(ch)) return static_cast<wchar_t>(visibleChar(ch, utf8));
   if (width == 1) return static_cast<wchar_t>(ch);
   return utf8 ? L'\uFFFD' : L'?';
 }

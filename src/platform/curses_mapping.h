@@ -37,9 +37,10 @@ CursesLook lookOf(int code, int colors, attr_t blink);
 // terminal's no_color_video bits (-1 when absent).
 attr_t blinkAttribute(attr_t supported, int ncv, bool coloured);
 
-// A cell's character as one terminal column: characters that take no
-// column or two (combining marks, wide letters, control characters) become
-// U+FFFD, or "?" where the terminal's character set is not UTF-8.
+// A cell's character as one terminal column: a control character becomes
+// its visible substitute (console/visible_char.h); others that take no
+// column or two (combining marks, wide letters) become U+FFFD, or "?"
+// where the terminal's character set is not UTF-8.
 wchar_t displayChar(char32_t ch, int width, bool utf8);
 
 }  // namespace chargen

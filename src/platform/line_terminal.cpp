@@ -6,6 +6,7 @@
 
 #include "platform/signals.h"
 #include "console/utf8.h"
+#include "console/visible_char.h"
 
 namespace chargen {
 
@@ -35,8 +36,10 @@ void LineTerminal::show(const Screen&) {
 
 void LineTerminal::written(char32_t ch) {
   if (echo_ == Echo::UntilShown) return;
+  // The transcript is UTF-8 whatever the locale, as for every other
+  // character in it, so control characters show as their pictures.
   std::string bytes;
-  utf8::append(bytes, ch);
+  utf8::append(bytes, visibleChar(ch, true));
   std::fputs(bytes.c_str(), out_);
   midLine_ = true;
 }

@@ -33,6 +33,17 @@ TEST(PrinterChannel, EndsALineAsSoonAsEightyCharactersStandOnIt) {
   EXPECT_EQ(printer.column(), 0);
 }
 
+TEST(PrinterChannel, ControlCharactersInTheTextGoAsPictures) {
+  // A form feed or an escape sequence in a name would drive the printer;
+  // each goes as one visible character, and the line still ends at 80.
+  RecordingPrinterPort port;
+  PrinterChannel printer(port);
+  printer.line("NAME: \x1b" "E\f\x07" + std::string(71, 'n'));
+  port.endJob(400);
+  EXPECT_EQ(port.reports.at(0), "NAME: \u241B" "E\u240C\u2407" + std::string(70, 'n') +
+                                    "\r\nn\r\n");
+}
+
 TEST(PrinterChannel, AFailingPortStopsTheOutput) {
   RecordingPrinterPort port;
   port.failWith = ErrorCode::OutOfPaper;

@@ -96,6 +96,20 @@ TEST_F(CharacterFiles, AReadFileIsShownAndSavesBackByteForByte) {
   EXPECT_EQ(h.disk.files.at("COPY.HRO"), goldenFile("FIGHTER.HRO"));
 }
 
+TEST_F(CharacterFiles, ControlCharactersInANameComeBackByteForByte) {
+  // What reaches the terminal is made harmless there; the record, the
+  // screen model and the saved file keep the name as the file had it.
+  const std::string name = "\x1b]2;TITLE\a\x1b[41mEVIL\x1b[2J";
+  std::string file = goldenFile("FIGHTER.HRO");
+  file.replace(1, 5, name);  // BRUNO, between the quotes of line 1
+  h.disk.files["EVIL.HRO"] = file;
+  h.replies({"2", "EVIL", "", "", "4", "COPY"});
+  h.run();
+  EXPECT_EQ(h.program.character.name, name);
+  EXPECT_EQ(h.terminal.prompts.at(2).at(0, 45).ch, U'\x1b');
+  EXPECT_EQ(h.disk.files.at("COPY.HRO"), file);
+}
+
 TEST_F(CharacterFiles, SavingOverAFileReplacesItWithoutAQuestion) {
   h.disk.files["SHORT.HRO"] = "an older character";
   h.replies({"2", "FIGHTER", "", "", "4", "SHORT", "6"});

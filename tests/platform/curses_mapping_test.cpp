@@ -97,5 +97,14 @@ TEST(CursesMapping, OneColumnPerCell) {
   EXPECT_EQ(displayChar(U'\u00E9', -1, false), L'?');      // not in the character set
 }
 
+TEST(CursesMapping, ControlCharactersShowAsTheirSubstitute) {
+  // wcwidth gives -1 for them; they show as a picture, or "?" without UTF-8.
+  EXPECT_EQ(displayChar(0x1B, -1, true), L'\u241B');
+  EXPECT_EQ(displayChar(U'\a', -1, true), L'\u2407');
+  EXPECT_EQ(displayChar(0x7F, -1, true), L'\u2421');
+  EXPECT_EQ(displayChar(0x9B, -1, true), L'\uFFFD');
+  EXPECT_EQ(displayChar(0x1B, -1, false), L'?');
+}
+
 }  // namespace
 }  // namespace chargen

@@ -107,6 +107,28 @@ TEST(LineTerminal, AStopSignalEndsAWaitOnAPipe) {
   ::close(pipeEnds[1]);
 }
 
+TEST(LineTerminal, ControlCharactersInTheTextShowAsPictures) {
+  // A name read from a file that would retitle and recolour a terminal,
+  // with a tab and a line feed inside: one visible character each, and the
+  // only line end the transcript's own.
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&text, &size);
+  {
+    std::FILE* in = std::fopen("/dev/null", "r");
+    LineTerminal terminal(in, out);
+    static constexpr char32_t kName[] = U"\x1b]2;TITLE\a\x1b[41mEVIL\t\n\x7f\x9b\0!";
+    for (char32_t ch : std::u32string_view(kName, std::size(kName) - 1)) terminal.written(ch);
+    terminal.lineEnded();
+    std::fclose(in);
+  }
+  std::fclose(out);
+  const std::string transcript(text, size);
+  std::free(text);
+  EXPECT_EQ(transcript,
+            utf8::encode(U"\u241B]2;TITLE\u2407\u241B[41mEVIL\u2409\u240A\u2421\uFFFD\u2400!\n"));
+}
+
 // The whole program in line mode: the transcript of `printf '6\n' | chargen`.
 std::string transcriptOf(std::string_view input, testing::RecordingPause& pause) {
   std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");

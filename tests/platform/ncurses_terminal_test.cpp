@@ -149,6 +149,31 @@ TEST_F(PseudoTerminal, DrawsEveryCellWithItsColour) {
   EXPECT_TRUE(hasSgrParameter(sent, "40")) << "on black";
 }
 
+TEST_F(PseudoTerminal, ControlCharactersInCellsNeverReachTheTerminal) {
+  // A name that would retitle the terminal, ring it and turn it red.
+  Screen screen;
+  write(screen, 0, 45, U"\x1b]2;TITLE\a\x1b[41mEVIL\x9b" "2J\x7f");
+  terminal_->show(screen);
+  const std::string sent = drain();
+  EXPECT_NE(sent.find(utf8::encode(U"\u241B]2;TITLE\u2407\u241B[41mEVIL\uFFFD" "2J\u2421")),
+            std::string::npos);
+  EXPECT_EQ(sent.find('\a'), std::string::npos);
+  EXPECT_EQ(sent.find("\x1b]"), std::string::npos);
+  EXPECT_FALSE(hasSgrParameter(sent, "41")) << "a red background";
+  EXPECT_EQ(sent.find("\xc2\x9b"), std::string::npos) << "the one-byte CSI";
+  // One cell each: what follows the name stays in its column.
+  cchar_t cell;
+  wchar_t text[CCHARW_MAX + 1] = {};
+  attr_t attrs = 0;
+  short pair = 0;
+  ASSERT_EQ(mvwin_wch(stdscr, 0, 45, &cell), OK);
+  getcchar(&cell, text, &attrs, &pair, nullptr);
+  EXPECT_EQ(text[0], L'\u241B');
+  ASSERT_EQ(mvwin_wch(stdscr, 0, 45 + 15, &cell), OK);
+  getcchar(&cell, text, &attrs, &pair, nullptr);
+  EXPECT_EQ(text[0], L'E');
+}
+
 TEST_F(PseudoTerminal, SendsOnlyWhatChanged) {
   Screen screen;
   for (int row = 0; row < Screen::kRows; ++row) write(screen, row, 0, U"ROW OF TEXT ON THE SCREEN");

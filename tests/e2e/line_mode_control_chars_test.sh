@@ -1,0 +1,23 @@
+#!/bin/bash
+# Line mode on pipes: a character whose name would take a terminal over,
+# read and shown on the sheet, and a listing holding a file name that
+# would: the transcript holds no escape, bell or C1 byte at all, only the
+# visible pictures in their place.
+set -u
+BIN=$(realpath "$1")
+. "$(dirname "$0")/hostile_files.sh"
+DIR=$(mktemp -d)
+cd "$DIR"
+fail() { echo "FAIL: $*"; exit 1; }
+make_hostile_files "$DIR"
+
+out=$(printf '2\n?\nEVIL\n\n\n6\n' | timeout 20 "$BIN" 2>err)
+status=$?
+[ $status = 0 ] || fail "ended with status $status: $(cat err)"
+LC_ALL=C grep -q $'\e' <<<"$out" && fail "an escape byte reached the output"
+LC_ALL=C grep -q $'\a' <<<"$out" && fail "a bell reached the output"
+LC_ALL=C grep -q $'\xc2[\x80-\x9f]' <<<"$out" && fail "a C1 character reached the output"
+grep -qF "CHARACTER NAME:   $HOSTILE_NAME_SHOWN" <<<"$out" || fail "the name is not shown: $out"
+grep -qF "$HOSTILE_FILE_NAME_SHOWN" <<<"$out" || fail "the file is not listed: $out"
+grep -qxF "ENTER 1-6? 6" <<<"$out" || fail "the program did not come back to the menu: $out"
+echo "PASS"

@@ -1,0 +1,48 @@
+#!/bin/bash
+# curses mode in a real terminal: a character whose name would take the
+# terminal over, read and shown on the sheet, and a listing holding a file
+# name that would. Every byte the program writes is recorded: no bell, no
+# title string, no C1 character, no red; the pane keeps its title and its
+# colours and shows the visible pictures in their place.
+set -u
+BIN=$(realpath "$1")
+. "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/hostile_files.sh"
+DIR=$(mktemp -d)
+make_hostile_files "$DIR"
+
+# The program starts once the pane's output is being recorded.
+start_pane "cd \"$DIR\" && while [ ! -e go ]; do sleep 0.02; done && \"$BIN\"; echo \"EXITED \$?\""
+title=$(pane '#{pane_title}')
+tmux_ pipe-pane -o -t main "cat >\"$DIR/sent\"" || fail "the pane's output cannot be recorded"
+touch "$DIR/go"
+wait_for "ENTER 1-6?"
+
+keys 2 Enter
+wait_for "ENTER FILENAME OR (?) ?"
+keys '?' Enter
+wait_for "$HOSTILE_FILE_NAME_SHOWN"
+screen | grep -qF "EVIL    .HRO" || fail "the listing is not drawn as expected"
+keys EVIL Enter
+wait_for "CHARACTER NAME:   $HOSTILE_NAME_SHOWN"
+[ "$(pane '#{pane_title}')" = "$title" ] || fail "the title became \"$(pane '#{pane_title}')\""
+tmux_ capture-pane -p -e -t main | grep -F "CHARACTER NAME:" | grep -q $'\e\\[[0-9;]*41[;m]' &&
+  fail "the name is drawn on red"
+keys Enter
+wait_for "HIT RETURN TO CONTINUE"
+keys Enter
+wait_for "ENTER 1-6?"
+keys 6 Enter
+wait_for "EXITED 0"
+expect_restored
+for ((i = 0; i < 100; i++)); do grep -aq "EXITED" "$DIR/sent" && break; sleep 0.05; done
+tmux_ pipe-pane -t main
+
+sent=$(cat "$DIR/sent")
+grep -aqF "${HOSTILE_NAME_SHOWN}" <<<"$sent" || fail "the program did not send the name's pictures"
+LC_ALL=C grep -aq $'\a' <<<"$sent" && fail "a bell was sent"
+LC_ALL=C grep -aqF $'\e]' <<<"$sent" && fail "a title (or other OSC) string was sent"
+LC_ALL=C grep -aq $'\xc2[\x80-\x9f]' <<<"$sent" && fail "a C1 character was sent"
+LC_ALL=C grep -aq $'\e\\[41m' <<<"$sent" && fail "the name's red was sent"
+[ "$(pane '#{pane_title}')" = "$title" ] || fail "the title became \"$(pane '#{pane_title}')\""
+echo "PASS"
