@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/colors.h"
 #include "console/output.h"
 #include "console/pause.h"
 #include "console/reply_reader.h"
@@ -22,7 +23,8 @@ class Console : public Output {
   Console(Terminal& terminal, Pause& pause) : terminal_(terminal), pause_(pause) {}
 
   void clearScreen();
-  void setColor(int code) { color_ = static_cast<std::uint8_t>(code & 31); }
+  // A code of console/colors.h.
+  void setColor(int code) { color_ = static_cast<std::uint8_t>(code & color::kCodeBits); }
   int color() const { return color_; }
   // Rows and columns from 1, as the program counts them.
   void locate(int row, int column);
@@ -52,7 +54,7 @@ class Console : public Output {
   Terminal& terminal_;
   Pause& pause_;
   Screen screen_;
-  std::uint8_t color_ = 7;
+  std::uint8_t color_ = color::kNormal;
   long scrolls_ = 0;  // rows scrolled so far: lets line editing find its cells
 };
 

@@ -31,10 +31,7 @@ constexpr int kChaoticNeutral = 6;
 }  // namespace
 
 void findAvailableAlignments(const Character& c, CreationState& state) {
-  int chosen = 0;
-  for (int k = 1; k <= cls::kCount; ++k) {
-    if (isIndex(c.characterClass, k)) chosen = k;
-  }
+  const int chosen = classIndexOf(c.characterClass);
   for (int a = 1; a <= kAlignmentCount; ++a) {
     state.alignmentUnavailable[a] = !kAlignmentsByClass[chosen][a];
   }

@@ -38,10 +38,7 @@ void findAvailableClasses(const Character& c, CreationState& state) {
     }
   }
   if (state.selectionOrder != SelectionOrder::RaceFirst) return;
-  int chosen = 0;
-  for (int r = 1; r <= race::kCount; ++r) {
-    if (isIndex(c.race, r)) chosen = r;
-  }
+  const int chosen = raceIndexOf(c.race);
   for (int k = 1; k <= cls::kCount; ++k) {
     if (!raceMayTakeClass(chosen, k)) state.classUnavailable[k] = true;
   }

@@ -137,11 +137,10 @@ void applyRacialThiefAdjustments(Character& c) {
   c.hearNoise = 0;
   c.climbWalls = 0;
   c.readLanguages = 0;
-  for (int r = 1; r <= race::kCount; ++r) {
-    if (c.race != static_cast<float>(r)) continue;
-    for (std::size_t f = 0; f < kThiefSkillFields.size(); ++f) {
-      c.*kThiefSkillFields[f] += kRacialThiefAdjustments[r][f];
-    }
+  const int r = raceIndexOf(c.race);
+  if (r == 0) return;
+  for (std::size_t f = 0; f < kThiefSkillFields.size(); ++f) {
+    c.*kThiefSkillFields[f] += kRacialThiefAdjustments[r][f];
   }
 }
 

@@ -4,7 +4,9 @@
 
 #include "create/list_choice.h"
 #include "create/rule_table.h"
+#include "data/game_indexes.h"
 #include "console/program.h"
+#include "console/reply_reader.h"
 
 namespace chargen {
 
@@ -62,10 +64,6 @@ constexpr ClassFirstRule kClassFirstRules[] = {
     {race::kHalfling, cls::kThief, false, ability::kStrength, below(7)},
 };
 
-bool firstCharacterIs(const std::string& reply, char upper) {
-  return !reply.empty() && (reply[0] == upper || reply[0] == upper - 'A' + 'a');
-}
-
 }  // namespace
 
 bool raceMayTakeClass(int raceIndex, int classIndex) {
@@ -79,7 +77,7 @@ void askSex(Program& program) {
   Console& console = program.console;
   console.line();
   const std::string reply = console.inputText("IS THIS CHARACTER (M)ALE OR (F)EMALE ");
-  const bool female = firstCharacterIs(reply, 'F');
+  const bool female = replyLetter(reply) == 'F';
   program.character.sex = static_cast<float>(female ? sex::kFemale : sex::kMale);
   console.line(female ? "FEMALE" : "MALE");
 }
@@ -91,7 +89,7 @@ void askSelectionOrder(Program& program, CreationState& state) {
   console.line("THEREFORE YOU MUST DECIDE WHICH IS MORE IMPORTANT TO YOU");
   console.line();
   const std::string reply = console.inputText("WHICH WOULD YOU LIKE TO CHOOSE FIRST");
-  const bool classFirst = firstCharacterIs(reply, 'C');
+  const bool classFirst = replyLetter(reply) == 'C';
   state.selectionOrder = classFirst ? SelectionOrder::ClassFirst : SelectionOrder::RaceFirst;
   console.line(classFirst ? "CLASS" : "RACE");
 }
@@ -103,10 +101,7 @@ void findAvailableRaces(const Character& c, CreationState& state) {
     }
   }
   if (state.selectionOrder != SelectionOrder::ClassFirst) return;
-  int chosen = 0;
-  for (int k = 1; k <= cls::kCount; ++k) {
-    if (isIndex(c.characterClass, k)) chosen = k;
-  }
+  const int chosen = classIndexOf(c.characterClass);
   for (int r = 1; r <= race::kCount; ++r) {
     if (!raceMayTakeClass(r, chosen)) state.raceUnavailable[r] = true;
   }
