@@ -25,8 +25,9 @@ inline constexpr int kLightMagenta = kMagenta + kBright;
 inline constexpr int kYellow = kBrown + kBright;
 inline constexpr int kWhite = kLightGrey + kBright;
 
-// Every bit a code may have.
-inline constexpr int kCodeBits = kBlink + kBright + kLightGrey;
+// The bits of the colour itself, and every bit a code may have.
+inline constexpr int kColorBits = 7;
+inline constexpr int kCodeBits = kColorBits | kBright | kBlink;
 
 // The program's ordinary text, to which every highlight returns.
 inline constexpr int kNormal = kLightGrey;

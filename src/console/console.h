@@ -16,6 +16,9 @@
 
 namespace chargen {
 
+// Whether a prompt is followed by "? " before the reply.
+enum class QuestionMark { Shown, Omitted };
+
 class Console : public Output {
  public:
   static constexpr std::size_t kMaxReply = 255;
@@ -31,9 +34,9 @@ class Console : public Output {
 
   // Prompted input with one numeric or one text target; refused replies
   // are asked again with the redo message.
-  float inputNumber(std::string_view prompt, bool questionMark = true);
-  std::string inputText(std::string_view prompt, bool questionMark = true);
-  std::vector<ReplyValue> input(std::string_view prompt, bool questionMark,
+  float inputNumber(std::string_view prompt, QuestionMark mark = QuestionMark::Shown);
+  std::string inputText(std::string_view prompt, QuestionMark mark = QuestionMark::Shown);
+  std::vector<ReplyValue> input(std::string_view prompt, QuestionMark mark,
                                 std::span<const Target> targets);
 
   void pause(int counts);

@@ -40,7 +40,8 @@ void findAvailableAlignments(const Character& c, CreationState& state) {
 void chooseAlignment(Program& program, const CreationState& state) {
   static constexpr ListChoice kAlignments = {
       "THE ALIGNMENTS AVAILABLE TO THIS CHARACTER ARE:", "WHICH ALIGNMENT WOULD YOU PREFER",
-      "THAT ALIGNMENT IS NOT AVAILABLE TO THIS CHARACTER, TRY AGAIN.", kChaoticNeutral, true};
+      "THAT ALIGNMENT IS NOT AVAILABLE TO THIS CHARACTER, TRY AGAIN.", kChaoticNeutral,
+      AfterRefusal::HeadingAndEntries};
   // Every class has an alignment, so the list always offers one.
   program.character.alignment = static_cast<float>(chooseFromList(
       program.console, kAlignments, program.tables.names.alignmentNames,

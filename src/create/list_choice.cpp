@@ -40,7 +40,7 @@ int chooseFromList(Console& console, const ListChoice& list,
       return index;
     }
     console.line(list.refusal);
-    if (list.headingAgainAfterRefusal) writeHeading(console, list.heading);
+    if (list.afterRefusal == AfterRefusal::HeadingAndEntries) writeHeading(console, list.heading);
   }
 }
 

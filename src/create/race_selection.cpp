@@ -47,21 +47,23 @@ constexpr bool kCombinations[cls::kCount + 1][race::kCount + 1] = {
 
 // With the class chosen first, a race is also withheld where its own
 // adjustment would take a score below the class's minimum.
+enum class Holds { ForTheClass, ForEveryOtherClass };
+
 struct ClassFirstRule {
   int race;
   int characterClass;
-  bool everyClassBut;  // the rule holds for every class but this one
+  Holds holds;
   int ability;
   Condition when;
 };
 
 constexpr ClassFirstRule kClassFirstRules[] = {
-    {race::kElf, cls::kFighter, false, ability::kConstitution, exactly(7)},
-    {race::kHalfOrc, cls::kAssassin, true, ability::kCharisma, below(8)},
+    {race::kElf, cls::kFighter, Holds::ForTheClass, ability::kConstitution, exactly(7)},
+    {race::kHalfOrc, cls::kAssassin, Holds::ForEveryOtherClass, ability::kCharisma, below(8)},
     // The HALFLING's strength loss of 1 against the FIGHTER's 9 and the
     // THIEF's 6, its only two classes.
-    {race::kHalfling, cls::kFighter, false, ability::kStrength, below(10)},
-    {race::kHalfling, cls::kThief, false, ability::kStrength, below(7)},
+    {race::kHalfling, cls::kFighter, Holds::ForTheClass, ability::kStrength, below(10)},
+    {race::kHalfling, cls::kThief, Holds::ForTheClass, ability::kStrength, below(7)},
 };
 
 }  // namespace
@@ -106,7 +108,8 @@ void findAvailableRaces(const Character& c, CreationState& state) {
     if (!raceMayTakeClass(r, chosen)) state.raceUnavailable[r] = true;
   }
   for (const ClassFirstRule& rule : kClassFirstRules) {
-    const bool forThisClass = (chosen == rule.characterClass) != rule.everyClassBut;
+    const bool forThisClass =
+        (chosen == rule.characterClass) == (rule.holds == Holds::ForTheClass);
     if (forThisClass && rule.when.holds(c.abilities[rule.ability])) {
       state.raceUnavailable[rule.race] = true;
     }
@@ -116,7 +119,8 @@ void findAvailableRaces(const Character& c, CreationState& state) {
 void chooseRace(Program& program, const CreationState& state) {
   static constexpr ListChoice kRaces = {
       "RACES AVAILABLE TO THIS CHARACTER ARE:", "WHICH RACE DO YOU PREFER (1-7)",
-      "THAT RACE IS UNAVAILABLE TO THIS CHARACTER, TRY AGAIN", race::kHuman, false};
+      "THAT RACE IS UNAVAILABLE TO THIS CHARACTER, TRY AGAIN", race::kHuman,
+      AfterRefusal::Entries};
   Console& console = program.console;
   console.clearScreen();
   console.line("RACES OTHER THAT HUMAN MAY REQUIRE DOWNWARD ADJUSTMENT OF CHARACTER ABILITIES");
