@@ -78,8 +78,8 @@ void runMainMenu(Program& program) {
     try {
       if (runActivity(program, choice) == AfterActivity::EndProgram) return;
     } catch (const ProgramError& error) {
-      // A missing file's next step fails as a file that is not open, which
-      // resumes at the menu start too.
+      // Every failure of the printer or the disk that an activity does not
+      // go on after: the handler's message, then the menu.
       atOptions = errorHandler(program, error) == Resume::MenuOptions;
     }
   }
