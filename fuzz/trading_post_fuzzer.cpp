@@ -28,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   try {
     visitTradingPost(h.program);
-  } catch (const ProgramEnd&) {
   } catch (const InputEnded&) {
   } catch (const ProgramError&) {
     // An overflowing reply, or the checkout's save refusing a name: both

@@ -1,9 +1,9 @@
 #include "app/main_menu.h"
 
+#include "data/whole_number.h"
 #include "create/create_character.h"
 #include "files/character_files.h"
 #include "files/error_handler.h"
-#include "console/number_text.h"
 #include "console/program.h"
 #include "sheet/printer_report.h"
 #include "trading/trading_post.h"
@@ -21,15 +21,22 @@ constexpr const char* kMenuLines[] = {
     "6     EXIT TO SYSTEM",
 };
 
-void runActivity(Program& program, int choice) {
+constexpr int kExitChoice = 6;
+
+enum class AfterActivity { MainMenu, EndProgram };
+
+AfterActivity runActivity(Program& program, int choice) {
   switch (choice) {
     case 1: createCharacter(program); break;
     case 2: readCharacter(program); break;
-    case 3: visitTradingPost(program); break;
+    case 3:
+      if (visitTradingPost(program) == AfterVisit::EndProgram) return AfterActivity::EndProgram;
+      break;
     case 4: saveCharacter(program); break;
     case 5: printCharacterReport(program); break;
     default: break;  // 5.5 up to 6 rounds to 6 and runs nothing
   }
+  return AfterActivity::MainMenu;
 }
 
 }  // namespace
@@ -64,14 +71,15 @@ void runMainMenu(Program& program) {
     console.line();
     console.line();
     const float reply = console.inputNumber("ENTER 1-6");
-    // The one ordinary way out; the trading post's quit throws ProgramEnd.
-    if (reply == 6.0f) return;
-    if (reply < 1.0f || reply > 6.0f) continue;
+    // Only 6 itself exits; 5.5 and 6.4 round to a choice that runs nothing.
+    if (reply == static_cast<float>(kExitChoice)) return;
+    const int choice = tableIndex(reply, 1, kExitChoice, IndexRule::RangeThenRound);
+    if (choice == 0) continue;
     try {
-      runActivity(program, roundToWhole(reply));
+      if (runActivity(program, choice) == AfterActivity::EndProgram) return;
     } catch (const ProgramError& error) {
-      // A missing file's next step fails as a file that is not open, which
-      // resumes at the menu start too.
+      // Every failure of the printer or the disk that an activity does not
+      // go on after: the handler's message, then the menu.
       atOptions = errorHandler(program, error) == Resume::MenuOptions;
     }
   }
@@ -80,8 +88,6 @@ void runMainMenu(Program& program) {
 Outcome runChargen(Program& program) {
   try {
     startUp(program);
-  } catch (const ProgramEnd&) {
-    // The trading post's quit: the same end as menu choice 6.
   } catch (const InputEnded&) {
     return Outcome::InputEnded;
   }

@@ -15,6 +15,7 @@ enum class Outcome {
 Outcome runChargen(Program& program);
 
 void startUp(Program& program);
+// Returns at menu choice 6 or the trading post's quit.
 void runMainMenu(Program& program);
 
 }  // namespace chargen

@@ -102,11 +102,11 @@ std::u32string Console::readLine() {
   }
 }
 
-std::vector<ReplyValue> Console::input(std::string_view prompt, bool questionMark,
+std::vector<ReplyValue> Console::input(std::string_view prompt, QuestionMark mark,
                                        std::span<const Target> targets) {
   for (;;) {
     put(prompt);
-    if (questionMark) put("? ");
+    if (mark == QuestionMark::Shown) put("? ");
     const std::string typed = utf8::encode(readLine());
     Reply reply = readReply(typed, targets);
     if (reply.status == Reply::Status::Accepted) return std::move(reply.values);
@@ -115,14 +115,14 @@ std::vector<ReplyValue> Console::input(std::string_view prompt, bool questionMar
   }
 }
 
-float Console::inputNumber(std::string_view prompt, bool questionMark) {
+float Console::inputNumber(std::string_view prompt, QuestionMark mark) {
   static constexpr Target kNumber[] = {Target::Number};
-  return input(prompt, questionMark, kNumber).front().number;
+  return input(prompt, mark, kNumber).front().number;
 }
 
-std::string Console::inputText(std::string_view prompt, bool questionMark) {
+std::string Console::inputText(std::string_view prompt, QuestionMark mark) {
   static constexpr Target kText[] = {Target::Text};
-  return std::move(input(prompt, questionMark, kText).front().text);
+  return std::move(input(prompt, mark, kText).front().text);
 }
 
 }  // namespace chargen

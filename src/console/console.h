@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/colors.h"
 #include "console/output.h"
 #include "console/pause.h"
 #include "console/reply_reader.h"
@@ -15,6 +16,9 @@
 
 namespace chargen {
 
+// Whether a prompt is followed by "? " before the reply.
+enum class QuestionMark { Shown, Omitted };
+
 class Console : public Output {
  public:
   static constexpr std::size_t kMaxReply = 255;
@@ -22,16 +26,17 @@ class Console : public Output {
   Console(Terminal& terminal, Pause& pause) : terminal_(terminal), pause_(pause) {}
 
   void clearScreen();
-  void setColor(int code) { color_ = static_cast<std::uint8_t>(code & 31); }
+  // A code of console/colors.h.
+  void setColor(int code) { color_ = static_cast<std::uint8_t>(code & color::kCodeBits); }
   int color() const { return color_; }
   // Rows and columns from 1, as the program counts them.
   void locate(int row, int column);
 
   // Prompted input with one numeric or one text target; refused replies
   // are asked again with the redo message.
-  float inputNumber(std::string_view prompt, bool questionMark = true);
-  std::string inputText(std::string_view prompt, bool questionMark = true);
-  std::vector<ReplyValue> input(std::string_view prompt, bool questionMark,
+  float inputNumber(std::string_view prompt, QuestionMark mark = QuestionMark::Shown);
+  std::string inputText(std::string_view prompt, QuestionMark mark = QuestionMark::Shown);
+  std::vector<ReplyValue> input(std::string_view prompt, QuestionMark mark,
                                 std::span<const Target> targets);
 
   void pause(int counts);
@@ -52,7 +57,7 @@ class Console : public Output {
   Terminal& terminal_;
   Pause& pause_;
   Screen screen_;
-  std::uint8_t color_ = 7;
+  std::uint8_t color_ = color::kNormal;
   long scrolls_ = 0;  // rows scrolled so far: lets line editing find its cells
 };
 

@@ -44,10 +44,6 @@ class ProgramError : public std::exception {
   int systemError_;
 };
 
-// Thrown to end the program through its one exit (menu choice 6, the
-// trading post's quit). Not an std::exception, so nothing swallows it.
-struct ProgramEnd {};
-
 // Thrown when the keyboard has no more input (a pipe at its end, a closed
 // terminal, a signal): the program ends instead of waiting for ever.
 struct InputEnded {

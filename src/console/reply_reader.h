@@ -24,4 +24,15 @@ struct Reply {
 
 Reply readReply(std::string_view line, std::span<const Target> targets);
 
+// The letters a to z in upper case; every other character as it is.
+constexpr char upperLetter(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The first character of a reply in upper case, or 0 for an empty reply:
+// letter answers are judged by it alone.
+constexpr char replyLetter(std::string_view reply) {
+  return reply.empty() ? '\0' : upperLetter(reply.front());
+}
+
 }  // namespace chargen

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "console/colors.h"
+
 namespace chargen {
 
 struct Cell {
   char32_t ch = U' ';
-  std::uint8_t color = 7;  // 0-15 foreground, +16 blinking
+  std::uint8_t color = color::kNormal;  // a code of console/colors.h
   bool operator==(const Cell&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "create/ability_scores.h"
 
 #include "data/game_indexes.h"
+#include "console/reply_reader.h"
 
 namespace chargen {
 
@@ -53,13 +54,12 @@ void typeInAbilities(Console& console, Character& c) {
 
 ScoresDecision askTryAgain(Console& console, Character& c) {
   console.line();
-  const std::string reply = console.inputText("DO YOU WISH TO TRY AGAIN");
-  const char first = reply.empty() ? '\0' : reply[0];
-  if (first == 'Y' || first == 'y') {
+  const char answer = replyLetter(console.inputText("DO YOU WISH TO TRY AGAIN"));
+  if (answer == 'Y') {
     console.line("YES");
     return ScoresDecision::RollAgain;
   }
-  if (first == 'T' || first == 't') typeInAbilities(console, c);
+  if (answer == 'T') typeInAbilities(console, c);
   console.line("NO");
   return ScoresDecision::Keep;
 }

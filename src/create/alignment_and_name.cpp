@@ -31,10 +31,7 @@ constexpr int kChaoticNeutral = 6;
 }  // namespace
 
 void findAvailableAlignments(const Character& c, CreationState& state) {
-  int chosen = 0;
-  for (int k = 1; k <= cls::kCount; ++k) {
-    if (isIndex(c.characterClass, k)) chosen = k;
-  }
+  const int chosen = classIndexOf(c.characterClass);
   for (int a = 1; a <= kAlignmentCount; ++a) {
     state.alignmentUnavailable[a] = !kAlignmentsByClass[chosen][a];
   }
@@ -43,7 +40,8 @@ void findAvailableAlignments(const Character& c, CreationState& state) {
 void chooseAlignment(Program& program, const CreationState& state) {
   static constexpr ListChoice kAlignments = {
       "THE ALIGNMENTS AVAILABLE TO THIS CHARACTER ARE:", "WHICH ALIGNMENT WOULD YOU PREFER",
-      "THAT ALIGNMENT IS NOT AVAILABLE TO THIS CHARACTER, TRY AGAIN.", kChaoticNeutral, true};
+      "THAT ALIGNMENT IS NOT AVAILABLE TO THIS CHARACTER, TRY AGAIN.", kChaoticNeutral,
+      AfterRefusal::HeadingAndEntries};
   // Every class has an alignment, so the list always offers one.
   program.character.alignment = static_cast<float>(chooseFromList(
       program.console, kAlignments, program.tables.names.alignmentNames,

@@ -38,10 +38,7 @@ void findAvailableClasses(const Character& c, CreationState& state) {
     }
   }
   if (state.selectionOrder != SelectionOrder::RaceFirst) return;
-  int chosen = 0;
-  for (int r = 1; r <= race::kCount; ++r) {
-    if (isIndex(c.race, r)) chosen = r;
-  }
+  const int chosen = raceIndexOf(c.race);
   for (int k = 1; k <= cls::kCount; ++k) {
     if (!raceMayTakeClass(chosen, k)) state.classUnavailable[k] = true;
   }
@@ -50,7 +47,8 @@ void findAvailableClasses(const Character& c, CreationState& state) {
 bool chooseClass(Program& program, const CreationState& state) {
   static constexpr ListChoice kClasses = {
       "CLASSES AVAILABLE TO THIS CHARACTER ARE:", "WHICH CLASS DO YOU PREFER (1-10)",
-      "THAT CLASS IS UNAVAILABLE TO THIS CHARACTER, TRY AGAIN", cls::kFighter, false};
+      "THAT CLASS IS UNAVAILABLE TO THIS CHARACTER, TRY AGAIN", cls::kFighter,
+      AfterRefusal::Entries};
   Console& console = program.console;
   const int chosen =
       chooseFromList(console, kClasses, program.tables.names.classNames, state.classUnavailable);

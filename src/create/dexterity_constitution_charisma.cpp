@@ -87,20 +87,22 @@ constexpr RuleRow<1, 3> kConstitutionTable[] = {
 };
 
 // After the table, every step whose condition holds, in this order.
+enum class StepFor { EveryClass, FighterClasses };
+
 struct ConstitutionStep {
   Condition when;
-  bool fighterClassesOnly;
+  StepFor classes;
   float Character::*field;
   float value;
 };
 
 constexpr ConstitutionStep kConstitutionSteps[] = {
-    {exactly(17), true,  &Character::hitPointAdjustment, 3},
-    {above(17),   false, &Character::hitPointAdjustment, 2},
-    {above(17),   false, &Character::systemShock, 99},
-    {above(17),   false, &Character::resurrectionSurvival, 100},
-    {exactly(18), true,  &Character::hitPointAdjustment, 4},
-    {exactly(19), true,  &Character::hitPointAdjustment, 5},
+    {exactly(17), StepFor::FighterClasses, &Character::hitPointAdjustment, 3},
+    {above(17),   StepFor::EveryClass,     &Character::hitPointAdjustment, 2},
+    {above(17),   StepFor::EveryClass,     &Character::systemShock, 99},
+    {above(17),   StepFor::EveryClass,     &Character::resurrectionSurvival, 100},
+    {exactly(18), StepFor::FighterClasses, &Character::hitPointAdjustment, 4},
+    {exactly(19), StepFor::FighterClasses, &Character::hitPointAdjustment, 5},
 };
 
 constexpr FieldList<3> kCharismaFields = {&Character::maxHenchmen, &Character::loyaltyBase,
@@ -137,11 +139,10 @@ void applyRacialThiefAdjustments(Character& c) {
   c.hearNoise = 0;
   c.climbWalls = 0;
   c.readLanguages = 0;
-  for (int r = 1; r <= race::kCount; ++r) {
-    if (c.race != static_cast<float>(r)) continue;
-    for (std::size_t f = 0; f < kThiefSkillFields.size(); ++f) {
-      c.*kThiefSkillFields[f] += kRacialThiefAdjustments[r][f];
-    }
+  const int r = raceIndexOf(c.race);
+  if (r == 0) return;
+  for (std::size_t f = 0; f < kThiefSkillFields.size(); ++f) {
+    c.*kThiefSkillFields[f] += kRacialThiefAdjustments[r][f];
   }
 }
 
@@ -150,7 +151,7 @@ void deriveConstitutionValues(Character& c) {
   applyRuleTable<1, 3>(c, kConstitutionTable, kConstitutionFields, {constitution});
   for (const ConstitutionStep& step : kConstitutionSteps) {
     if (!step.when.holds(constitution)) continue;
-    if (step.fighterClassesOnly && !isFighterClass(c.characterClass)) continue;
+    if (step.classes == StepFor::FighterClasses && !isFighterClass(c.characterClass)) continue;
     c.*step.field = step.value;
   }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/tables.h"
-#include "console/number_text.h"
+#include "data/whole_number.h"
 
 namespace chargen {
 
@@ -18,8 +18,8 @@ void writeHeading(Console& console, std::string_view heading) {
 }  // namespace
 
 int listIndex(float entry, int count, int defaultIndex) {
-  const int index = roundToWhole(entry);
-  return index >= 1 && index <= count ? index : defaultIndex;
+  const int index = tableIndex(entry, 1, count, IndexRule::RoundThenRange);
+  return index != 0 ? index : defaultIndex;
 }
 
 int chooseFromList(Console& console, const ListChoice& list,
@@ -40,7 +40,7 @@ int chooseFromList(Console& console, const ListChoice& list,
       return index;
     }
     console.line(list.refusal);
-    if (list.headingAgainAfterRefusal) writeHeading(console, list.heading);
+    if (list.afterRefusal == AfterRefusal::HeadingAndEntries) writeHeading(console, list.heading);
   }
 }
 

@@ -12,12 +12,18 @@
 
 namespace chargen {
 
+// What follows the refusal of a withheld entry.
+enum class AfterRefusal {
+  Entries,             // the entries again
+  HeadingAndEntries,   // the heading, then the entries again
+};
+
 struct ListChoice {
   std::string_view heading;
   std::string_view prompt;
   std::string_view refusal;
   int defaultIndex;
-  bool headingAgainAfterRefusal;
+  AfterRefusal afterRefusal;
 };
 
 // The whole index an entry stands for: rounded to the nearest whole number

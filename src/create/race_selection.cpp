@@ -4,7 +4,9 @@
 
 #include "create/list_choice.h"
 #include "create/rule_table.h"
+#include "data/game_indexes.h"
 #include "console/program.h"
+#include "console/reply_reader.h"
 
 namespace chargen {
 
@@ -45,26 +47,24 @@ constexpr bool kCombinations[cls::kCount + 1][race::kCount + 1] = {
 
 // With the class chosen first, a race is also withheld where its own
 // adjustment would take a score below the class's minimum.
+enum class Holds { ForTheClass, ForEveryOtherClass };
+
 struct ClassFirstRule {
   int race;
   int characterClass;
-  bool everyClassBut;  // the rule holds for every class but this one
+  Holds holds;
   int ability;
   Condition when;
 };
 
 constexpr ClassFirstRule kClassFirstRules[] = {
-    {race::kElf, cls::kFighter, false, ability::kConstitution, exactly(7)},
-    {race::kHalfOrc, cls::kAssassin, true, ability::kCharisma, below(8)},
+    {race::kElf, cls::kFighter, Holds::ForTheClass, ability::kConstitution, exactly(7)},
+    {race::kHalfOrc, cls::kAssassin, Holds::ForEveryOtherClass, ability::kCharisma, below(8)},
     // The HALFLING's strength loss of 1 against the FIGHTER's 9 and the
     // THIEF's 6, its only two classes.
-    {race::kHalfling, cls::kFighter, false, ability::kStrength, below(10)},
-    {race::kHalfling, cls::kThief, false, ability::kStrength, below(7)},
+    {race::kHalfling, cls::kFighter, Holds::ForTheClass, ability::kStrength, below(10)},
+    {race::kHalfling, cls::kThief, Holds::ForTheClass, ability::kStrength, below(7)},
 };
-
-bool firstCharacterIs(const std::string& reply, char upper) {
-  return !reply.empty() && (reply[0] == upper || reply[0] == upper - 'A' + 'a');
-}
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void askSex(Program& program) {
   Console& console = program.console;
   console.line();
   const std::string reply = console.inputText("IS THIS CHARACTER (M)ALE OR (F)EMALE ");
-  const bool female = firstCharacterIs(reply, 'F');
+  const bool female = replyLetter(reply) == 'F';
   program.character.sex = static_cast<float>(female ? sex::kFemale : sex::kMale);
   console.line(female ? "FEMALE" : "MALE");
 }
@@ -91,7 +91,7 @@ void askSelectionOrder(Program& program, CreationState& state) {
   console.line("THEREFORE YOU MUST DECIDE WHICH IS MORE IMPORTANT TO YOU");
   console.line();
   const std::string reply = console.inputText("WHICH WOULD YOU LIKE TO CHOOSE FIRST");
-  const bool classFirst = firstCharacterIs(reply, 'C');
+  const bool classFirst = replyLetter(reply) == 'C';
   state.selectionOrder = classFirst ? SelectionOrder::ClassFirst : SelectionOrder::RaceFirst;
   console.line(classFirst ? "CLASS" : "RACE");
 }
@@ -103,15 +103,13 @@ void findAvailableRaces(const Character& c, CreationState& state) {
     }
   }
   if (state.selectionOrder != SelectionOrder::ClassFirst) return;
-  int chosen = 0;
-  for (int k = 1; k <= cls::kCount; ++k) {
-    if (isIndex(c.characterClass, k)) chosen = k;
-  }
+  const int chosen = classIndexOf(c.characterClass);
   for (int r = 1; r <= race::kCount; ++r) {
     if (!raceMayTakeClass(r, chosen)) state.raceUnavailable[r] = true;
   }
   for (const ClassFirstRule& rule : kClassFirstRules) {
-    const bool forThisClass = (chosen == rule.characterClass) != rule.everyClassBut;
+    const bool forThisClass =
+        (chosen == rule.characterClass) == (rule.holds == Holds::ForTheClass);
     if (forThisClass && rule.when.holds(c.abilities[rule.ability])) {
       state.raceUnavailable[rule.race] = true;
     }
@@ -121,7 +119,8 @@ void findAvailableRaces(const Character& c, CreationState& state) {
 void chooseRace(Program& program, const CreationState& state) {
   static constexpr ListChoice kRaces = {
       "RACES AVAILABLE TO THIS CHARACTER ARE:", "WHICH RACE DO YOU PREFER (1-7)",
-      "THAT RACE IS UNAVAILABLE TO THIS CHARACTER, TRY AGAIN", race::kHuman, false};
+      "THAT RACE IS UNAVAILABLE TO THIS CHARACTER, TRY AGAIN", race::kHuman,
+      AfterRefusal::Entries};
   Console& console = program.console;
   console.clearScreen();
   console.line("RACES OTHER THAT HUMAN MAY REQUIRE DOWNWARD ADJUSTMENT OF CHARACTER ABILITIES");

@@ -73,11 +73,7 @@ void applyStrengthLimit(Character& c, const StrengthLimit& limit) {
 void applyRacialAdjustments(Character& c, RandomSource& random) {
   c.baseConstitution = c.abilities[ability::kConstitution];
   c.baseCharisma = c.abilities[ability::kCharisma];
-  int index = 0;
-  for (int r = 1; r <= race::kCount; ++r) {
-    if (isIndex(c.race, r)) index = r;
-  }
-  const RaceAdjustment& race = kRaceAdjustments[index];
+  const RaceAdjustment& race = kRaceAdjustments[raceIndexOf(c.race)];
   if (race.halfOrcStrength) raiseHalfOrcStrength(c, random);
   for (int a = 1; a <= ability::kCount; ++a) c.abilities[a] += race.change[a];
   if (c.sex == static_cast<float>(sex::kFemale)) {

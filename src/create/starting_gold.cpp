@@ -32,10 +32,7 @@ constexpr GoldDice kStartingGold[cls::kCount + 1] = {
 }  // namespace
 
 void rollStartingGold(Character& c, RandomSource& random) {
-  GoldDice dice = kStartingGold[0];
-  for (int k = 1; k <= cls::kCount; ++k) {
-    if (isIndex(c.characterClass, k)) dice = kStartingGold[k];
-  }
+  const GoldDice dice = kStartingGold[classIndexOf(c.characterClass)];
   c.gold = 0;
   for (int n = 0; n < dice.count; ++n) {
     // In float and in this order, so the dice are those of the rule.

@@ -3,6 +3,8 @@
 // number from a file may be anything, so the groups compare exactly.
 #pragma once
 
+#include "data/whole_number.h"
+
 namespace chargen {
 
 namespace race {
@@ -50,6 +52,14 @@ inline constexpr int kCount = 6;
 // Exact: a number from a file that is not this whole index is another.
 inline bool isIndex(float value, int index) {
   return value == static_cast<float>(index);
+}
+
+// The race or class a record's field names, or 0 where it names none.
+inline int raceIndexOf(float value) {
+  return tableIndex(value, 1, race::kCount, IndexRule::Exact);
+}
+inline int classIndexOf(float value) {
+  return tableIndex(value, 1, cls::kCount, IndexRule::Exact);
 }
 
 // FIGHTER, PALIDIN, RANGER: keep exceptional strength, higher hit point bonus.

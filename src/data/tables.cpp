@@ -239,9 +239,8 @@ void readNames(Reader& reader, std::vector<std::string>& list, int count) {
 
 const std::string& nameOf(const std::vector<std::string>& list, float index) {
   static const std::string kEmpty;
-  const int k = roundToWhole(index);
-  if (k < 1 || k > static_cast<int>(list.size())) return kEmpty;
-  return list[static_cast<std::size_t>(k) - 1];
+  const int k = tableIndex(index, 1, static_cast<int>(list.size()), IndexRule::RoundThenRange);
+  return k == 0 ? kEmpty : list[static_cast<std::size_t>(k) - 1];
 }
 
 int loadTables(Tables& tables) {

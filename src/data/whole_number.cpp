@@ -25,4 +25,20 @@ int roundToWhole(float value) {
                                                 std::numeric_limits<int>::max()));
 }
 
+int tableIndex(float value, int first, int last, IndexRule rule) {
+  const int whole = roundToWhole(value);
+  switch (rule) {
+    case IndexRule::Exact:
+      if (static_cast<float>(whole) != value) return 0;
+      break;
+    case IndexRule::RangeThenRound:
+      // Written so that NaN, which compares false, is no entry either.
+      if (!(value >= static_cast<float>(first) && value <= static_cast<float>(last))) return 0;
+      break;
+    case IndexRule::RoundThenRange:
+      break;
+  }
+  return whole >= first && whole <= last ? whole : 0;
+}
+
 }  // namespace chargen

@@ -53,7 +53,7 @@ void writeCharacterFile(Program& program, const std::string& fileName) {
   program.disk.replaceFile(fileName, characterFileBytes(program.character, program.tables.catalog));
 }
 
-void loadCharacterFile(Program& program, const std::string& fileName) {
+FileRead loadCharacterFile(Program& program, const std::string& fileName) {
   if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, loc::kReadNoNamePart);
   std::string bytes;
   try {
@@ -61,14 +61,14 @@ void loadCharacterFile(Program& program, const std::string& fileName) {
   } catch (const ProgramError& error) {
     if (!resumesAtNextStep(error)) throw;
     errorHandler(program, error);
-    // The step after the failed opening reads from a file that is not open.
-    throw ProgramError(ErrorCode::BadFileNumber, loc::kFileNotOpen);
+    return FileRead::Missing;
   }
   // Read into a copy: a file that ends early or holds nonsense part-way
   // changes nothing, and the short file keeps the gold and owned goods.
   Character read = program.character;
   readCharacterRecord(bytes, read, program.tables.catalog);
   program.character = std::move(read);
+  return FileRead::Loaded;
 }
 
 void saveCharacter(Program& program) {
@@ -79,7 +79,7 @@ void saveCharacter(Program& program) {
 void readCharacter(Program& program) {
   program.console.clearScreen();
   const NormalisedName name = askFileName(program, FileNameForm::Read);
-  loadCharacterFile(program, name.fileName);
+  if (loadCharacterFile(program, name.fileName) == FileRead::Missing) return;
   showCharacterSheet(program);
 }
 

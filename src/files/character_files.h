@@ -11,12 +11,18 @@ struct Program;
 // what is on the screen and writes the file.
 void saveCharacter(Program& program);
 // Menu choice 2: asks a file name on a cleared screen, reads the file into
-// the current character and shows the sheet.
+// the current character and shows the sheet; a missing file shows no
+// sheet, and the menu follows.
 void readCharacter(Program& program);
+
+enum class FileRead {
+  Loaded,
+  Missing,  // the handler has said so; the character is as it was
+};
 
 // Replaces the file with the current character, or leaves it as it was.
 void writeCharacterFile(Program& program, const std::string& fileName);
 // Replaces the current character with the file's, or leaves it as it was.
-void loadCharacterFile(Program& program, const std::string& fileName);
+FileRead loadCharacterFile(Program& program, const std::string& fileName);
 
 }  // namespace chargen

@@ -1,5 +1,6 @@
 #include "files/error_handler.h"
 
+#include "console/colors.h"
 #include "console/program.h"
 
 namespace chargen {
@@ -19,12 +20,14 @@ Resume printerMessage(Console& console, std::initializer_list<const char*> lines
   return Resume::MenuOptions;
 }
 
-Resume diskMessage(Console& console, const char* text) {
-  console.setColor(15);
+// The disk branches: the message below what is on the screen, bright,
+// and a pause to read it.
+Resume diskMessage(Console& console, const char* text, Resume resume) {
+  console.setColor(color::kWhite);
   console.line(text);
-  console.setColor(7);
+  console.setColor(color::kNormal);
   console.pause(kPauseAfterMessage);
-  return Resume::MenuStart;
+  return resume;
 }
 
 }  // namespace
@@ -49,31 +52,30 @@ Resume errorHandler(Program& program, const ProgramError& error) {
     case ErrorCode::BadFileNumber:
       return Resume::MenuStart;
     case ErrorCode::FileNotFound:
-      console.setColor(15);
-      console.line("NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK");
-      console.setColor(7);
-      console.pause(kPauseAfterMessage);
-      return Resume::NextStep;
+      return diskMessage(console, "NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK",
+                         Resume::NextStep);
     case ErrorCode::DeviceIo:
       if (!printing) break;
       return printerMessage(
           console, {"Device I/O Error in Printer Report Module. Check printer or printer card."});
     case ErrorCode::BadFileName:
     case ErrorCode::TooManyFiles:
-      return diskMessage(console, "BAD FILE NAME");
+      return diskMessage(console, "BAD FILE NAME", Resume::MenuStart);
     case ErrorCode::DeviceUnavailable:
       if (!printing) break;
       return printerMessage(console, {"Device Unavailable Error in Printer Report Module. "});
     case ErrorCode::DiskNotReady:
-      return diskMessage(console, "DISK NOT READY: INSERT DISK AND CLOSE DRIVE DOOR");
+      return diskMessage(console, "DISK NOT READY: INSERT DISK AND CLOSE DRIVE DOOR",
+                         Resume::MenuStart);
     default:
       break;
   }
-  console.setColor(15);
+  // The typed reply is bright too: the colour returns after it.
+  console.setColor(color::kWhite);
   console.line("ERROR", static_cast<float>(error.code()), "AT LINE",
                static_cast<float>(error.location()));
   console.inputText("HIT ENTER TO RESUME");
-  console.setColor(7);
+  console.setColor(color::kNormal);
   console.pause(kPauseAfterMessage);
   return Resume::MenuStart;
 }

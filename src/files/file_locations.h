@@ -9,7 +9,6 @@ inline constexpr int kSaveNoNamePart = 602;   // save: a name with no name part
 inline constexpr int kListDirectory = 610;    // "?": listing the character files
 inline constexpr int kOpenForReading = 620;   // read: opening the file
 inline constexpr int kReadBytes = 621;        // read: taking the file's bytes
-inline constexpr int kFileNotOpen = 622;      // read: the step after an opening that failed
 inline constexpr int kReadRecord = 630;       // read: name to thief skills
 inline constexpr int kReadGold = 631;         // read: gold
 inline constexpr int kReadOwned = 632;        // read: owned quantities

@@ -3,6 +3,7 @@
 #include "files/file_locations.h"
 #include "files/error_handler.h"
 #include "console/program.h"
+#include "console/reply_reader.h"
 #include "console/utf8.h"
 
 namespace chargen {
@@ -48,10 +49,9 @@ bool hasNamePart(std::string_view fileName) {
 }
 
 bool namesMatchIgnoringCase(std::string_view a, std::string_view b) {
-  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (upper(a[i]) != upper(b[i])) return false;
+    if (upperLetter(a[i]) != upperLetter(b[i])) return false;
   }
   return true;
 }
@@ -72,22 +72,21 @@ NormalisedName askFileName(Program& program, FileNameForm form) {
     NormalisedName name = normaliseFileName(console.inputText("ENTER FILENAME OR (?) "));
     if (!name.cutName.starts_with('?')) return name;
     console.clearScreen();
-    try {
-      listCharacterFiles(program);
-    } catch (const ProgramError& error) {
-      if (!resumesAtNextStep(error)) throw;
-      errorHandler(program, error);  // no files: the message, then on
+    if (listCharacterFiles(program) == 0) {
+      // No character file is a file not found, whose message the handler
+      // writes; the name is then asked again.
+      errorHandler(program, ProgramError(ErrorCode::FileNotFound, file_location::kListDirectory));
     }
     console.line();
   }
 }
 
-void listCharacterFiles(Program& program) {
+int listCharacterFiles(Program& program) {
   Console& console = program.console;
-  bool any = false;
+  int listed = 0;
   for (const std::string& name : program.disk.listNames("")) {
     if (!isCharacterFileName(name)) continue;
-    any = true;
+    ++listed;
     console.put(listingEntry(name));
     if (console.column() + kEntryStep < Output::kWidth) {
       console.put(" ");
@@ -95,8 +94,8 @@ void listCharacterFiles(Program& program) {
       console.endLine();
     }
   }
-  if (!any) throw ProgramError(ErrorCode::FileNotFound, file_location::kListDirectory);
   if (console.column() != 0) console.endLine();
+  return listed;
 }
 
 }  // namespace chargen

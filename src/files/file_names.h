@@ -33,7 +33,7 @@ enum class FileNameForm { Read, Save };
 NormalisedName askFileName(Program& program, FileNameForm form);
 
 // Writes the character files of the current directory at the cursor, six
-// to a line; FileNotFound when there are none.
-void listCharacterFiles(Program& program);
+// to a line, and tells how many there were.
+int listCharacterFiles(Program& program);
 
 }  // namespace chargen

@@ -58,13 +58,14 @@ void TextFileReader::endItem() {
   }
 }
 
-// The characters up to a comma or line end (a number also stops at a
-// blank). An item cut at the length limit consumes nothing more: the rest
+// The characters up to a comma or line end, or a blank where the item ends
+// there. An item cut at the length limit consumes nothing more: the rest
 // is the next item.
-std::string TextFileReader::takeItem(bool numeric) {
+std::string TextFileReader::takeItem(ItemEnd end) {
+  const bool blankEnds = end == ItemEnd::AtCommaOrBlank;
   std::string item;
   std::size_t characters = 0;
-  while (pos_ < data_.size() && data_[pos_] != ',' && !atLineEnd() && !(numeric && atBlank())) {
+  while (pos_ < data_.size() && data_[pos_] != ',' && !atLineEnd() && !(blankEnds && atBlank())) {
     if (!takeCharacter(item, characters)) return item;
   }
   endItem();
@@ -73,7 +74,7 @@ std::string TextFileReader::takeItem(bool numeric) {
 
 float TextFileReader::readNumber(int location) {
   startItem(location);
-  const std::string item = takeItem(true);
+  const std::string item = takeItem(ItemEnd::AtCommaOrBlank);
   const NumberScan scan = scanNumber(item, 0, Blanks::Stop);
   if (scan.overflow && item.front() != '&') {
     // Too large for a float: the largest one, with the number's sign.
@@ -86,7 +87,7 @@ float TextFileReader::readNumber(int location) {
 std::string TextFileReader::readText(int location) {
   startItem(location);
   if (data_[pos_] != '"') {
-    std::string item = takeItem(false);
+    std::string item = takeItem(ItemEnd::AtComma);
     while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
     return item;
   }

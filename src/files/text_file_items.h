@@ -53,8 +53,13 @@ class TextFileReader {
   bool atEndOfData() const { return pos_ >= data_.size(); }
 
  private:
+  enum class ItemEnd {
+    AtComma,         // a text: blanks are part of it
+    AtCommaOrBlank,  // a number
+  };
+
   void startItem(int location);
-  std::string takeItem(bool numeric);
+  std::string takeItem(ItemEnd end);
   bool takeCharacter(std::string& item, std::size_t& characters);
   void endItem();
   bool atLineEnd() const;

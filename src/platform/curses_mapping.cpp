@@ -1,5 +1,6 @@
 #include "platform/curses_mapping.h"
 
+#include "console/colors.h"
 #include "console/visible_char.h"
 
 namespace chargen {
@@ -33,11 +34,11 @@ int colorPairsNeeded(int colors) {
   return 0;
 }
 
-short cursesColorOf(int pcColor) { return kCursesOfPc[pcColor & 7]; }
+short cursesColorOf(int pcColor) { return kCursesOfPc[pcColor & color::kColorBits]; }
 
 CursesLook lookOf(int code, int colors, attr_t blink) {
   CursesLook look;
-  const bool bright = (code & 8) != 0;
+  const bool bright = (code & color::kBright) != 0;
   const short base = cursesColorOf(code);
   const int pairs = colorPairsNeeded(colors);
   if (pairs == 16) {
@@ -46,7 +47,7 @@ CursesLook lookOf(int code, int colors, attr_t blink) {
     if (pairs == 8) look.pair = colorPairFor(base);
     if (bright) look.attrs |= A_BOLD;
   }
-  if ((code & 16) != 0) look.attrs |= blink;
+  if ((code & color::kBlink) != 0) look.attrs |= blink;
   return look;
 }
 

@@ -21,7 +21,7 @@ void showCharacterSheet(Program& program) {
   writeAdjustmentLines(console, c);
   console.line();
   console.line("SAVINGS = ", c.gold, " GOLD PIECES         ");
-  console.inputNumber("HIT RETURN TO CONTINUE", false);
+  console.inputNumber("HIT RETURN TO CONTINUE", QuestionMark::Omitted);
 }
 
 }  // namespace chargen

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "console/colors.h"
 #include "console/program.h"
 #include "trading/purchase_dialog.h"
 #include "trading/trading_visit.h"
@@ -33,7 +34,7 @@ constexpr std::array<DepartmentLayout, kDepartments + 1> kLayouts = {{
 
 constexpr int kPageStep = 17;         // a following page: the repeated item and 17 more
 constexpr int kRestartPageLast = 17;  // after the end the pages start again at 1 to 17
-constexpr int kOwnedColor = 10;
+constexpr int kOwnedColor = color::kLightGreen;
 
 }  // namespace
 
@@ -64,7 +65,7 @@ void drawPage(const TradingVisit& visit) {
     console.put(item.price, "g.p.");
     if (isOwned) console.put(zone, owned[i]);
     console.endLine();
-    if (isOwned) console.setColor(7);
+    if (isOwned) console.setColor(color::kNormal);
   }
 }
 

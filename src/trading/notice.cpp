@@ -9,7 +9,7 @@ void showNotice(Console& console, int color, std::string_view text, NoticeEnd en
   console.setColor(color);
   console.text(text);
   if (end == NoticeEnd::LineEnd) console.endLine();
-  console.setColor(7);
+  console.setColor(color::kNormal);
   console.pause(pauseCounts);
   console.clearScreen();
 }

@@ -4,12 +4,14 @@
 
 #include <string_view>
 
+#include "console/colors.h"
+
 namespace chargen {
 
 class Console;
 
-inline constexpr int kNoticeColor = 10;     // light green
-inline constexpr int kDoneColor = 26;       // light green, blinking
+inline constexpr int kNoticeColor = color::kLightGreen;
+inline constexpr int kDoneColor = color::kLightGreen + color::kBlink;
 inline constexpr int kShortPause = 1000;    // the dialog's messages and "DONE!"
 inline constexpr int kRefusalPause = 2000;  // the refusals of a sale
 
@@ -20,13 +22,5 @@ enum class NoticeEnd {
 
 void showNotice(Console& console, int color, std::string_view text, NoticeEnd end,
                 int pauseCounts);
-
-// The first character of a reply in upper case, or 0 for an empty reply:
-// letter answers are judged by it alone.
-inline char replyLetter(std::string_view reply) {
-  if (reply.empty()) return '\0';
-  const char c = reply.front();
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 }  // namespace chargen

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "data/whole_number.h"
 #include "console/error.h"
 #include "console/number_reader.h"
-#include "console/number_text.h"
 #include "console/program.h"
+#include "console/reply_reader.h"
 #include "trading/department_listing.h"
 #include "trading/notice.h"
 #include "trading/refund_dialog.h"
@@ -57,14 +58,14 @@ DialogResult purchaseDialog(TradingVisit& visit) {
   // The page test comes before the rounding: 0.7 is not item 1.
   const float x = numericValue(reply);
   if (x == 0.0f) return nextPage(visit);
-  if (x < static_cast<float>(visit.pageFirst) || x > static_cast<float>(visit.pageLast)) {
+  const int item = tableIndex(x, visit.pageFirst, visit.pageLast, IndexRule::RangeThenRound);
+  if (item == 0) {
     showNotice(console, kNoticeColor, "THAT ITEM IS IN ONE OF THE OTHER BOOTHS, I THINK, SIR",
                NoticeEnd::LineEnd, kShortPause);
     return DialogResult::Stay;
   }
 
   const int k = visit.currentDepartment;
-  const int item = roundToWhole(x);
   const float price = visit.program.tables.catalog.item(k, item).price;
   // Compared as held: a remainder with a tiny error decides the purchase.
   if (price <= character.gold) {

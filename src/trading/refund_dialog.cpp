@@ -3,8 +3,9 @@
 #include <array>
 #include <string>
 
-#include "console/number_text.h"
+#include "data/whole_number.h"
 #include "console/program.h"
+#include "console/reply_reader.h"
 #include "trading/notice.h"
 #include "trading/trading_visit.h"
 
@@ -49,12 +50,12 @@ void refundDialog(TradingVisit& visit) {
   const int k = visit.currentDepartment;
 
   const float x = console.inputNumber("ITEM# YOU WOULD LIKE TO SELL ");
-  if (x < static_cast<float>(visit.pageFirst) || x > static_cast<float>(visit.pageLast)) {
+  const int item = tableIndex(x, visit.pageFirst, visit.pageLast, IndexRule::RangeThenRound);
+  if (item == 0) {
     showNotice(console, kNoticeColor, "I BELIEVE THAT THAT ITEM IS HANDLED IN ANOTHER BOOTH, SIR",
                NoticeEnd::LineEnd, kRefusalPause);
     return;
   }
-  const int item = roundToWhole(x);
   float& owned = character.owned[k][item];
   const RefundTerms& terms = kRefundTerms[k];
   if (owned <= 0.0f) {

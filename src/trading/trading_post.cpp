@@ -1,8 +1,8 @@
 #include "trading/trading_post.h"
 
+#include "data/whole_number.h"
 #include "files/character_files.h"
-#include "console/error.h"
-#include "console/number_text.h"
+#include "console/colors.h"
 #include "console/program.h"
 #include "trading/department_listing.h"
 #include "trading/trading_visit.h"
@@ -11,7 +11,7 @@ namespace chargen {
 
 namespace {
 
-constexpr int kBannerColor = 27;  // light cyan, blinking
+constexpr int kBannerColor = color::kLightCyan + color::kBlink;
 
 constexpr const char* kGreeting[] = {
     "Good day stranger! May I be of service?",
@@ -45,7 +45,7 @@ void showEntrance(Console& console) {
   console.clearScreen();
   console.setColor(kBannerColor);
   console.line("       Y  E    O  L  D  E    T  R  A  D  I  N  G      P  O  S  T");
-  console.setColor(7);
+  console.setColor(color::kNormal);
   console.line();
   for (const char* text : kGreeting) console.line(text);
 }
@@ -60,7 +60,7 @@ float askDepartment(Console& console) {
 
 }  // namespace
 
-void visitTradingPost(Program& program) {
+AfterVisit visitTradingPost(Program& program) {
   Console& console = program.console;
   showEntrance(console);
   TradingVisit visit(program);
@@ -70,10 +70,11 @@ void visitTradingPost(Program& program) {
   for (;;) {
     const float reply = askDepartment(console);
     if (reply == kCheckout) break;
-    if (reply == kLeave) return;  // purchases and sales stay in the record
-    if (reply == kQuit) throw ProgramEnd{};
-    if (reply >= 1.0f && reply <= 10.0f) {
-      visit.currentDepartment = roundToWhole(reply);
+    if (reply == kLeave) return AfterVisit::MainMenu;  // purchases and sales stay in the record
+    if (reply == kQuit) return AfterVisit::EndProgram;
+    const int department = tableIndex(reply, 1, kDepartments, IndexRule::RangeThenRound);
+    if (department != 0) {
+      visit.currentDepartment = department;
     } else {
       ++visit.currentDepartment;  // an empty reply walks on to the next one
     }
@@ -82,6 +83,7 @@ void visitTradingPost(Program& program) {
   }
   // The save dialogue begins below the menu and the typed reply.
   saveCharacter(program);
+  return AfterVisit::MainMenu;
 }
 
 }  // namespace chargen

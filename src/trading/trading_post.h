@@ -5,8 +5,12 @@ namespace chargen {
 
 struct Program;
 
-// One visit from the main menu: returns after checkout or leave; quit
-// ends the program through its one exit.
-void visitTradingPost(Program& program);
+enum class AfterVisit {
+  MainMenu,    // checkout (after the save) or leave
+  EndProgram,  // quit: the program ends as by the main menu's exit
+};
+
+// One visit from the main menu, until checkout, leave or quit.
+AfterVisit visitTradingPost(Program& program);
 
 }  // namespace chargen

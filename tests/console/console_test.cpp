@@ -93,7 +93,7 @@ TEST_F(ConsoleTest, PromptsShowTheQuestionMarkAndTheTypedReply) {
   terminal.addReply("42");
   terminal.addReply("x");
   EXPECT_EQ(console.inputNumber("ENTER FILENAME OR (?) "), 42);
-  EXPECT_EQ(console.inputText("HIT RETURN TO CONTINUE", false), "x");
+  EXPECT_EQ(console.inputText("HIT RETURN TO CONTINUE", QuestionMark::Omitted), "x");
   EXPECT_EQ(rows()[0], "ENTER FILENAME OR (?) ? 42");
   EXPECT_EQ(rows()[1], "HIT RETURN TO CONTINUEx");
   EXPECT_EQ(console.screen().cursorRow, 2);
@@ -119,20 +119,20 @@ TEST_F(ConsoleTest, ErasingTakesBackTheLastCharacter) {
 TEST_F(ConsoleTest, ErasingFollowsAReplyThatWrappedAndScrolled) {
   for (int i = 0; i < 24; ++i) console.line("x");
   terminal.addReply(std::string(85, 'a') + "\b\b\b\b\b\b\b");
-  EXPECT_EQ(console.inputText("P", false), std::string(78, 'a'));
+  EXPECT_EQ(console.inputText("P", QuestionMark::Omitted), std::string(78, 'a'));
   // The prompt row scrolled up when the reply wrapped onto the bottom row.
   EXPECT_EQ(rows()[23], "P" + std::string(78, 'a'));
 }
 
 TEST_F(ConsoleTest, RepliesStopAt255CharactersWithABeep) {
   terminal.addReply(std::string(300, 'z'));
-  EXPECT_EQ(console.inputText("", false).size(), 255u);
+  EXPECT_EQ(console.inputText("", QuestionMark::Omitted).size(), 255u);
   EXPECT_EQ(terminal.beeps, 45);
 }
 
 TEST_F(ConsoleTest, ControlCharactersAreNotTaken) {
   terminal.addReply("A\x1b[2J\x01" "B\tC");
-  EXPECT_EQ(console.inputText("", false), "A[2JB\tC");
+  EXPECT_EQ(console.inputText("", QuestionMark::Omitted), "A[2JB\tC");
   EXPECT_EQ(rows()[0], "A[2JB C");
 }
 

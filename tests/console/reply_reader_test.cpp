@@ -84,6 +84,18 @@ TEST(ReplyReader, SeveralTargetsNeedTheirCommas) {
   EXPECT_EQ(readReply("5,", kNumberText).values.at(1).text, "");
 }
 
+TEST(ReplyLetter, IsTheFirstCharacterWithItsLetterInUpperCase) {
+  EXPECT_EQ(replyLetter("yes"), 'Y');
+  EXPECT_EQ(replyLetter("No"), 'N');
+  EXPECT_EQ(replyLetter("z"), 'Z');
+  EXPECT_EQ(replyLetter(" y"), ' ');  // no blank is skipped
+  EXPECT_EQ(replyLetter("7"), '7');
+  EXPECT_EQ(replyLetter("{"), '{');  // just past z
+  EXPECT_EQ(replyLetter("`"), '`');  // just before a
+  EXPECT_EQ(replyLetter("\xC3\xBF"), '\xC3');
+  EXPECT_EQ(replyLetter(""), '\0');
+}
+
 TEST(ScanNumber, StopsAtTheFirstCharacterThatCannotContinue) {
   EXPECT_EQ(scanNumber("5ARROWS", 0, Blanks::Skip).value, 5);
   EXPECT_EQ(scanNumber("5ARROWS", 0, Blanks::Skip).end, 1u);

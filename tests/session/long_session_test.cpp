@@ -529,8 +529,9 @@ class CheckedDisk : public Disk {
   void check(const std::string& name, const Character& expected) {
     std::string problem;
     try {
-      loadCharacterFile(reader_, name);
-      problem = differences(expected, reader_.character);
+      problem = loadCharacterFile(reader_, name) == FileRead::Missing
+                    ? " is missing"
+                    : differences(expected, reader_.character);
     } catch (const ProgramError& error) {
       problem = " fails with code " + std::to_string(static_cast<int>(error.code()));
     }

@@ -254,8 +254,6 @@ Outcome runMenuWith(Harness& h, const Character& character) {
   h.program.character = character;
   try {
     runMainMenu(h.program);
-  } catch (const ProgramEnd&) {
-    return Outcome::Exited;
   } catch (const InputEnded&) {
     return Outcome::InputEnded;
   }

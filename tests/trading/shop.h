@@ -33,11 +33,9 @@ class Shop {
   VisitEnd visit(std::initializer_list<const char*> replies) {
     h.replies(replies);
     try {
-      visitTradingPost(h.program);
+      if (visitTradingPost(h.program) == AfterVisit::EndProgram) return VisitEnd::ProgramEnded;
     } catch (const InputEnded&) {
       return VisitEnd::InputEnded;
-    } catch (const ProgramEnd&) {
-      return VisitEnd::ProgramEnded;
     }
     return VisitEnd::Returned;
   }
