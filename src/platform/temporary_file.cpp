@@ -16,13 +16,14 @@ constexpr std::string_view kMark = ".tmp";
 constexpr int kAttempts = 100;
 
 bool allDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(),
-                                      [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Whether the path still names the open file (and not nothing, or another).
 bool stillNames(FileCalls& calls, int fd, const std::string& path) {
-  struct stat open {}, named {};
+  struct stat open {};
+  struct stat named {};
   return calls.fstat(fd, open) == 0 && calls.lstat(path, named) == 0 &&
          open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }

@@ -47,13 +47,15 @@ lane() {
   local lane=$1
   laneFail() { [ $pid != 0 ] && kill -KILL $pid 2>/dev/null; echo "FAIL: lane $lane: $*"; exit 1; }
   for round in $(seq 0 $ROUNDS); do
-    "$BIN" <in >out 2>err &
+    # The output is emptied before the input is opened, so before the
+    # opening below returns.
+    "$BIN" >out 2>err <in &
     pid=$!
     exec 3>in
     # One save to its end: the program then waits at the menu.
     printf '2\nB\n\n\n4\nHERO\n' >&3
     menus 3 out || laneFail "round $round: no menu after a save: $(tail -n3 out) $(cat err)"
-    cmp -s HERO.HRO ../B.HRO || laneFail "round $round: a whole save did not make B"
+    cmp -s HERO.HRO ../B.HRO || laneFail "round $round: a whole save did not make B: $(tail -n5 out)"
     [ -z "$(temporaries)" ] || laneFail "round $round: a temporary after a save: $(temporaries)"
     if [ "$round" = "$ROUNDS" ]; then
       printf '6\n' >&3

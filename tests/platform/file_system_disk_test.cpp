@@ -266,8 +266,8 @@ TEST_F(FileSystemDiskTest, ASymbolicLinkIsSavedThroughAndStaysALink) {
   std::filesystem::create_directory(dir.path() / "real");
   dir.write("real/HERO.HRO", "old");
   setMode("real/HERO.HRO", 0640);
-  link("HERO.HRO", "real/HERO.HRO");                           // relative to its directory
-  link("real/AGAIN.HRO", "HERO.HRO");                          // a link on to the link
+  link("HERO.HRO", "real/HERO.HRO");   // relative to its directory
+  link("real/AGAIN.HRO", "HERO.HRO");  // a link on to the link
   link("ABSOLUTE.HRO", (dir.path() / "real/HERO.HRO").string());
   for (const std::string name : {"HERO.HRO", "real/AGAIN.HRO", "ABSOLUTE.HRO"}) {
     SCOPED_TRACE(name);
@@ -342,12 +342,12 @@ TEST_F(FileSystemDiskTest, ASaveRemovesLeftTemporariesButNotOneInUse) {
   dir.write(live, "live");
   dir.write(stale, "stale");
   const std::set<std::string> others = {
-      ".HERO.HRO.tmp1-x",                  // not of the form
-      "HERO.HRO.tmp1-0",                   // not hidden
-      temporaryName("OTHER.HRO", 1, 0),    // another name's
+      ".HERO.HRO.tmp1-x",                // not of the form
+      "HERO.HRO.tmp1-0",                 // not hidden
+      temporaryName("OTHER.HRO", 1, 0),  // another name's
       temporaryName("HERO.HRO.tmp5", 1, 0),
-      temporaryName("HERO.HRO", 7, 7),     // a directory
-      temporaryName("HERO.HRO", 8, 8),     // a link to a file of the user's
+      temporaryName("HERO.HRO", 7, 7),  // a directory
+      temporaryName("HERO.HRO", 8, 8),  // a link to a file of the user's
       "PRECIOUS"};
   for (const std::string& name : others) dir.write(name, "keep");
   std::filesystem::remove(dir.path() / temporaryName("HERO.HRO", 7, 7));

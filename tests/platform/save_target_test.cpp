@@ -23,8 +23,8 @@ const Case kCases[] = {
     {0644, 2000, 100, 1000, true},
     {0646, 2000, 300, 1000, false},  // neither owner nor in the group
     {0664, 2000, 300, 1000, true},
-    {0444, 0, 0, 0, true},           // the super-user's own file
-    {0644, 2000, 300, 0, false},     // someone else's: any write bit
+    {0444, 0, 0, 0, true},        // the super-user's own file
+    {0644, 2000, 300, 0, false},  // someone else's: any write bit
     {0402, 2000, 300, 0, false},
     {0444, 2000, 300, 0, true},
 };
