@@ -16,7 +16,9 @@ class Disk {
   // The file's bytes; FileNotFound when it does not exist.
   virtual std::string readFile(const std::string& name) = 0;
   // Puts the bytes in the file's place, all of them or none: on any failure
-  // an old file of that name stays exactly as it was.
+  // an old file of that name stays exactly as it was. The new file keeps
+  // the old one's permission bits; one the user made read-only is not
+  // replaced (WriteProtected).
   virtual void replaceFile(const std::string& name, std::string_view bytes) = 0;
   // The names of the files (not directories) in a directory, in its own
   // order; the empty name is the current directory.

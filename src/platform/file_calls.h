@@ -4,6 +4,7 @@
 // convention: -1 and errno on failure.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -21,6 +22,19 @@ class FileCalls {
   virtual int close(int fd);
   virtual int rename(const std::string& from, const std::string& to);
   virtual int unlink(const std::string& path);
+  // The path itself, a symbolic link not followed.
+  virtual int lstat(const std::string& path, struct stat& info);
+  virtual int fstat(int fd, struct stat& info);
+  // What a symbolic link holds; EINVAL when the path is no link.
+  virtual int readLink(const std::string& path, std::string& target);
+  virtual int fchmod(int fd, mode_t mode);
+  virtual int fchown(int fd, uid_t owner, gid_t group);
+  // An exclusive lock on the open file, not waited for: EWOULDBLOCK while
+  // another open of it holds one. The system drops it with the last
+  // descriptor of that open, however the program ends.
+  virtual int lock(int fd);
+  // A second descriptor of the same open (the lock goes with it).
+  virtual int duplicate(int fd);
 };
 
 // The calls of the running system.

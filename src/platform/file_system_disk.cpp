@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <utility>
+#include <cstring>
 
 #include "files/file_locations.h"
 #include "platform/platform_errors.h"
+#include "platform/save_target.h"
+#include "platform/temporary_file.h"
 #include "files/text_file_items.h"
 #include "console/error.h"
 
@@ -20,35 +22,6 @@ namespace loc = file_location;
 
 [[noreturn]] void fail(FileUse use, int location, int platformError = errno) {
   throw ProgramError(errorCodeFor(platformError, use), location, platformError);
-}
-
-// Closes and removes a temporary file that did not make it into place;
-// the failure that got us here is the one reported.
-class Temporary {
- public:
-  Temporary(FileCalls& calls, int fd, std::string path)
-      : calls_(calls), fd_(fd), path_(std::move(path)) {}
-  ~Temporary() {
-    if (fd_ >= 0) calls_.close(fd_);
-    if (!path_.empty()) calls_.unlink(path_);
-  }
-  Temporary(const Temporary&) = delete;
-  Temporary& operator=(const Temporary&) = delete;
-
-  int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
-  int close() { return calls_.close(std::exchange(fd_, -1)); }
-  void keep() { path_.clear(); }
-
- private:
-  FileCalls& calls_;
-  int fd_;
-  std::string path_;
-};
-
-std::filesystem::path parentOf(const std::filesystem::path& path) {
-  std::filesystem::path parent = path.parent_path();
-  return parent.empty() ? std::filesystem::path(".") : parent;
 }
 
 }  // namespace
@@ -66,13 +39,13 @@ std::string FileSystemDisk::readFile(const std::string& name) {
   const int fd = calls_.open(resolve(name), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) fail(FileUse::Read, loc::kOpenForReading);
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (calls_.fstat(fd, info) != 0 || !S_ISREG(info.st_mode)) {
     calls_.close(fd);
     fail(FileUse::Read, loc::kOpenForReading, ENOENT);
   }
   std::string bytes;
   char buffer[4096];
-  while (bytes.size() < kMaxFileBytes && bytes.find(kEndOfData) == std::string::npos) {
+  while (bytes.size() < kMaxFileBytes) {
     const ssize_t got = calls_.read(fd, buffer, sizeof buffer);
     if (got == 0) break;
     if (got < 0) {
@@ -82,24 +55,11 @@ std::string FileSystemDisk::readFile(const std::string& name) {
       fail(FileUse::Read, loc::kReadBytes, error);
     }
     bytes.append(buffer, static_cast<std::size_t>(got));
+    // Only the new block is searched: the bytes before it held no end.
+    if (std::memchr(buffer, kEndOfData, static_cast<std::size_t>(got)) != nullptr) break;
   }
   calls_.close(fd);  // everything is read: a failing close loses nothing
   return bytes;
-}
-
-// The new file, created exclusively beside the target so that it can be
-// renamed over it; a hidden name that no listing of character files shows.
-int FileSystemDisk::createBeside(const std::filesystem::path& target, std::string& temporary) {
-  const std::filesystem::path directory = parentOf(target);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = (directory / ("." + target.filename().string() + ".tmp" +
-                              std::to_string(::getpid()) + "-" + std::to_string(temporaries_++)))
-                    .string();
-    const int fd = calls_.open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
 }
 
 void FileSystemDisk::writeAll(int fd, std::string_view bytes) {
@@ -109,20 +69,45 @@ void FileSystemDisk::writeAll(int fd, std::string_view bytes) {
       if (errno == EINTR) continue;
       fail(FileUse::Save, loc::kWriteBytes);
     }
+    // Nothing taken and no reason given: no room, rather than asking again for ever.
+    if (put == 0) fail(FileUse::Save, loc::kWriteBytes, ENOSPC);
     bytes.remove_prefix(static_cast<std::size_t>(put));
   }
+}
+
+// The old file's owner, group and permission bits, on the new one. The
+// owner and group as far as the system lets this user give them away (a
+// file whose group cannot be kept is still saved); the bits always.
+void FileSystemDisk::keepOwnerAndMode(int fd, const struct stat& old) {
+  struct stat now {};
+  if (calls_.fstat(fd, now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+      calls_.fchown(fd, old.st_uid, old.st_gid) != 0) {
+    calls_.fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  }
+  // After the owner: a change of owner clears the set-id bits.
+  if (calls_.fchmod(fd, old.st_mode & 07777) != 0) fail(FileUse::Save, loc::kCreateFile);
 }
 
 void FileSystemDisk::replaceFile(const std::string& name, std::string_view bytes) {
   // A NUL would end the name early at the system call: another file.
   if (name.find('\0') != std::string::npos) fail(FileUse::Save, loc::kCreateFile, EINVAL);
-  const std::filesystem::path target = resolve(name);
+  // Through a symbolic link to the file it leads to, replaced in its own
+  // directory. A hard link cannot be kept: the new file is another one.
+  const std::filesystem::path target = followLinks(calls_, resolve(name));
+  if (target.empty()) fail(FileUse::Save, loc::kCreateFile);
   if (target.filename().empty()) fail(FileUse::Save, loc::kCreateFile, EISDIR);
-  std::string temporaryPath;
-  const int fd = createBeside(target, temporaryPath);
-  if (fd < 0) fail(FileUse::Save, loc::kCreateFile);
-  Temporary temporary(calls_, fd, temporaryPath);
+  struct stat old {};
+  const bool replacing = calls_.lstat(target.string(), old) == 0 && S_ISREG(old.st_mode);
+  if (replacing && isWriteProtected(old, Saver::running())) {
+    fail(FileUse::Save, loc::kCreateFile, EACCES);
+  }
+  removeLeftTemporaries(calls_, target);
 
+  // Only the user can read the new file until it has the old one's mode; a
+  // new name gets what the umask leaves.
+  TemporaryFile temporary(calls_, target, replacing ? 0600 : 0666, temporaries_);
+  if (temporary.fd() < 0) fail(FileUse::Save, loc::kCreateFile);
+  if (replacing) keepOwnerAndMode(temporary.fd(), old);
   writeAll(temporary.fd(), bytes);
   if (calls_.fsync(temporary.fd()) != 0) fail(FileUse::Save, loc::kFlushFile);
   if (temporary.close() != 0) fail(FileUse::Save, loc::kCloseFile);
@@ -131,7 +116,7 @@ void FileSystemDisk::replaceFile(const std::string& name, std::string_view bytes
 
   // Makes the rename itself lasting. The new file is in place and whole
   // already, so a directory that cannot be flushed is no failed save.
-  const int directoryFd = calls_.open(parentOf(target), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  const int directoryFd = calls_.open(directoryOf(target), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (directoryFd >= 0) {
     calls_.fsync(directoryFd);
     calls_.close(directoryFd);

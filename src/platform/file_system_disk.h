@@ -1,7 +1,11 @@
 // The disk through the platform's file calls. A save writes a new file
-// beside the old one and renames it into place, so that no failure can
-// leave a character file half written.
+// beside the old one and renames it into place, so that no failure (nor a
+// kill, nor a loss of power) can leave a character file half written; the
+// new file keeps the old one's permission bits, and one the user has made
+// read-only is not replaced.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -27,8 +31,8 @@ class FileSystemDisk : public Disk {
 
  private:
   std::filesystem::path resolve(const std::string& name) const;
-  int createBeside(const std::filesystem::path& target, std::string& temporary);
   void writeAll(int fd, std::string_view bytes);
+  void keepOwnerAndMode(int fd, const struct stat& old);
 
   std::filesystem::path directory_;
   FileCalls& calls_;

@@ -321,6 +321,20 @@ TEST_F(CharacterFilesOnDisk, AWriteProtectedDiskGivesTheGenericMessage) {
   EXPECT_EQ(dir.names(), std::set<std::string>{"FIGHTER.HRO"});
 }
 
+// Made read-only by its owner: refused even where the system would let the
+// program write it (the tests may run as the super-user).
+TEST_F(CharacterFilesOnDisk, AReadOnlyFileIsNotReplacedAndTheMessageSaysWhy) {
+  dir.write("HERO.HRO", "the old hero");
+  std::filesystem::permissions(dir.path() / "HERO.HRO", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::group_read |
+                                                            std::filesystem::perms::others_read);
+  EXPECT_EQ(run({"4", "HERO", "", "6"}), Outcome::Exited);
+  EXPECT_EQ(rowsFrom(h.terminal.prompts[2], 16),
+            (std::vector<std::string>{"ERROR 70 AT LINE 640", "HIT ENTER TO RESUME?"}));
+  EXPECT_EQ(dir.read("HERO.HRO"), "the old hero");
+  EXPECT_EQ(dir.names(), (std::set<std::string>{"FIGHTER.HRO", "HERO.HRO"}));
+}
+
 TEST_F(CharacterFilesOnDisk, ANameOnlyOneFileMatchesIgnoringCaseReadsThatFile) {
   dir.write("bruno.hro", goldenFile("FIGHTER.HRO"));
   dir.write("Pip.Hro", goldenFile("SHORT.HRO"));

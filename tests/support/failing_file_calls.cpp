@@ -37,4 +37,14 @@ int FailingFileCalls::rename(const std::string& from, const std::string& to) {
   return fails(Call::Rename) ? -1 : FileCalls::rename(from, to);
 }
 
+int FailingFileCalls::fchmod(int fd, mode_t mode) {
+  return fails(Call::Chmod) ? -1 : FileCalls::fchmod(fd, mode);
+}
+
+int FailingFileCalls::lock(int fd) { return fails(Call::Lock) ? -1 : FileCalls::lock(fd); }
+
+int FailingFileCalls::duplicate(int fd) {
+  return fails(Call::Duplicate) ? -1 : FileCalls::duplicate(fd);
+}
+
 }  // namespace chargen::testing

@@ -11,7 +11,7 @@ namespace chargen::testing {
 
 class FailingFileCalls : public FileCalls {
  public:
-  enum class Call { None, Open, Read, Write, Fsync, Close, Rename };
+  enum class Call { None, Open, Read, Write, Fsync, Close, Rename, Chmod, Lock, Duplicate };
 
   void failAt(Call call, int nth, int platformError) {
     call_ = call, nth_ = nth, error_ = platformError, seen_ = 0;
@@ -24,6 +24,9 @@ class FailingFileCalls : public FileCalls {
   int fsync(int fd) override;
   int close(int fd) override;
   int rename(const std::string& from, const std::string& to) override;
+  int fchmod(int fd, mode_t mode) override;
+  int lock(int fd) override;
+  int duplicate(int fd) override;
 
  private:
   bool fails(Call call);
