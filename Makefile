@@ -23,7 +23,7 @@ configure: deps
 	@flags='$(strip $(CMAKE_FLAGS))'; \
 	if [ ! -f $(BUILD)/CMakeCache.txt ] || [ "$$(cat $(BUILD)/.make-flags 2>/dev/null)" != "$$flags" ]; then \
 	  rm -f $(BUILD)/CMakeCache.txt $(BUILD)/.make-flags; \
-	  cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) && printf '%s\n' "$$flags" >$(BUILD)/.make-flags; \
+	  cmake -S . -B $(BUILD) -G Ninja --log-level=NOTICE $(CMAKE_FLAGS) && printf '%s\n' "$$flags" >$(BUILD)/.make-flags; \
 	fi
 
 run: all

@@ -45,9 +45,11 @@ CommandLine usageError(const std::string& what) {
   return wrong;
 }
 
+bool isLongOption(const char* element) { return std::strncmp(element, "--", 2) == 0; }
+
 // The option as typed: a long one up to its "=", a short one as its letter.
 std::string optionName(const char* element, int letter) {
-  if (std::strncmp(element, "--", 2) == 0) {
+  if (isLongOption(element)) {
     const std::string_view typed(element);
     return std::string(typed.substr(0, typed.find('=')));
   }
@@ -79,8 +81,8 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
       case ':': return usageError("option '" + optionName(element, optopt) + "' needs an argument");
       default: {
         const std::string name = optionName(element, optopt);
-        // A long option that is known but was given a value it does not take.
-        if (optopt != 0 && name.size() > 2) {
+        // A known long option given a value that it does not take.
+        if (optopt != 0 && isLongOption(element)) {
           return usageError("option '" + name + "' takes no argument");
         }
         return usageError("unknown option '" + name + "'");

@@ -118,7 +118,8 @@ TEST(CommandLineAnswer, HelpAndVersionGoToStandardOutput) {
   ASSERT_TRUE(help.has_value());
   EXPECT_EQ(help->status, 0);
   EXPECT_TRUE(help->standardOutput.starts_with("Usage: chargen [OPTION]...\n"));
-  for (const char* option : {"-d, --directory DIR", "--sheet FILE", "-h, --help", "-V, --version"}) {
+  for (const char* option :
+       {"-d, --directory DIR", "--sheet FILE", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help->standardOutput.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help->standardError, "");
@@ -218,8 +219,8 @@ TEST(SheetExport, IsThePrinterReportOfTheFile) {
     EXPECT_EQ(linesOf(answer->standardOutput, "\n"), paper) << file;
 
     // An absolute name is taken as it stands, whatever the directory.
-    const std::optional<Answer> absolute = answerCommandLine(
-        command(Action::Sheet, "", (dir.path() / file).string()));
+    const std::optional<Answer> absolute =
+        answerCommandLine(command(Action::Sheet, "/", (dir.path() / file).string()));
     ASSERT_TRUE(absolute.has_value()) << file;
     EXPECT_EQ(absolute->standardOutput, answer->standardOutput) << file;
   }
