@@ -1,8 +1,9 @@
-# make run   builds and starts chargen
-# make test  builds and runs every test (then the sanitizer build in CI)
+# make run   builds chargen and starts it in $(BUILD)/play (saved characters go there)
+# make test  builds and runs every test in parallel (then the sanitizer build in CI)
 BUILD    ?= build
 CMAKE_FLAGS ?=
 PREFIX   ?= /usr/local
+JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DCHARGEN_WERROR=ON
 endif
@@ -15,16 +16,22 @@ all: configure
 deps:
 	@sh scripts/ensure-deps.sh
 
+# The flags of the last configuration are kept beside the cache: other
+# flags (or CI's) configure afresh, as a cache would keep an option that
+# is no longer asked for.
 configure: deps
-	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
-	  cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS); \
+	@flags='$(strip $(CMAKE_FLAGS))'; \
+	if [ ! -f $(BUILD)/CMakeCache.txt ] || [ "$$(cat $(BUILD)/.make-flags 2>/dev/null)" != "$$flags" ]; then \
+	  rm -f $(BUILD)/CMakeCache.txt $(BUILD)/.make-flags; \
+	  cmake -S . -B $(BUILD) -G Ninja --log-level=NOTICE $(CMAKE_FLAGS) && printf '%s\n' "$$flags" >$(BUILD)/.make-flags; \
 	fi
 
 run: all
-	./$(BUILD)/chargen
+	@mkdir -p $(BUILD)/play
+	$(BUILD)/chargen --directory $(BUILD)/play
 
 test: all
-	cd $(BUILD) && ctest --output-on-failure -j2
+	@sh scripts/run-tests.sh $(BUILD) $(JOBS)
 
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="$(CMAKE_FLAGS) -DCHARGEN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"

@@ -9,8 +9,10 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
+#include "app/command_line.h"
 #include "platform/file_system_disk.h"
 #include "console/console.h"
 #include "platform/cups_printer_port.h"
@@ -51,8 +53,12 @@ std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curse
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
   using namespace chargen;
+  const CommandLine command = parseCommandLine(argc, argv);
+  if (const std::optional<Answer> answer = answerCommandLine(command)) {
+    return deliverAnswer(*answer, stdout, stderr);
+  }
   setUpLocale();
 
   NcursesTerminal* curses = nullptr;
@@ -66,7 +72,7 @@ int main() {
   PrinterChannel printer(port);
   std::random_device entropy;
   SeededRandom random(entropy());
-  FileSystemDisk disk;
+  FileSystemDisk disk(command.directory);
   Program program(console, printer, random, disk);
 
   const Outcome outcome = runChargen(program);

@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include "app/version.h"
 #include "data/whole_number.h"
 #include "create/create_character.h"
 #include "files/character_files.h"
@@ -46,7 +47,7 @@ void startUp(Program& program) {
   console.clearScreen();
   program.character = Character{};
   console.line("CHARGEN: CHARACTERS FOR THE CLASSIC FANTASY ROLE-PLAYING GAME");
-  console.line("PLAYER CHARACTER GENERATION PROGRAM           VERSION 1.1(BETA)");
+  console.line("PLAYER CHARACTER GENERATION PROGRAM           VERSION ", kVersion);
   console.line("FREE SOFTWARE, MADE FOR PLAYERS AT THE KEYBOARD");
   console.line("THE DICE ARE ROLLED BY THE PROGRAM, THE RULES ARE BUILT IN");
   console.line("THE MAIN MENU FOLLOWS IN A MOMENT");

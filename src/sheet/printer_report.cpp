@@ -37,16 +37,18 @@ void printCharacterReport(Program& program) {
   // The cleared screen stays while the printer works.
   program.console.clearScreen();
   program.console.present();
+  writeCharacterReport(program.printer, program.character, program.tables.names);
+}
 
-  PrinterChannel& printer = program.printer;
+void writeCharacterReport(PrinterChannel& printer, const Character& character,
+                          const NameTables& names) {
   PrinterPort& port = printer.port();
-  const Character& character = program.character;
   JobGuard guard(port);
   port.beginJob(kLocationJobStart);
   printer.startReport();
 
   printer.setLocation(kLocationIdentityLines);
-  writeIdentityLines(printer, character, program.tables.names);
+  writeIdentityLines(printer, character, names);
   // The first page's pause becomes one empty line on paper.
   printer.setLocation(kLocationHeading);
   printer.line();

@@ -2,6 +2,10 @@
 // listing without the pauses and without the gold.
 #pragma once
 
+#include "console/printer_channel.h"
+#include "data/character.h"
+#include "data/tables.h"
+
 namespace chargen {
 
 struct Program;
@@ -9,5 +13,10 @@ struct Program;
 // Prints the current character; a printer failure travels to the error
 // handler as a ProgramError with a location of the report's own hundred.
 void printCharacterReport(Program& program);
+
+// The report itself, as one job on the printer's port: what menu choice 5
+// sends, and what the command line's sheet export collects.
+void writeCharacterReport(PrinterChannel& printer, const Character& character,
+                          const NameTables& names);
 
 }  // namespace chargen

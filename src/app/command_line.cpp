@@ -1,0 +1,129 @@
+#include "app/command_line.h"
+
+#include <getopt.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "app/sheet_export.h"
+#include "app/version.h"
+#include "platform/path_checks.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr int kSheetOption = 256;  // a long option without a letter
+
+constexpr char kShortOptions[] = "+:d:hV";  // stop at the first argument; report a missing value
+constexpr option kLongOptions[] = {
+    {"directory", required_argument, nullptr, 'd'},
+    {"help", no_argument, nullptr, 'h'},
+    {"sheet", required_argument, nullptr, kSheetOption},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+};
+
+constexpr const char* kUsage =
+    "Usage: chargen [OPTION]...\n"
+    "Create a character for a classic fantasy role-playing game at the terminal.\n"
+    "\n"
+    "  -d, --directory DIR  list, read and save character files in DIR\n"
+    "                       (default: the current directory)\n"
+    "      --sheet FILE     write the sheet of the character file FILE to standard\n"
+    "                       output, as the printer gets it, and exit\n"
+    "  -h, --help           show this help and exit\n"
+    "  -V, --version        show the version and exit\n"
+    "\n"
+    "How to play: see chargen(6).\n";
+
+CommandLine usageError(const std::string& what) {
+  CommandLine wrong;
+  wrong.action = CommandLine::Action::UsageError;
+  wrong.problem = "chargen: " + what + "; try 'chargen --help'";
+  return wrong;
+}
+
+bool isLongOption(const char* element) { return std::strncmp(element, "--", 2) == 0; }
+
+// The option as typed: a long one up to its "=", a short one as its letter.
+std::string optionName(const char* element, int letter) {
+  if (isLongOption(element)) {
+    const std::string_view typed(element);
+    return std::string(typed.substr(0, typed.find('=')));
+  }
+  return std::string("-") + static_cast<char>(letter);
+}
+
+Answer failure(int status, std::string line) { return Answer{status, "", line + "\n"}; }
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, char* argv[]) {
+  CommandLine command;
+  opterr = 0;  // the messages are the program's own
+  optind = 0;  // a full restart of the parser, so that it can run again
+  for (;;) {
+    // The element this call looks at, for naming a wrong option.
+    const int next = optind == 0 ? 1 : optind;
+    const char* element = next < argc ? argv[next] : "";
+    const int option = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr);
+    if (option == -1) break;
+    switch (option) {
+      case 'd': command.directory = optarg; break;
+      case kSheetOption:
+        command.action = CommandLine::Action::Sheet;
+        command.sheetFile = optarg;
+        break;
+      case 'h': command.action = CommandLine::Action::Help; return command;
+      case 'V': command.action = CommandLine::Action::Version; return command;
+      case ':': return usageError("option '" + optionName(element, optopt) + "' needs an argument");
+      default: {
+        const std::string name = optionName(element, optopt);
+        // A known long option given a value that it does not take.
+        if (optopt != 0 && isLongOption(element)) {
+          return usageError("option '" + name + "' takes no argument");
+        }
+        return usageError("unknown option '" + name + "'");
+      }
+    }
+  }
+  if (optind < argc) {
+    return usageError("unexpected argument '" + std::string(argv[optind]) + "'");
+  }
+  return command;
+}
+
+std::optional<Answer> answerCommandLine(const CommandLine& command) {
+  using Action = CommandLine::Action;
+  switch (command.action) {
+    case Action::Help: return Answer{0, kUsage, ""};
+    case Action::Version: return Answer{0, std::string("chargen ") + kVersion + "\n", ""};
+    case Action::UsageError: return failure(kExitUsage, command.problem);
+    case Action::Play:
+    case Action::Sheet: break;
+  }
+  if (!command.directory.empty()) {
+    if (const int cause = directoryUseError(command.directory); cause != 0) {
+      return failure(kExitUsage, "chargen: cannot use the directory " + command.directory + ": " +
+                                     std::strerror(cause));
+    }
+  }
+  if (command.action == Action::Play) return std::nullopt;
+  SheetExport sheet = exportSheet(command.directory, command.sheetFile);
+  if (!sheet.ok) return failure(kExitFailure, sheet.problem);
+  return Answer{0, std::move(sheet.text), ""};
+}
+
+int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err) {
+  std::fwrite(answer.standardOutput.data(), 1, answer.standardOutput.size(), out);
+  std::fwrite(answer.standardError.data(), 1, answer.standardError.size(), err);
+  if (std::fflush(out) != 0 || std::ferror(out)) {
+    std::fprintf(err, "chargen: standard output: %s\n", std::strerror(errno));
+    return answer.status == 0 ? kExitFailure : answer.status;
+  }
+  return answer.status;
+}
+
+}  // namespace chargen

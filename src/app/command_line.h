@@ -1,0 +1,42 @@
+// The command line, as Unix programs take it: options parsed with
+// getopt_long, and the answers that need no game (the usage, the version,
+// a sheet export, a usage error), each with its exit status.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace chargen {
+
+inline constexpr int kExitFailure = 1;  // a file named on the command line gave nothing
+inline constexpr int kExitUsage = 2;    // the command line itself is wrong
+
+struct CommandLine {
+  enum class Action { Play, Help, Version, Sheet, UsageError };
+  Action action = Action::Play;
+  std::string directory;  // where character files are kept; empty: the current one
+  std::string sheetFile;  // Sheet: the character file to write out
+  std::string problem;    // UsageError: the line that names what is wrong
+};
+
+// Parses the options; help and version take effect where they stand, the
+// first wrong option or argument ends the parsing.
+CommandLine parseCommandLine(int argc, char* argv[]);
+
+// What the program writes and how it ends when it does not play.
+struct Answer {
+  int status = 0;
+  std::string standardOutput;
+  std::string standardError;
+};
+
+// The answer to the command line, or nothing when the game is to start
+// (its directory then exists and can be entered).
+std::optional<Answer> answerCommandLine(const CommandLine& command);
+
+// Writes the answer out; returns the exit status, a failure when the
+// standard output could not take it all.
+int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err);
+
+}  // namespace chargen

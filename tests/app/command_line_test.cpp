@@ -1,0 +1,290 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/golden_characters.h"
+#include "support/harness.h"
+#include "support/temp_directory.h"
+
+namespace chargen::testing {
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "chargen");
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  return parseCommandLine(static_cast<int>(args.size()), argv.data());
+}
+
+std::string hint(const std::string& what) { return "chargen: " + what + "; try 'chargen --help'"; }
+
+TEST(CommandLine, ParsesOptionsAsUnixProgramsDo) {
+  const struct {
+    std::vector<std::string> args;
+    Action action;
+    std::string directory;
+    std::string sheetFile;
+  } cases[] = {
+      {{}, Action::Play, "", ""},
+      {{"-d", "party"}, Action::Play, "party", ""},
+      {{"-dparty"}, Action::Play, "party", ""},
+      {{"--directory", "party"}, Action::Play, "party", ""},
+      {{"--directory=party"}, Action::Play, "party", ""},
+      {{"--dir", "party"}, Action::Play, "party", ""},  // an unambiguous abbreviation
+      {{"-d", "one", "-d", "two"}, Action::Play, "two", ""},
+      {{"-d", "--sheet"}, Action::Play, "--sheet", ""},  // a value is taken as it stands
+      {{"--sheet", "HERO.HRO"}, Action::Sheet, "", "HERO.HRO"},
+      {{"--sheet=HERO.HRO", "-d", "party"}, Action::Sheet, "party", "HERO.HRO"},
+      {{"--"}, Action::Play, "", ""},
+      {{"-h"}, Action::Help, "", ""},
+      {{"--help"}, Action::Help, "", ""},
+      {{"-V"}, Action::Version, "", ""},
+      {{"--version"}, Action::Version, "", ""},
+      // Help and version act where they stand, before what follows them.
+      {{"--help", "--bogus"}, Action::Help, "", ""},
+      {{"-hV"}, Action::Help, "", ""},
+      {{"-d", "party", "--version", "stray"}, Action::Version, "party", ""},
+  };
+  for (const auto& c : cases) {
+    std::string what;
+    for (const std::string& arg : c.args) what += arg + " ";
+    const CommandLine command = parse(c.args);
+    EXPECT_EQ(command.action, c.action) << what;
+    EXPECT_EQ(command.directory, c.directory) << what;
+    EXPECT_EQ(command.sheetFile, c.sheetFile) << what;
+    EXPECT_EQ(command.problem, "") << what;
+  }
+}
+
+TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
+  const struct {
+    std::vector<std::string> args;
+    std::string problem;
+  } cases[] = {
+      {{"--bogus"}, hint("unknown option '--bogus'")},
+      {{"--bogus=1"}, hint("unknown option '--bogus'")},
+      {{"-x"}, hint("unknown option '-x'")},
+      {{"-xh"}, hint("unknown option '-x'")},
+      {{"-d", "party", "-q"}, hint("unknown option '-q'")},
+      {{"--sheet=A", "--frob"}, hint("unknown option '--frob'")},
+      {{"HERO"}, hint("unexpected argument 'HERO'")},
+      {{"-"}, hint("unexpected argument '-'")},
+      {{""}, hint("unexpected argument ''")},
+      {{"HERO", "--help"}, hint("unexpected argument 'HERO'")},
+      {{"-d", "party", "HERO"}, hint("unexpected argument 'HERO'")},
+      {{"--", "--help"}, hint("unexpected argument '--help'")},
+      {{"--help=yes"}, hint("option '--help' takes no argument")},
+      {{"--version=2"}, hint("option '--version' takes no argument")},
+      {{"-d"}, hint("option '-d' needs an argument")},
+      {{"--directory"}, hint("option '--directory' needs an argument")},
+      {{"--sheet"}, hint("option '--sheet' needs an argument")},
+      {{"-d", "party", "--sheet"}, hint("option '--sheet' needs an argument")},
+  };
+  for (const auto& c : cases) {
+    std::string what;
+    for (const std::string& arg : c.args) what += "[" + arg + "] ";
+    const CommandLine command = parse(c.args);
+    EXPECT_EQ(command.action, Action::UsageError) << what;
+    EXPECT_EQ(command.problem, c.problem) << what;
+  }
+}
+
+TEST(CommandLine, ParsesAgainAfterAnEarlierParse) {
+  EXPECT_EQ(parse({"-x", "-d"}).action, Action::UsageError);  // left part-way through
+  EXPECT_EQ(parse({"-d", "party"}).directory, "party");
+  EXPECT_EQ(parse({}).action, Action::Play);
+}
+
+CommandLine command(Action action, std::string directory = "", std::string sheetFile = "") {
+  CommandLine c;
+  c.action = action;
+  c.directory = std::move(directory);
+  c.sheetFile = std::move(sheetFile);
+  return c;
+}
+
+TEST(CommandLineAnswer, HelpAndVersionGoToStandardOutput) {
+  const std::optional<Answer> help = answerCommandLine(parse({"--help"}));
+  ASSERT_TRUE(help.has_value());
+  EXPECT_EQ(help->status, 0);
+  EXPECT_TRUE(help->standardOutput.starts_with("Usage: chargen [OPTION]...\n"));
+  for (const char* option :
+       {"-d, --directory DIR", "--sheet FILE", "-h, --help", "-V, --version"}) {
+    EXPECT_NE(help->standardOutput.find(option), std::string::npos) << option;
+  }
+  EXPECT_EQ(help->standardError, "");
+
+  // The version as the title screen shows it.
+  Harness h;
+  h.reply("6");
+  h.run();
+  const std::string title = Harness::trimmedRows(h.pause.screens[0])[1];
+  const std::optional<Answer> version = answerCommandLine(parse({"-V"}));
+  ASSERT_TRUE(version.has_value());
+  EXPECT_EQ(version->status, 0);
+  EXPECT_EQ(version->standardOutput, "chargen 1.1(BETA)\n");
+  EXPECT_TRUE(title.ends_with("VERSION 1.1(BETA)")) << title;
+  EXPECT_EQ(version->standardError, "");
+}
+
+TEST(CommandLineAnswer, AUsageErrorIsOneLineOnStandardErrorWithStatusTwo) {
+  const std::optional<Answer> answer = answerCommandLine(parse({"--bogus"}));
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->status, 2);
+  EXPECT_EQ(answer->standardOutput, "");
+  EXPECT_EQ(answer->standardError, hint("unknown option '--bogus'") + "\n");
+}
+
+TEST(CommandLineAnswer, TheGameStartsOnlyInADirectoryThatCanBeEntered) {
+  TempDirectory dir;
+  dir.write("plain", "x");
+  EXPECT_FALSE(answerCommandLine(command(Action::Play)).has_value());
+  EXPECT_FALSE(answerCommandLine(command(Action::Play, dir.path().string())).has_value());
+
+  const struct {
+    std::string directory;
+    std::string cause;
+  } refused[] = {
+      {(dir.path() / "missing").string(), "No such file or directory"},
+      {(dir.path() / "plain").string(), "Not a directory"},
+      {(dir.path() / "plain" / "below").string(), "Not a directory"},
+  };
+  for (const auto& c : refused) {
+    for (Action action : {Action::Play, Action::Sheet}) {
+      const std::optional<Answer> answer = answerCommandLine(command(action, c.directory, "A.HRO"));
+      ASSERT_TRUE(answer.has_value()) << c.directory;
+      EXPECT_EQ(answer->status, 2) << c.directory;
+      EXPECT_EQ(answer->standardOutput, "") << c.directory;
+      EXPECT_EQ(answer->standardError,
+                "chargen: cannot use the directory " + c.directory + ": " + c.cause + "\n");
+    }
+  }
+}
+
+TEST(CommandLineAnswer, ADirectoryWithoutSearchPermissionIsRefused) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root enters every directory";
+  TempDirectory dir;
+  const std::string closed = (dir.path() / "closed").string();
+  ASSERT_EQ(::mkdir(closed.c_str(), 0600), 0);
+  const std::optional<Answer> answer = answerCommandLine(command(Action::Play, closed));
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->status, 2);
+  EXPECT_EQ(answer->standardError,
+            "chargen: cannot use the directory " + closed + ": Permission denied\n");
+}
+
+std::vector<std::string> linesOf(const std::string& text, const std::string& end) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at = text.find(end); at != std::string::npos; at = text.find(end, start)) {
+    lines.push_back(text.substr(start, at - start));
+    start = at + end.size();
+  }
+  if (start < text.size()) lines.push_back(text.substr(start) + " <no line end>");
+  return lines;
+}
+
+// The export is the printer's report of the same file, line for line,
+// with LF where the printer gets CR LF.
+TEST(SheetExport, IsThePrinterReportOfTheFile) {
+  for (const char* file : {"FIGHTER.HRO", "SHORT.HRO"}) {
+    Harness h;
+    h.disk.files[file] = goldenFile(file);
+    const std::string name = std::string(file).substr(0, std::string(file).find('.'));
+    h.replies({"2", name.c_str(), "", "", "5", "6"});
+    ASSERT_EQ(h.run(), Outcome::Exited) << file;
+    ASSERT_EQ(h.printerPort.reports.size(), 1u) << file;
+    const std::string& printed = h.printerPort.reports[0];
+
+    TempDirectory dir;
+    dir.write(file, goldenFile(file));
+    const std::optional<Answer> answer =
+        answerCommandLine(command(Action::Sheet, dir.path().string(), file));
+    ASSERT_TRUE(answer.has_value()) << file;
+    EXPECT_EQ(answer->status, 0) << file;
+    EXPECT_EQ(answer->standardError, "") << file;
+    EXPECT_EQ(answer->standardOutput.find('\r'), std::string::npos) << file;
+    const std::vector<std::string> paper = linesOf(printed, "\r\n");
+    ASSERT_GT(paper.size(), 30u) << file;
+    EXPECT_EQ(linesOf(answer->standardOutput, "\n"), paper) << file;
+
+    // An absolute name is taken as it stands, whatever the directory.
+    const std::optional<Answer> absolute =
+        answerCommandLine(command(Action::Sheet, "/", (dir.path() / file).string()));
+    ASSERT_TRUE(absolute.has_value()) << file;
+    EXPECT_EQ(absolute->standardOutput, answer->standardOutput) << file;
+  }
+}
+
+TEST(SheetExport, AFileWithoutASheetNamesTheFileAndTheCause) {
+  TempDirectory dir;
+  dir.write("EMPTY.HRO", "");
+  dir.write("JUNK.HRO", "\"A NAME\"\r\n1,2,3\r\n\x1a");  // ends long before its record
+  std::filesystem::create_directory(dir.path() / "FOLDER.HRO");
+  const struct {
+    std::string file;
+    std::string cause;
+  } cases[] = {
+      {"NOBODY.HRO", "No such file or directory"},
+      {"EMPTY.HRO", "not a character file"},
+      {"JUNK.HRO", "not a character file"},
+      {"FOLDER.HRO", "not a character file"},
+      {"EMPTY.HRO/INSIDE.HRO", "cannot be read: Not a directory"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Answer> answer =
+        answerCommandLine(command(Action::Sheet, dir.path().string(), c.file));
+    ASSERT_TRUE(answer.has_value()) << c.file;
+    EXPECT_EQ(answer->status, 1) << c.file;
+    EXPECT_EQ(answer->standardOutput, "") << c.file;
+    EXPECT_EQ(answer->standardError, "chargen: " + c.file + ": " + c.cause + "\n");
+  }
+  if (::geteuid() != 0) {
+    dir.write("LOCKED.HRO", goldenFile("FIGHTER.HRO"));
+    ::chmod((dir.path() / "LOCKED.HRO").c_str(), 0);
+    const std::optional<Answer> answer =
+        answerCommandLine(command(Action::Sheet, dir.path().string(), "LOCKED.HRO"));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->standardError, "chargen: LOCKED.HRO: cannot be read: Permission denied\n");
+  }
+}
+
+std::string contentOf(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text += static_cast<char>(c);
+  return text;
+}
+
+TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  ASSERT_NE(err, nullptr);
+  EXPECT_EQ(deliverAnswer(Answer{0, std::string("A\0B\n", 4), "C\n"}, out, err), 0);
+  EXPECT_EQ(contentOf(out), std::string("A\0B\n", 4));
+  EXPECT_EQ(contentOf(err), "C\n");
+  std::fclose(out);
+  std::fclose(err);
+
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+  err = std::tmpfile();
+  EXPECT_EQ(deliverAnswer(Answer{0, "chargen 1.1(BETA)\n", ""}, full, err), 1);
+  EXPECT_EQ(contentOf(err), "chargen: standard output: No space left on device\n");
+  std::fclose(full);
+  std::fclose(err);
+}
+
+}  // namespace
+}  // namespace chargen::testing
