@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/signals.h"
 
@@ -41,8 +40,8 @@ void send(int fd, std::int32_t kind, std::int32_t value) {
 // restoring a terminal that the program still uses, a suspend request is
 // the program's to serve, and a closed connection is an error to handle.
 void prepareChildSignals() {
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGSEGV, SIGABRT, SIGBUS,
-                     SIGFPE, SIGILL}) {
+  for (int signal :
+       {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
     struct sigaction current {};
     sigaction(signal, nullptr, &current);
     if (current.sa_handler != SIG_IGN) std::signal(signal, SIG_DFL);
@@ -94,8 +93,9 @@ ChildOutcome runInChild(std::chrono::steady_clock::time_point deadline, OnStopSi
   }
   close(fds[1]);
 
-  char pending[sizeof(Message)];
-  std::size_t have = 0;
+  // The child writes whole messages, so a pipe that is ready to read holds
+  // at least one (or the end).
+  Message message{};
   for (;;) {
     if (onStop == OnStopSignal::EndChild && signals::stopRequested()) {
       outcome.end = ChildEnd::Stopped;
@@ -108,21 +108,16 @@ ChildOutcome runInChild(std::chrono::steady_clock::time_point deadline, OnStopSi
     }
     const auto slice = std::min<std::chrono::steady_clock::duration>(left, kSlice);
     pollfd wanted{fds[0], POLLIN, 0};
-    const int ready = poll(&wanted, 1, static_cast<int>(
-        std::chrono::ceil<std::chrono::milliseconds>(slice).count()));
+    const int ready = poll(
+        &wanted, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(slice).count()));
     if (ready <= 0) continue;  // the slice is over, or a signal came
-    const ssize_t n = read(fds[0], pending + have, sizeof pending - have);
+    const ssize_t n = read(fds[0], &message, sizeof message);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
+    if (n != sizeof message) {
       // The child has ended without a result.
       outcome.end = ChildEnd::Lost;
       break;
     }
-    have += static_cast<std::size_t>(n);
-    if (have < sizeof pending) continue;
-    have = 0;
-    Message message;
-    std::memcpy(&message, pending, sizeof message);
     if (message.kind == kNote) outcome.note = message.value;
     if (message.kind == kResult) {
       // The child has nothing more to say; it is ending on its own.
@@ -131,8 +126,14 @@ ChildOutcome runInChild(std::chrono::steady_clock::time_point deadline, OnStopSi
       break;
     }
   }
-  close(fds[0]);
   endChild(child);
+  // A note sent just before the end still counts (a job that has just been
+  // created must be known, to be cancelled). The child is gone: the pipe
+  // holds what it wrote, then its end.
+  while (read(fds[0], &message, sizeof message) == sizeof message) {
+    if (message.kind == kNote) outcome.note = message.value;
+  }
+  close(fds[0]);
   return outcome;
 }
 

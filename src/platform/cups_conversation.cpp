@@ -176,7 +176,8 @@ void checkDestination(http_t* http, const std::string& printerUri) {
 
 int send(http_t* http, const Destination& to, const std::string& report, ChildNotes& notes) {
   const char* name = to.dest->name;
-  const int job = cups().cupsCreateJob(http, name, kJobTitle, to.dest->num_options, to.dest->options);
+  const int job =
+      cups().cupsCreateJob(http, name, kJobTitle, to.dest->num_options, to.dest->options);
   if (job == 0) throw Failed{ErrorCode::DeviceIo};
   notes.note(job);
   if (cups().cupsStartDocument(http, name, job, kDocumentName, CUPS_FORMAT_TEXT, 1) !=
@@ -190,8 +191,7 @@ int send(http_t* http, const Destination& to, const std::string& report, ChildNo
 
 // Until the job is printed; a problem the destination reports first, or
 // a job that does not get printed in time, is a failure of the report.
-void watch(http_t* http, const Destination& to, int job, CupsDeadline deadline,
-           ChildNotes& notes) {
+void watch(http_t* http, const Destination& to, int job, CupsDeadline deadline, ChildNotes& notes) {
   for (;;) {
     const std::optional<int> jobState = queryJobState(http, to.printerUri, job);
     if (!jobState) throw Failed{ErrorCode::DeviceTimeout};

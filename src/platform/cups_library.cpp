@@ -22,10 +22,10 @@ CupsLibraryLoad loadCupsLibraryFile(const char* file) {
     return result;
   }
   auto library = std::make_unique<CupsLibrary>();
-#define CHARGEN_CUPS_RESOLVE(name)                                                     \
-  if (result.failure.empty()) {                                                        \
-    library->name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));         \
-    if (library->name == nullptr) result.failure = lastLoaderError();                  \
+#define CHARGEN_CUPS_RESOLVE(name)                                             \
+  if (result.failure.empty()) {                                                \
+    library->name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
+    if (library->name == nullptr) result.failure = lastLoaderError();          \
   }
   CHARGEN_CUPS_FUNCTIONS(CHARGEN_CUPS_RESOLVE)
 #undef CHARGEN_CUPS_RESOLVE

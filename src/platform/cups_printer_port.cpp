@@ -66,9 +66,9 @@ void CupsPrinterPort::endJob(int location) {
   const std::string report = std::move(report_);
   abandonJob();
   const Clock::time_point workEnd = limit - kCancelShare;
-  const ChildOutcome outcome =
-      runInChild(workEnd, OnStopSignal::EndChild,
-                 [&](ChildNotes& notes) { return printReport(report, workEnd, notes); });
+  const ChildOutcome outcome = runInChild(workEnd, OnStopSignal::EndChild, [&](ChildNotes& notes) {
+    return printReport(report, workEnd, notes);
+  });
   if (outcome.note != 0) {
     const bool stopped = outcome.end == ChildEnd::Stopped;
     cancel(outcome.note, stopped ? std::min(limit, Clock::now() + kCancelAfterStop) : limit);

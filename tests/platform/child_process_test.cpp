@@ -1,8 +1,7 @@
 #include "platform/child_process.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -36,12 +35,11 @@ TEST(ChildProcess, HandsBackTheResultAndTheLastNote) {
 }
 
 TEST(ChildProcess, EndsAChildThatIsStillBusyAtTheDeadline) {
-  const ChildOutcome outcome =
-      runInChild(Clock::now() + std::chrono::milliseconds(200), OnStopSignal::EndChild,
-                 [](ChildNotes& notes) {
-                   notes.note(getpid());
-                   return blockForEver();
-                 });
+  const ChildOutcome outcome = runInChild(Clock::now() + std::chrono::milliseconds(200),
+                                          OnStopSignal::EndChild, [](ChildNotes& notes) {
+                                            notes.note(getpid());
+                                            return blockForEver();
+                                          });
   EXPECT_EQ(outcome.end, ChildEnd::TimedOut);
   ASSERT_NE(outcome.note, 0);
   EXPECT_TRUE(gone(outcome.note)) << "the child is still there";

@@ -1,7 +1,6 @@
 #include "platform/cups_library.h"
 
 #include <dlfcn.h>
-
 #include <gtest/gtest.h>
 
 namespace chargen {
