@@ -79,6 +79,10 @@ int main(int argc, char* argv[]) {
   curses = nullptr;
   terminal.reset();  // the terminal is restored before any message
   std::fflush(stdout);
+  if (const std::string& failure = port.libraryFailure(); !failure.empty()) {
+    std::fprintf(stderr, "chargen: the print service's library could not be loaded: %s\n",
+                 failure.c_str());
+  }
 
   if (const int signal = signals::stopSignal(); signal != 0) {
     std::fprintf(stderr, "chargen: stopped by signal %d (%s).\n", signal, strsignal(signal));

@@ -5,16 +5,18 @@
 
 #include <cups/cups.h>
 
+#include <memory>
+#include <string>
+
 namespace chargen {
 
-#define CHARGEN_CUPS_FUNCTIONS(X)                                                           \
-  X(cupsCancelJob2) X(cupsCreateJob) X(cupsDoRequest) X(cupsEncryption)                    \
-  X(cupsFinishDocument) X(cupsFreeDests) X(cupsGetNamedDest) X(cupsGetOption)              \
-  X(cupsLastError) X(cupsServer) X(cupsSetPasswordCB2) X(cupsStartDocument) X(cupsUser)    \
-  X(cupsWriteRequestData) X(httpAssembleURIf) X(httpClose) X(httpConnect2) X(httpError)   \
-  X(httpSetTimeout) X(ippAddInteger) X(ippAddString) X(ippAddStrings) X(ippDelete)         \
-  X(ippFindAttribute) X(ippGetCount) X(ippGetInteger) X(ippGetString) X(ippNewRequest)     \
-  X(ippPort)
+#define CHARGEN_CUPS_FUNCTIONS(X)                                                         \
+  X(cupsCreateJob) X(cupsDoRequest) X(cupsEncryption) X(cupsFinishDocument)              \
+  X(cupsFreeDests) X(cupsGetNamedDest) X(cupsGetOption) X(cupsLastError) X(cupsServer)   \
+  X(cupsSetPasswordCB2) X(cupsStartDocument) X(cupsUser) X(cupsWriteRequestData)         \
+  X(httpAssembleURIf) X(httpClose) X(httpConnect2) X(httpError) X(httpSetTimeout)        \
+  X(ippAddInteger) X(ippAddString) X(ippAddStrings) X(ippDelete) X(ippFindAttribute)     \
+  X(ippGetCount) X(ippGetInteger) X(ippGetString) X(ippNewRequest) X(ippPort)
 
 struct CupsLibrary {
 #define CHARGEN_CUPS_POINTER(name) decltype(&::name) name = nullptr;
@@ -22,8 +24,19 @@ struct CupsLibrary {
 #undef CHARGEN_CUPS_POINTER
 };
 
-// The library's functions, loaded on the first call and never changed
-// after; null when the library or one of its functions is missing.
-const CupsLibrary* loadCupsLibrary();
+struct CupsLibraryLoad {
+  // Complete, or null: a library without one of the functions is not used.
+  std::unique_ptr<const CupsLibrary> library;
+  // Why there is no library, in the loader's words; empty when there is.
+  std::string failure;
+};
+
+// Loads the library from `file` (a name the loader searches for, or a
+// path). A library that lacks a function is unloaded again; one that has
+// them all stays loaded for the rest of the run.
+CupsLibraryLoad loadCupsLibraryFile(const char* file);
+
+// The system's library, loaded on the first call and never changed after.
+const CupsLibraryLoad& systemCupsLibrary();
 
 }  // namespace chargen

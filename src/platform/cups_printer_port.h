@@ -1,48 +1,43 @@
 // The printer port of the system's print service: a report goes as one
 // plain-text job to the default destination. The print service's own
 // client settings choose the server and the destination; the program
-// configures nothing. Every wait on the print service is bounded.
+// configures nothing. A whole report, from reaching the service to the
+// job's last state, ends within one limit, and a stop signal ends it at
+// once; the exchanges run in child processes that the port can end.
 #pragma once
 
-#include <memory>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "console/error.h"
 #include "console/printer_port.h"
 
 namespace chargen {
-
-// What a destination's state and state reasons say about printing on it:
-// nothing (it can print), out of paper, or a fault.
-std::optional<ErrorCode> destinationProblem(int printerState,
-                                            const std::vector<std::string>& reasons);
 
 // The report is kept in memory and sent as a whole at endJob: the print
 // service prints a job only once it is complete anyway, and so an
 // abandoned report never leaves half a job in the queue.
 class CupsPrinterPort : public PrinterPort {
  public:
-  CupsPrinterPort();
-  ~CupsPrinterPort() override;
-  CupsPrinterPort(const CupsPrinterPort&) = delete;
-  CupsPrinterPort& operator=(const CupsPrinterPort&) = delete;
-
   // Finds the default destination and checks that it can print.
   void beginJob(int location) override;
   void write(std::string_view bytes, int location) override;
-  // Sends the job, then watches it for a bounded time until it is printed
-  // or the destination reports a problem.
+  // Sends the job, then watches it until it is printed or the destination
+  // reports a problem. A job that fails is cancelled.
   void endJob(int location) override;
-  // Cancels a job already handed over and drops the report.
+  // Drops the report (no job is in the queue before endJob).
   void abandonJob() noexcept override;
 
+  // Why the print service's library could not be loaded, in the loader's
+  // words; empty when it was, or when nothing was printed.
+  const std::string& libraryFailure() const { return libraryFailure_; }
+
  private:
-  struct Session;
-  std::unique_ptr<Session> session_;
+  // When the report under way must have ended; empty when there is none.
+  std::optional<std::chrono::steady_clock::time_point> limit_;
   std::string report_;
+  std::string libraryFailure_;
 };
 
 }  // namespace chargen

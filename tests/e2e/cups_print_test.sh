@@ -19,6 +19,7 @@ fi
 WORK=$(mktemp -d)
 RECORDER_PID=""
 MUTE_PID=""
+TRICKLE_PID=""
 source "$HERE/cups/private_cups.sh"
 
 stop_recorder() {
@@ -30,10 +31,12 @@ stop_recorder() {
 }
 cleanup() {
   stop_recorder
-  if [ -n "$MUTE_PID" ]; then
-    kill "$MUTE_PID" 2>/dev/null
-    wait "$MUTE_PID" 2>/dev/null
-  fi
+  local pid
+  for pid in "$MUTE_PID" "$TRICKLE_PID"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
   cups_stop
   rm -rf "$WORK"
 }
@@ -50,13 +53,13 @@ unset LPDEST PRINTER CUPS_SERVER
 export HOME=$WORK/home
 mkdir -p "$HOME" "$WORK/run" "$WORK/jobs"
 
-c++ -std=c++17 -O1 -o "$WORK/recorder" "$HERE/cups/recorder.cpp" || exit 1
+c++ -std=c++17 -O1 -pthread -o "$WORK/recorder" "$HERE/cups/recorder.cpp" || exit 1
 
 # Runs chargen on the replies given, one a line; the transcript goes to
 # $WORK/out. The time limit only guards the test: the program must end
-# long before it.
+# long before it (and one that does not serve the signal is killed).
 run_chargen() {
-  printf '%s\n' "$@" | (cd "$WORK/run" && timeout 60 "$CHARGEN") >"$WORK/out" 2>&1
+  printf '%s\n' "$@" | (cd "$WORK/run" && timeout -k 5 60 "$CHARGEN") >"$WORK/out" 2>&1
   local status=$?
   [ $status -eq 0 ] || fail "chargen ended with status $status"
 }
@@ -375,6 +378,15 @@ MUTE_PID=$!
 until [ -s "$WORK/mute.port" ]; do sleep 0.1; done
 export CUPS_SERVER="127.0.0.1:$(cat "$WORK/mute.port")"
 expect_failure "a print server that hangs" "${TIMEOUT_MESSAGE[@]}"
+
+# --- A print server that answers, a byte at a time, for ever: every single
+# wait for a byte is short, the whole print must still end.
+rm -f "$WORK/trickle.port"
+"$WORK/recorder" trickle "$WORK/trickle.port" &
+TRICKLE_PID=$!
+until [ -s "$WORK/trickle.port" ]; do sleep 0.1; done
+export CUPS_SERVER="127.0.0.1:$(cat "$WORK/trickle.port")"
+expect_failure "a print server that trickles" "${TIMEOUT_MESSAGE[@]}"
 
 if [ $FAILURES -ne 0 ]; then
   echo "$FAILURES failures"

@@ -5,16 +5,22 @@
 //                                 in DIR/job-n once it closes
 //   recorder mute PORTFILE      accepts connections and never answers: a
 //                               server that has hung
+//   recorder trickle PORTFILE   accepts connections and answers each with
+//                               an endless reply, one byte at a time: a
+//                               server that is alive but hopelessly slow
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -70,6 +76,32 @@ int mute(int listener) {
   }
 }
 
+// A well-formed start that never ends: header lines follow one another,
+// so a client reading the reply always has one more byte coming soon.
+void trickleTo(int connection) {
+  constexpr std::string_view kStart = "HTTP/1.1 200 OK\r\n";
+  constexpr std::string_view kHeader = "X-Progress: still answering\r\n";
+  std::string reply(kStart);
+  for (std::size_t sent = 0;; ++sent) {
+    while (sent >= reply.size()) reply += kHeader;
+    // What the client sends is read and dropped, so that it never blocks.
+    char buffer[4096];
+    while (recv(connection, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+    }
+    if (send(connection, &reply[sent], 1, MSG_NOSIGNAL) != 1) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  close(connection);
+}
+
+int trickle(int listener) {
+  for (;;) {
+    const int connection = accept(listener, nullptr, nullptr);
+    if (connection < 0) return 1;
+    std::thread(trickleTo, connection).detach();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +124,11 @@ int main(int argc, char** argv) {
     publishPort(argv[2], port);
     return mute(listener);
   }
-  std::fprintf(stderr, "usage: recorder port | record PORTFILE DIR | mute PORTFILE\n");
+  if (mode == "trickle" && argc == 3) {
+    publishPort(argv[2], port);
+    return trickle(listener);
+  }
+  std::fprintf(stderr,
+               "usage: recorder port | record PORTFILE DIR | mute PORTFILE | trickle PORTFILE\n");
   return 2;
 }

@@ -1,4 +1,4 @@
-#include "platform/cups_printer_port.h"
+#include "platform/cups_conversation.h"
 
 #include <gtest/gtest.h>
 
