@@ -6,6 +6,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -37,10 +38,11 @@ void setUpLocale() {
 
 // curses on a terminal; the plain line mode when either end is not one,
 // or when curses does not know the terminal.
-std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curses) {
+std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curses,
+                                                chargen::Colours colours) {
   curses = nullptr;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout)) {
+    if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout, nullptr, colours)) {
       curses = terminal.get();
       return terminal;
     }
@@ -55,8 +57,11 @@ int main() {
   using namespace chargen;
   setUpLocale();
 
+  // NO_COLOR set and not empty: the user's wish for no colours.
+  const char* noColour = std::getenv("NO_COLOR");
+  const bool plain = noColour != nullptr && noColour[0] != '\0';
   NcursesTerminal* curses = nullptr;
-  std::unique_ptr<Terminal> terminal = openTerminal(curses);
+  std::unique_ptr<Terminal> terminal = openTerminal(curses, plain ? Colours::None : Colours::Shown);
   SleepingPause pause([&curses] {
     if (curses != nullptr) curses->idle();
   });
