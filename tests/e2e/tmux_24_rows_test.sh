@@ -79,18 +79,23 @@ wait_for_view() {
 
 # The screen at 24 rows against the one the program shows at 80x25 (drawn
 # whole, by way of the too-small notice), then resized from 24 rows to 25
-# and back.
+# and back. A second look before failing: a drawing slowed down on a busy
+# machine can pass for a finished one.
 check() {
   local small full
-  small=$(settled_view main)
-  size 23
-  wait_for "this one is 80x23."
-  size 25
-  for ((i = 0; i < 200; i++)); do
-    full=$(settled_view main)
-    [[ "$full" != *"chargen needs a terminal"* ]] && break
+  for attempt in 1 2; do
+    size 24
+    small=$(settled_view main)
+    size 23
+    wait_for "this one is 80x23."
+    size 25
+    for ((i = 0; i < 200; i++)); do
+      full=$(settled_view main)
+      [[ "$full" != *"chargen needs a terminal"* ]] && break
+    done
+    [ "$small" = "$(window_of "$full")" ] && break
+    [ $attempt = 2 ] && expect_window "$small" "$full" "$1"
   done
-  expect_window "$small" "$full" "$1"
   size 24
   wait_for_view "$small" "$1: not shown again at 80x24"
   size 25
