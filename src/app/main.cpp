@@ -39,10 +39,10 @@ void setUpLocale() {
 // curses on a terminal; the plain line mode when either end is not one,
 // or when curses does not know the terminal.
 std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curses,
-                                                chargen::Colours colours) {
+                                                chargen::Colors colors) {
   curses = nullptr;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout, nullptr, colours)) {
+    if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout, nullptr, colors)) {
       curses = terminal.get();
       return terminal;
     }
@@ -58,10 +58,10 @@ int main() {
   setUpLocale();
 
   // NO_COLOR set and not empty: the user's wish for no colours.
-  const char* noColour = std::getenv("NO_COLOR");
-  const bool plain = noColour != nullptr && noColour[0] != '\0';
+  const char* noColor = std::getenv("NO_COLOR");
+  const bool plain = noColor != nullptr && noColor[0] != '\0';
   NcursesTerminal* curses = nullptr;
-  std::unique_ptr<Terminal> terminal = openTerminal(curses, plain ? Colours::None : Colours::Shown);
+  std::unique_ptr<Terminal> terminal = openTerminal(curses, plain ? Colors::None : Colors::Shown);
   SleepingPause pause([&curses] {
     if (curses != nullptr) curses->idle();
   });

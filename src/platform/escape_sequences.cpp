@@ -34,7 +34,7 @@ EscapeSequences::Step EscapeSequences::take(char32_t ch) {
         state_ = State::ShiftThree;
       } else if (ch == kEscape) {
         return {true, false};  // the first Escape was a key of its own
-      } else if (ch >= 0x20 && ch <= 0x7E) {
+      } else if ((ch >= 0x20 && ch <= 0x7E) || ch >= 0xA0) {
         state_ = State::Text;  // Alt with a key
       } else {
         state_ = State::Text;

@@ -72,7 +72,7 @@ std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
 }
 
 std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE* out,
-                                                       const char* type, Colours colours) {
+                                                       const char* type, Colors colors) {
   // The modes to return to come from before curses changes anything.
   signals::EmergencyRestore restore;
   restore.fd = fileno(out);
@@ -89,7 +89,7 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
     return nullptr;
   }
   std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(
-      curses, in, out, colours, restore.haveModes ? &restore.modes : nullptr));
+      curses, in, out, colors, restore.haveModes ? &restore.modes : nullptr));
   appendCapability(restore, "sgr0");
   appendCapability(restore, "cnorm");
   appendCapability(restore, "rmkx");
@@ -105,9 +105,9 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
 }
 
 NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out,
-                                 Colours colours, const termios* modes)
+                                 Colors colors, const termios* modes)
     : curses_(curses), in_(in), out_(out) {
-  if (colours == Colours::Shown && has_colors() && start_color() == OK) {
+  if (colors == Colors::Shown && has_colors() && start_color() == OK) {
     colors_ = COLORS;
     const int pairs = colorPairsNeeded(colors_);
     for (short f = 0; f < pairs; ++f) init_pair(colorPairFor(f), f, COLOR_BLACK);
@@ -121,14 +121,15 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
   set_escdelay(kEscapeDelayMs);
   curs_set(1);
 
-  blink_ = colours == Colours::None ? steadyHighlight(termattrs())
+  blink_ = colors == Colors::None ? steadyHighlight(termattrs())
                                     : blinkAttribute(termattrs(), tigetnum("ncv"), colors_ > 0);
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   // The editing characters the terminal had before curses took it over
   // (curses has no call for the word erase).
   keys_ = KeyDecoder(erasechar(), killchar(), modes != nullptr ? modes->c_cc[VWERASE] : 0);
 
-  // Blank cells are light grey on black, as the model's blank cell.
+  // Blank cells are light grey on black, as the model's blank cell (the
+  // terminal's own colours where none are sent).
   const CursesLook blank = lookOf(Cell{}.color, colors_, blink_);
   cchar_t background;
   const wchar_t space[2] = {L' ', L'\0'};

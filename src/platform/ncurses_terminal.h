@@ -25,7 +25,7 @@ namespace chargen {
 
 // Whether the terminal is sent colours. Without them, bright text is bold
 // and blinking text reverse video (or what the terminal has instead).
-enum class Colours { Shown, None };
+enum class Colors { Shown, None };
 
 class NcursesTerminal : public Terminal {
  public:
@@ -37,7 +37,7 @@ class NcursesTerminal : public Terminal {
   // Installs the program's signal handlers, after curses has set up its own.
   static std::unique_ptr<NcursesTerminal> open(std::FILE* in, std::FILE* out,
                                                const char* type = nullptr,
-                                               Colours colours = Colours::Shown);
+                                               Colors colors = Colors::Shown);
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -56,7 +56,7 @@ class NcursesTerminal : public Terminal {
   bool showingNotice() const { return noticeRows_ >= 0; }
 
  private:
-  NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colours colours,
+  NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
                   const termios* modes);
 
   void present();

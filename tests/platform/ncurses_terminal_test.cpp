@@ -95,12 +95,12 @@ class PseudoTerminal : public ::testing::Test {
 
   // Takes the terminal over again, as the program would start on it now,
   // with `modes` set on it first when given.
-  void reopen(Colours colours, const termios* modes = nullptr) {
+  void reopen(Colors colors, const termios* modes = nullptr) {
     terminal_.reset();
     if (modes != nullptr) {
       ASSERT_EQ(tcsetattr(slave_, TCSANOW, modes), 0);
     }
-    terminal_ = NcursesTerminal::open(in_, out_, "xterm-256color", colours);
+    terminal_ = NcursesTerminal::open(in_, out_, "xterm-256color", colors);
     ASSERT_NE(terminal_, nullptr);
     drain();
   }
@@ -355,7 +355,7 @@ TEST_F(PseudoTerminal, TwentyFourRowsShowTheRowsThatHoldTheCursor) {
 }
 
 TEST_F(PseudoTerminal, WithoutColoursTheHighlightsAreAttributes) {
-  reopen(Colours::None);
+  reopen(Colors::None);
   Screen screen;
   write(screen, 0, 0, U"PLAIN TEXT");
   write(screen, 1, 0, U" 12 SHIELD,small,wooden", 10);
@@ -398,7 +398,7 @@ TEST_F(PseudoTerminal, TheTerminalsOwnEditingCharacters) {
   modes.c_cc[VERASE] = 0x01;
   modes.c_cc[VKILL] = 0x18;
   modes.c_cc[VWERASE] = 0x02;
-  reopen(Colours::Shown, &modes);
+  reopen(Colors::Shown, &modes);
   // The settings, the usual keys beside them, and escape sequences the
   // terminal description does not know, which leave nothing.
   type("\x01\x18\x02\x15\x17\x7f" "a\x1b[1;9A\x1b[99~\x1b[[Ab\r");
