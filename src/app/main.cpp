@@ -6,6 +6,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -39,10 +40,11 @@ void setUpLocale() {
 
 // curses on a terminal; the plain line mode when either end is not one,
 // or when curses does not know the terminal.
-std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curses) {
+std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curses,
+                                                chargen::Colors colors) {
   curses = nullptr;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout)) {
+    if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout, nullptr, colors)) {
       curses = terminal.get();
       return terminal;
     }
@@ -61,8 +63,11 @@ int main(int argc, char* argv[]) {
   }
   setUpLocale();
 
+  // NO_COLOR set and not empty: the user's wish for no colours.
+  const char* noColor = std::getenv("NO_COLOR");
+  const bool plain = noColor != nullptr && noColor[0] != '\0';
   NcursesTerminal* curses = nullptr;
-  std::unique_ptr<Terminal> terminal = openTerminal(curses);
+  std::unique_ptr<Terminal> terminal = openTerminal(curses, plain ? Colors::None : Colors::Shown);
   SleepingPause pause([&curses] {
     if (curses != nullptr) curses->idle();
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/error.h"
+#include "console/line_editing.h"
 #include "console/utf8.h"
 #include "console/visible_char.h"
 
@@ -62,6 +63,20 @@ std::u32string Console::readLine() {
   };
   std::u32string line;
   std::vector<Place> places;
+  // Takes back the typed characters from `keep` on, from the screen too.
+  const auto eraseFrom = [&](std::size_t keep) {
+    while (line.size() > keep) {
+      line.pop_back();
+      const Place place = places.back();
+      places.pop_back();
+      const long row = place.row - scrolls_;
+      if (row < 0) continue;  // scrolled off the top
+      screen_.at(static_cast<int>(row), place.column) = Cell{};
+      screen_.cursorRow = static_cast<int>(row);
+      screen_.cursorColumn = place.column;
+      column_ = place.column;
+    }
+  };
   for (;;) {
     present();
     const Key key = terminal_.readKey();
@@ -71,20 +86,15 @@ std::u32string Console::readLine() {
       case Key::Kind::Enter:
         emitLineEnd();
         return line;
-      case Key::Kind::Erase: {
-        if (line.empty()) break;
-        line.pop_back();
-        const Place place = places.back();
-        places.pop_back();
-        const long row = place.row - scrolls_;
-        if (row >= 0) {
-          screen_.at(static_cast<int>(row), place.column) = Cell{};
-          screen_.cursorRow = static_cast<int>(row);
-          screen_.cursorColumn = place.column;
-          column_ = place.column;
-        }
+      case Key::Kind::Erase:
+        if (!line.empty()) eraseFrom(line.size() - 1);
         break;
-      }
+      case Key::Kind::EraseWord:
+        eraseFrom(lastWordStart(line));
+        break;
+      case Key::Kind::EraseLine:
+        eraseFrom(0);
+        break;
       case Key::Kind::Character: {
         // Control characters other than the tab are not part of a reply.
         if (isControlChar(key.ch) && key.ch != U'\t') break;

@@ -1,10 +1,13 @@
 #include "console/screen_diff.h"
 
+#include <algorithm>
+
 namespace chargen {
 
-std::vector<CellRun> changedRuns(const Screen& before, const Screen& after) {
+std::vector<CellRun> changedRuns(const Screen& before, const Screen& after, RowWindow window) {
   std::vector<CellRun> runs;
-  for (int row = 0; row < Screen::kRows; ++row) {
+  const int last = std::min(window.first + window.count, Screen::kRows);
+  for (int row = std::max(window.first, 0); row < last; ++row) {
     for (int column = 0; column < Screen::kColumns;) {
       if (before.at(row, column) == after.at(row, column)) {
         ++column;
@@ -18,6 +21,13 @@ std::vector<CellRun> changedRuns(const Screen& before, const Screen& after) {
     }
   }
   return runs;
+}
+
+RowWindow rowWindow(int terminalRows, int cursorRow) {
+  if (terminalRows >= Screen::kRows) return {};
+  const int count = std::max(terminalRows, 1);
+  const int row = std::clamp(cursorRow, 0, Screen::kRows - 1);
+  return {std::clamp(row - count + 1, 0, Screen::kRows - count), count};
 }
 
 }  // namespace chargen

@@ -1,5 +1,6 @@
 // Which cells differ between the screen last drawn and the one to draw, as
-// runs along each row, so that a backend sends only what changed.
+// runs along each row, so that a backend sends only what changed; and
+// which rows a terminal shorter than the screen shows.
 #pragma once
 
 #include <vector>
@@ -15,6 +16,20 @@ struct CellRun {
   bool operator==(const CellRun&) const = default;
 };
 
-std::vector<CellRun> changedRuns(const Screen& before, const Screen& after);
+// Rows first to first + count - 1 of the screen (0-based).
+struct RowWindow {
+  int first = 0;
+  int count = Screen::kRows;
+  bool operator==(const RowWindow&) const = default;
+};
+
+// The changed runs within the rows of `window`.
+std::vector<CellRun> changedRuns(const Screen& before, const Screen& after,
+                                 RowWindow window = {});
+
+// The rows a terminal of `terminalRows` rows shows: the whole screen where
+// they suffice, else the topmost window that holds the cursor's row, so
+// that the page stays put until the cursor reaches the bottom row.
+RowWindow rowWindow(int terminalRows, int cursorRow);
 
 }  // namespace chargen

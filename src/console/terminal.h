@@ -7,7 +7,9 @@
 namespace chargen {
 
 struct Key {
-  enum class Kind { Character, Enter, Erase, End };
+  // Erase takes back the last character of the reply, EraseWord its last
+  // word, EraseLine all of it.
+  enum class Kind { Character, Enter, Erase, EraseWord, EraseLine, End };
   Kind kind = Kind::End;
   char32_t ch = 0;
 };

@@ -37,6 +37,11 @@ CursesLook lookOf(int code, int colors, attr_t blink);
 // terminal's no_color_video bits (-1 when absent).
 attr_t blinkAttribute(attr_t supported, int ncv, bool coloured);
 
+// What stands for blinking where no colour is to be sent (the user asked
+// for plain text): a steady attribute, reverse, else underline, else
+// standout, else nothing; the text is bold as well, being bright.
+attr_t steadyHighlight(attr_t supported);
+
 // A cell's character as one terminal column: a control character becomes
 // its visible substitute (console/visible_char.h); others that take no
 // column or two (combining marks, wide letters) become U+FFFD, or "?"

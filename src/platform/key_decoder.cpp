@@ -5,22 +5,70 @@
 namespace chargen {
 
 namespace {
+
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kEscape = 0x1B;
+constexpr unsigned char kControlU = 0x15;
+constexpr unsigned char kControlW = 0x17;
+
+int controlOrNone(int byte) { return (byte > 0 && byte < 0x20) || byte == 0x7F ? byte : 0; }
+
+}  // namespace
+
+KeyDecoder::KeyDecoder(int eraseByte, int killByte, int wordEraseByte)
+    : eraseByte_(controlOrNone(eraseByte)),
+      killByte_(controlOrNone(killByte)),
+      wordEraseByte_(controlOrNone(wordEraseByte)) {}
+
+bool KeyDecoder::editingKey(unsigned char byte, Key::Kind& kind) const {
+  if (byte == 0) return false;  // also what a setting of none holds
+  if (byte == '\n' || byte == '\r') {
+    kind = Key::Kind::Enter;
+  } else if (byte == eraseByte_) {
+    kind = Key::Kind::Erase;
+  } else if (byte == killByte_) {
+    kind = Key::Kind::EraseLine;
+  } else if (byte == wordEraseByte_) {
+    kind = Key::Kind::EraseWord;
+  } else if (byte == 8 || byte == 127) {
+    kind = Key::Kind::Erase;
+  } else if (byte == kControlU) {
+    kind = Key::Kind::EraseLine;
+  } else if (byte == kControlW) {
+    kind = Key::Kind::EraseWord;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void KeyDecoder::endSequence(std::vector<Key>& keys) {
+  if (sequences_.pause()) keys.push_back({Key::Kind::Character, kEscape});
+}
+
+void KeyDecoder::character(char32_t ch, std::vector<Key>& keys) {
+  const EscapeSequences::Step step = sequences_.take(ch);
+  if (step.loneEscape) keys.push_back({Key::Kind::Character, kEscape});
+  if (step.text) keys.push_back({Key::Kind::Character, ch});
 }
 
 void KeyDecoder::dropPartial(std::vector<Key>& keys) {
   if (!partial_) return;
-  keys.push_back({Key::Kind::Character, kReplacement});
+  character(kReplacement, keys);
   partial_ = false;
   state_ = {};
 }
 
-void KeyDecoder::pause(std::vector<Key>& keys) { dropPartial(keys); }
+void KeyDecoder::pause(std::vector<Key>& keys) {
+  dropPartial(keys);
+  endSequence(keys);
+}
 
 void KeyDecoder::take(int code, std::vector<Key>& keys) {
   if (code < 0) return;
   if (code > 0xFF) {
     dropPartial(keys);
+    endSequence(keys);
     if (code == KEY_ENTER) keys.push_back({Key::Kind::Enter, 0});
     if (code == KEY_BACKSPACE) keys.push_back({Key::Kind::Erase, 0});
     return;
@@ -29,15 +77,11 @@ void KeyDecoder::take(int code, std::vector<Key>& keys) {
 }
 
 void KeyDecoder::takeByte(unsigned char byte, std::vector<Key>& keys) {
-  if (!partial_) {
-    if (byte == '\n' || byte == '\r') {
-      keys.push_back({Key::Kind::Enter, 0});
-      return;
-    }
-    if (byte == 8 || byte == 127 || (eraseByte_ > 0 && byte == eraseByte_)) {
-      keys.push_back({Key::Kind::Erase, 0});
-      return;
-    }
+  Key::Kind kind{};
+  if (!partial_ && editingKey(byte, kind)) {
+    endSequence(keys);
+    keys.push_back({kind, 0});
+    return;
   }
   const char c = static_cast<char>(byte);
   wchar_t ch = 0;
@@ -50,13 +94,13 @@ void KeyDecoder::takeByte(unsigned char byte, std::vector<Key>& keys) {
     state_ = {};
     const bool hadPartial = partial_;
     partial_ = false;
-    keys.push_back({Key::Kind::Character, kReplacement});
+    character(kReplacement, keys);
     // The byte that broke a character may begin the next one.
     if (hadPartial) takeByte(byte, keys);
     return;
   }
   partial_ = false;
-  keys.push_back({Key::Kind::Character, static_cast<char32_t>(ch)});
+  character(static_cast<char32_t>(ch), keys);
 }
 
 }  // namespace chargen

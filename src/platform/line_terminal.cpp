@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "console/line_editing.h"
+#include "platform/escape_sequences.h"
 #include "platform/signals.h"
 #include "console/utf8.h"
 #include "console/visible_char.h"
@@ -12,13 +14,26 @@ namespace chargen {
 
 namespace {
 
-std::u32string withErasesApplied(std::u32string_view typed) {
+// The line as the console's own editing keys would have left it: BS and
+// DEL erase a character, ^W a word, ^U all before them, and the escape
+// sequences of cursor and function keys are dropped (an Escape alone too:
+// the console takes no control character).
+std::u32string withEditingApplied(std::u32string_view typed) {
   std::u32string line;
+  EscapeSequences sequences;
   for (char32_t ch : typed) {
-    if (ch == U'\b' || ch == 0x7F) {
-      if (!line.empty()) line.pop_back();
-    } else {
-      line.push_back(ch);
+    const bool editing = ch == U'\b' || ch == 0x7F || ch == 0x17 || ch == 0x15;
+    if (!editing) {
+      if (sequences.take(ch).text) line.push_back(ch);
+      continue;
+    }
+    sequences.pause();
+    if (ch == 0x17) {
+      line.erase(lastWordStart(line));
+    } else if (ch == 0x15) {
+      line.clear();
+    } else if (!line.empty()) {
+      line.pop_back();
     }
   }
   return line;
@@ -89,7 +104,7 @@ Key LineTerminal::readKey() {
     std::fflush(out_);
     const std::optional<std::string> line = readLine();
     if (!line) return Key{Key::Kind::End, 0};
-    pending_ = withErasesApplied(utf8::decode(*line));
+    pending_ = withEditingApplied(utf8::decode(*line));
     next_ = 0;
     haveLine_ = true;
   }

@@ -25,7 +25,8 @@ class LineTerminal : public Terminal {
   void show(const Screen&) override;
   // The characters of the next reply line, then Enter. A line ends at LF,
   // CR or CR LF; backspace (8) and delete (127) erase the character before
-  // them, as a terminal's line editing would have. Kind::End at the end of
+  // them, ^W the word and ^U everything, as a terminal's line editing would
+  // have; the escape sequences of cursor and function keys are dropped. Kind::End at the end of
   // the input or when a stop signal came.
   Key readKey() override;
   void beep() override {}

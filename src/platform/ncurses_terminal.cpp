@@ -72,7 +72,7 @@ std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
 }
 
 std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE* out,
-                                                       const char* type) {
+                                                       const char* type, Colors colors) {
   // The modes to return to come from before curses changes anything.
   signals::EmergencyRestore restore;
   restore.fd = fileno(out);
@@ -88,7 +88,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
     delscreen(curses);
     return nullptr;
   }
-  std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(curses, in, out));
+  std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(
+      curses, in, out, colors, restore.haveModes ? &restore.modes : nullptr));
   appendCapability(restore, "sgr0");
   appendCapability(restore, "cnorm");
   appendCapability(restore, "rmkx");
@@ -103,9 +104,10 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
   return terminal;
 }
 
-NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out)
+NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out,
+                                 Colors colors, const termios* modes)
     : curses_(curses), in_(in), out_(out) {
-  if (has_colors() && start_color() == OK) {
+  if (colors == Colors::Shown && has_colors() && start_color() == OK) {
     colors_ = COLORS;
     const int pairs = colorPairsNeeded(colors_);
     for (short f = 0; f < pairs; ++f) init_pair(colorPairFor(f), f, COLOR_BLACK);
@@ -119,11 +121,15 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
   set_escdelay(kEscapeDelayMs);
   curs_set(1);
 
-  blink_ = blinkAttribute(termattrs(), tigetnum("ncv"), colors_ > 0);
+  blink_ = colors == Colors::None ? steadyHighlight(termattrs())
+                                    : blinkAttribute(termattrs(), tigetnum("ncv"), colors_ > 0);
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  keys_ = KeyDecoder(static_cast<unsigned char>(erasechar()));
+  // The editing characters the terminal had before curses took it over
+  // (curses has no call for the word erase).
+  keys_ = KeyDecoder(erasechar(), killchar(), modes != nullptr ? modes->c_cc[VWERASE] : 0);
 
-  // Blank cells are light grey on black, as the model's blank cell.
+  // Blank cells are light grey on black, as the model's blank cell (the
+  // terminal's own colours where none are sent).
   const CursesLook blank = lookOf(Cell{}.color, colors_, blink_);
   cchar_t background;
   const wchar_t space[2] = {L' ', L'\0'};
@@ -148,29 +154,32 @@ void NcursesTerminal::present() {
   int rows = 0;
   int columns = 0;
   getmaxyx(stdscr, rows, columns);
-  if (rows < Screen::kRows || columns < Screen::kColumns) {
+  if (rows < kMinimumRows || columns < Screen::kColumns) {
     showNotice(rows, columns);
     return;
   }
   noticeRows_ = noticeColumns_ = -1;
   if (!haveModel_) return;
-  if (!drawnValid_) {
+  const RowWindow window = rowWindow(rows, model_.cursorRow);
+  if (!drawnValid_ || window != drawnWindow_) {
     werase(stdscr);
-    for (int row = 0; row < Screen::kRows; ++row) {
+    for (int row = window.first; row < window.first + window.count; ++row) {
       for (int column = 0; column < Screen::kColumns; ++column) {
-        drawCell(row, column, model_.at(row, column));
+        drawCell(row - window.first, column, model_.at(row, column));
       }
     }
   } else {
-    for (const CellRun& run : changedRuns(drawn_, model_)) {
+    for (const CellRun& run : changedRuns(drawn_, model_, window)) {
       for (int column = run.column; column < run.column + run.length; ++column) {
-        drawCell(run.row, column, model_.at(run.row, column));
+        drawCell(run.row - window.first, column, model_.at(run.row, column));
       }
     }
   }
-  wmove(stdscr, model_.cursorRow, std::min(model_.cursorColumn, Screen::kColumns - 1));
+  wmove(stdscr, model_.cursorRow - window.first,
+        std::min(model_.cursorColumn, Screen::kColumns - 1));
   wrefresh(stdscr);
   drawn_ = model_;
+  drawnWindow_ = window;
   drawnValid_ = true;
 }
 

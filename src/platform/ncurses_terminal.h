@@ -1,9 +1,12 @@
 // The terminal backend for a real terminal: draws the 80x25 model with
 // curses, sending only the cells that changed since the last drawing, and
-// reads keys through curses. The terminal is restored when this object is
+// reads keys through curses. A terminal of 24 rows shows the 24 of them
+// that hold the cursor. The terminal is restored when this object is
 // destroyed, and by the signal handlers on a crash or a repeated stop
 // signal.
 #pragma once
+
+#include <termios.h>
 
 #include <cstdio>
 #include <memory>
@@ -12,6 +15,7 @@
 
 #include "platform/key_decoder.h"
 #include "console/screen.h"
+#include "console/screen_diff.h"
 #include "platform/signals.h"
 #include "console/terminal.h"
 
@@ -19,13 +23,21 @@ struct screen;  // curses's SCREEN
 
 namespace chargen {
 
+// Whether the terminal is sent colours. Without them, bright text is bold
+// and blinking text reverse video (or what the terminal has instead).
+enum class Colors { Shown, None };
+
 class NcursesTerminal : public Terminal {
  public:
+  // The smallest terminal that can show the screen (through a window).
+  static constexpr int kMinimumRows = Screen::kRows - 1;
+
   // Takes over the terminal on `in` and `out`; `type` is the terminal type
   // (nullptr: the environment's). Nothing when curses cannot start there.
   // Installs the program's signal handlers, after curses has set up its own.
   static std::unique_ptr<NcursesTerminal> open(std::FILE* in, std::FILE* out,
-                                               const char* type = nullptr);
+                                               const char* type = nullptr,
+                                               Colors colors = Colors::Shown);
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -44,7 +56,8 @@ class NcursesTerminal : public Terminal {
   bool showingNotice() const { return noticeRows_ >= 0; }
 
  private:
-  NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out);
+  NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
+                  const termios* modes);
 
   void present();
   void drawCell(int row, int column, const Cell& cell);
@@ -59,6 +72,7 @@ class NcursesTerminal : public Terminal {
   std::FILE* out_;
   Screen model_;  // the screen the program last showed
   Screen drawn_;  // what is on the terminal, when drawnValid_
+  RowWindow drawnWindow_;  // the rows of drawn_ that the terminal shows
   bool haveModel_ = false;
   bool drawnValid_ = false;
   int colors_ = 0;

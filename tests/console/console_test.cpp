@@ -124,6 +124,32 @@ TEST_F(ConsoleTest, ErasingFollowsAReplyThatWrappedAndScrolled) {
   EXPECT_EQ(rows()[23], "P" + std::string(78, 'a'));
 }
 
+TEST_F(ConsoleTest, WordAndLineErasing) {
+  terminal.addReply("SIR ROBIN\x17LANCELOT");
+  terminal.addReply("12 34\x15" "56");
+  terminal.addReply("\x15\x17x");  // nothing typed yet: nothing to take back
+  EXPECT_EQ(console.inputText("NAME"), "SIR LANCELOT");
+  EXPECT_EQ(console.inputNumber("N"), 56);
+  EXPECT_EQ(console.inputText("P", QuestionMark::Omitted), "x");
+  const std::vector<std::string> expected = {"NAME? SIR LANCELOT", "N? 56", "Px"};
+  EXPECT_EQ(rows(), expected);
+}
+
+TEST_F(ConsoleTest, WordAndLineErasingFollowAReplyThatWrappedAndScrolled) {
+  for (int i = 0; i < 24; ++i) console.line("x");
+  // The a's wrap onto the bottom row, which scrolls the prompt up to row
+  // 24; both erasings take their characters off the screen.
+  terminal.addReply("ONE " + std::string(90, 'a') + "\x17" + "TWO\x15" + "DONE");
+  EXPECT_EQ(console.inputText("P", QuestionMark::Omitted), "DONE");
+  EXPECT_EQ(row(23), "PDONE" + std::string(75, ' '));
+  EXPECT_EQ(row(24), std::string(80, ' '));
+  EXPECT_EQ(console.screen().cursorRow, 24);
+  // A reply erased whole takes 255 characters again.
+  terminal.addReply(std::string(250, 'd') + "\x15" + std::string(300, 'e'));
+  EXPECT_EQ(console.inputText("", QuestionMark::Omitted), std::string(255, 'e'));
+  EXPECT_EQ(terminal.beeps, 45);
+}
+
 TEST_F(ConsoleTest, RepliesStopAt255CharactersWithABeep) {
   terminal.addReply(std::string(300, 'z'));
   EXPECT_EQ(console.inputText("", QuestionMark::Omitted).size(), 255u);

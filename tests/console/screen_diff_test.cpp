@@ -46,5 +46,31 @@ TEST(ScreenDiff, AFullPageIsOneRunPerRow) {
   for (int row = 0; row < Screen::kRows; ++row) EXPECT_EQ(runs[row], (CellRun{row, 0, 80}));
 }
 
+TEST(ScreenDiff, AWindowOfRows) {
+  struct Case {
+    int terminalRows;
+    int cursorRow;
+    RowWindow expected;
+  };
+  const Case cases[] = {
+      {25, 24, {0, 25}}, {50, 24, {0, 25}},  // tall enough: the whole screen
+      {24, 0, {0, 24}},  {24, 23, {0, 24}},  // rows 1-24 above the bottom row
+      {24, 24, {1, 24}},                     // rows 2-25 on it
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rowWindow(c.terminalRows, c.cursorRow), c.expected)
+        << c.terminalRows << " rows, cursor on " << c.cursorRow;
+  }
+
+  // Only the window's rows are looked at.
+  Screen before;
+  Screen after;
+  write(after, 0, 0, U"TOP");
+  write(after, 23, 5, U"MIDDLE");
+  write(after, 24, 0, U"BOTTOM");
+  EXPECT_EQ(changedRuns(before, after, {1, 24}), (std::vector<CellRun>{{23, 5, 6}, {24, 0, 6}}));
+  EXPECT_EQ(changedRuns(before, after, {0, 24}), (std::vector<CellRun>{{0, 0, 3}, {23, 5, 6}}));
+}
+
 }  // namespace
 }  // namespace chargen

@@ -20,14 +20,15 @@ fail() {
   exit 1
 }
 
-# Starts COMMAND (a shell command line) in a detached 80x25 pane, on a
-# server of its own (a server being killed still holds its socket for a
-# moment). The pane stays after the command so that its end can be seen.
+# Starts COMMAND (a shell command line) in a detached pane of 80 columns
+# and ROWS rows (default 25), on a server of its own (a server being killed
+# still holds its socket for a moment). The pane stays after the command
+# so that its end can be seen.
 start_pane() {
   [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
   PANES_STARTED=$((PANES_STARTED + 1))
   TMUX_SOCKET="chargen-e2e-$$-$PANES_STARTED"
-  tmux_ new-session -d -x 80 -y 25 -s main "$1; exec sleep 600" || fail "tmux did not start"
+  tmux_ new-session -d -x 80 -y "${2:-25}" -s main "$1; exec sleep 600" || fail "tmux did not start"
 }
 
 screen() { tmux_ capture-pane -p -t main; }

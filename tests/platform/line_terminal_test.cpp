@@ -63,6 +63,22 @@ TEST(LineTerminal, ReplyLines) {
   for (const Case& c : cases) EXPECT_EQ(replyLines(c.input), c.lines) << c.what;
 }
 
+TEST(LineTerminal, TheConsolesEditingKeysAndNoEscapeSequences) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::vector<std::u32string> lines;
+  };
+  const Case cases[] = {
+      {"^W erases a word", "SIR ROBIN\x17LANCELOT\n", {U"SIR LANCELOT"}},
+      {"^U erases the line so far", "12\x15" "34\n", {U"34"}},
+      {"arrow and function keys leave nothing", "a\x1b[A\x1bOP\x1b[1;5Db\x1b[3~\n", {U"ab"}},
+      {"an Escape alone is dropped", "\x1b\n\x1b\x7f" "c\n", {U"", U"c"}},
+      {"a sequence at the end of a line ends with it", "\x1b[1\nx\n", {U"", U"x"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(replyLines(c.input), c.lines) << c.what;
+}
+
 TEST(LineTerminal, ARunawayLineIsCut) {
   const std::string input(LineTerminal::kMaxLineBytes + 5000, 'x');
   const auto lines = replyLines(input + "\n6\n");

@@ -93,13 +93,26 @@ class PseudoTerminal : public ::testing::Test {
     ioctl(master_, TIOCSWINSZ, &size);
   }
 
+  // Takes the terminal over again, as the program would start on it now,
+  // with `modes` set on it first when given.
+  void reopen(Colors colors, const termios* modes = nullptr) {
+    terminal_.reset();
+    if (modes != nullptr) {
+      ASSERT_EQ(tcsetattr(slave_, TCSANOW, modes), 0);
+    }
+    terminal_ = NcursesTerminal::open(in_, out_, "xterm-256color", colors);
+    ASSERT_NE(terminal_, nullptr);
+    drain();
+  }
+
   // Every cell of curses's window holds the model's character and look,
-  // and the cursor stands where the model has it.
-  void expectDrawn(const Screen& model) {
-    for (int row = 0; row < Screen::kRows; ++row) {
+  // and the cursor stands where the model has it; on a short terminal, the
+  // cells of the window's rows, from its top row.
+  void expectDrawn(const Screen& model, RowWindow window = {}) {
+    for (int row = window.first; row < window.first + window.count; ++row) {
       for (int column = 0; column < Screen::kColumns; ++column) {
         cchar_t cell;
-        ASSERT_EQ(mvwin_wch(stdscr, row, column, &cell), OK);
+        ASSERT_EQ(mvwin_wch(stdscr, row - window.first, column, &cell), OK);
         wchar_t text[CCHARW_MAX + 1] = {};
         attr_t attrs = 0;
         short pair = 0;
@@ -111,7 +124,14 @@ class PseudoTerminal : public ::testing::Test {
         ASSERT_EQ(attrs & (A_BOLD | A_BLINK), look.attrs) << row << "," << column;
       }
     }
-    wmove(stdscr, model.cursorRow, model.cursorColumn);  // mvwin_wch moved it
+    wmove(stdscr, model.cursorRow - window.first, model.cursorColumn);  // mvwin_wch moved it
+  }
+  void expectCursorAt(int row, int column) {
+    int y = 0;
+    int x = 0;
+    getyx(stdscr, y, x);
+    EXPECT_EQ(y, row);
+    EXPECT_EQ(x, column);
   }
 
   int master_ = -1;
@@ -305,6 +325,120 @@ TEST_F(PseudoTerminal, TooSmallShowsANoticeAndTheScreenComesBack) {
   EXPECT_FALSE(terminal_->showingNotice());
   expectDrawn(screen);
   EXPECT_NE(drain().find("LAST ROW"), std::string::npos);
+}
+
+TEST_F(PseudoTerminal, TwentyFourRowsShowTheRowsThatHoldTheCursor) {
+  Screen screen;
+  for (int row = 0; row < Screen::kRows; ++row) {
+    write(screen, row, 0, U"ROW " + utf8::decode(std::to_string(row + 1)), row == 24 ? 10 : 7);
+  }
+  screen.cursorRow = 10;
+  screen.cursorColumn = 5;
+  resize(24, 80);
+  terminal_->idle();
+  terminal_->show(screen);
+  EXPECT_FALSE(terminal_->showingNotice());
+  expectDrawn(screen, {0, 24});
+  expectCursorAt(10, 5);
+  drain();
+
+  // The cursor on the bottom row: rows 2-25 are shown.
+  screen.cursorRow = 24;
+  terminal_->show(screen);
+  expectDrawn(screen, {1, 24});
+  expectCursorAt(23, 5);
+  EXPECT_NE(drain().find("ROW 25"), std::string::npos);
+  // A change on the hidden top row sends nothing, nor does showing it again.
+  write(screen, 0, 0, U"TOP");
+  terminal_->show(screen);
+  terminal_->show(screen);
+  EXPECT_EQ(drain(), "");
+
+  // Back above the bottom row: the top row comes back with its change.
+  screen.cursorRow = 3;
+  terminal_->show(screen);
+  expectDrawn(screen, {0, 24});
+  EXPECT_NE(drain().find("TOP"), std::string::npos);
+
+  // Taller: the whole screen at once; shorter again: the window.
+  resize(25, 80);
+  terminal_->idle();
+  expectDrawn(screen);
+  screen.cursorRow = 24;
+  terminal_->show(screen);
+  resize(24, 80);
+  terminal_->idle();
+  expectDrawn(screen, {1, 24});
+  expectCursorAt(23, 5);
+
+  resize(23, 80);  // below 24 rows the notice stays
+  terminal_->idle();
+  EXPECT_TRUE(terminal_->showingNotice());
+  resize(24, 79);
+  terminal_->idle();
+  EXPECT_TRUE(terminal_->showingNotice());
+}
+
+TEST_F(PseudoTerminal, WithoutColoursTheHighlightsAreAttributes) {
+  reopen(Colors::None);
+  Screen screen;
+  write(screen, 0, 0, U"PLAIN TEXT");
+  write(screen, 1, 0, U" 12 SHIELD,small,wooden", 10);
+  write(screen, 2, 0, U"DISK FULL", 15);
+  write(screen, 3, 0, U"DONE!", 26);
+  write(screen, 4, 0, U"TRADING POST", 27);
+  terminal_->show(screen);
+  const auto lookAt = [](int row) {
+    cchar_t cell;
+    mvwin_wch(stdscr, row, 1, &cell);
+    wchar_t text[CCHARW_MAX + 1] = {};
+    attr_t attrs = 0;
+    short pair = 0;
+    getcchar(&cell, text, &attrs, &pair, nullptr);
+    return CursesLook{pair, attrs & (A_BOLD | A_BLINK | A_REVERSE | A_UNDERLINE)};
+  };
+  EXPECT_EQ(lookAt(0), (CursesLook{0, A_NORMAL}));
+  EXPECT_EQ(lookAt(1), (CursesLook{0, A_BOLD}));
+  EXPECT_EQ(lookAt(2), (CursesLook{0, A_BOLD}));
+  EXPECT_EQ(lookAt(3), (CursesLook{0, A_BOLD | A_REVERSE}));
+  EXPECT_EQ(lookAt(4), (CursesLook{0, A_BOLD | A_REVERSE}));
+
+  const std::string sent = drain();
+  EXPECT_NE(sent.find("SHIELD,small,wooden"), std::string::npos);
+  for (int colour = 30; colour <= 49; ++colour) {
+    EXPECT_FALSE(hasSgrParameter(sent, std::to_string(colour))) << colour;
+  }
+  for (int colour = 90; colour <= 107; ++colour) {
+    EXPECT_FALSE(hasSgrParameter(sent, std::to_string(colour))) << colour;
+  }
+  EXPECT_TRUE(hasSgrParameter(sent, "1")) << "bold";
+  EXPECT_TRUE(hasSgrParameter(sent, "7")) << "reverse";
+  EXPECT_FALSE(hasSgrParameter(sent, "5")) << "no blinking either";
+}
+
+TEST_F(PseudoTerminal, TheTerminalsOwnEditingCharacters) {
+  // stty erase ^A kill ^X werase ^B, set before the program starts.
+  termios modes{};
+  ASSERT_EQ(tcgetattr(slave_, &modes), 0);
+  modes.c_cc[VERASE] = 0x01;
+  modes.c_cc[VKILL] = 0x18;
+  modes.c_cc[VWERASE] = 0x02;
+  reopen(Colors::Shown, &modes);
+  // The settings, the usual keys beside them, and escape sequences the
+  // terminal description does not know, which leave nothing.
+  type("\x01\x18\x02\x15\x17\x7f" "a\x1b[1;9A\x1b[99~\x1b[[Ab\r");
+  const std::vector<Key::Kind> expected = {
+      Key::Kind::Erase,     Key::Kind::EraseLine, Key::Kind::EraseWord, Key::Kind::EraseLine,
+      Key::Kind::EraseWord, Key::Kind::Erase,     Key::Kind::Character, Key::Kind::Character,
+      Key::Kind::Enter,
+  };
+  std::u32string typed;
+  for (Key::Kind want : expected) {
+    const Key got = terminal_->readKey();
+    EXPECT_EQ(got.kind, want);
+    if (got.kind == Key::Kind::Character) typed.push_back(got.ch);
+  }
+  EXPECT_EQ(typed, U"ab");
 }
 
 TEST_F(PseudoTerminal, TheTerminalIsRestoredAtTheEnd) {

@@ -25,6 +25,8 @@ Key ScriptedTerminal::readKey() {
   if (next_ < current_.size()) {
     const char32_t ch = current_[next_++];
     if (ch == U'\b') return Key{Key::Kind::Erase, 0};
+    if (ch == U'\x17') return Key{Key::Kind::EraseWord, 0};  // ^W
+    if (ch == U'\x15') return Key{Key::Kind::EraseLine, 0};  // ^U
     return Key{Key::Kind::Character, ch};
   }
   inReply_ = false;

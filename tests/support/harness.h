@@ -29,9 +29,9 @@ struct RunawayOutput : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Keys from a list of reply lines; each line ends with Enter. When the
-// script runs out, the input ends. Keeps the screen as it stood each time a
-// reply was asked for.
+// Keys from a list of reply lines; each line ends with Enter, and "\b", ^W
+// and ^U in a line are the erasing keys. When the script runs out, the
+// input ends. Keeps the screen as it stood each time a reply was asked for.
 class ScriptedTerminal : public Terminal {
  public:
   void show(const Screen& screen) override {

@@ -1,0 +1,51 @@
+#!/bin/bash
+# Editing a reply in a real terminal: Ctrl-W erases the last word, Ctrl-U
+# the whole reply, the terminal's own erase, kill and word-erase characters
+# (stty) work as well, and cursor keys, function keys and keys with Ctrl or
+# Alt held leave nothing in the reply.
+set -u
+BIN=$(realpath "$1")
+. "$(dirname "$0")/tmux_lib.sh"
+
+# Waits until the prompt row shows exactly $1 with the cursor after it.
+expect_reply_row() {
+  for ((i = 0; i < 200; i++)); do
+    [ "$(screen | sed -n 12p)" = "$1" ] && [ "$(pane '#{cursor_x},#{cursor_y}')" = "$2,11" ] &&
+      return 0
+    sleep 0.05
+  done
+  fail "the prompt row is not \"$1\" with the cursor at column $2"
+}
+
+start_pane "stty erase ^A kill ^X werase ^T && cd \"$(mktemp -d)\" && \"$BIN\"; echo \"EXITED \$?\""
+wait_for "ENTER 1-6?"
+
+keys "12 34"
+expect_reply_row "ENTER 1-6? 12 34" 16
+keys C-w
+expect_reply_row "ENTER 1-6? 12" 14  # the blank before the word stays
+keys 5
+expect_reply_row "ENTER 1-6? 12 5" 15
+keys C-u
+expect_reply_row "ENTER 1-6?" 11
+
+# The terminal's own characters.
+keys "77"
+keys C-x
+expect_reply_row "ENTER 1-6?" 11
+keys "8 9"
+keys C-t
+expect_reply_row "ENTER 1-6? 8" 13
+keys C-a
+expect_reply_row "ENTER 1-6? 8" 12
+keys BSpace
+expect_reply_row "ENTER 1-6?" 11
+
+# Keys that are no characters.
+keys Up Down Left Right Home End PageUp PageDown IC DC F1 F5 F12 C-Left S-Right M-Up M-x C-F3
+keys 6
+expect_reply_row "ENTER 1-6? 6" 12
+keys Enter
+wait_for "EXITED 0"
+expect_restored
+echo "PASS"
