@@ -6,21 +6,13 @@ set -u
 
 CHARGEN=$(realpath "$1")
 HERE=$(cd "$(dirname "$0")" && pwd)
-
-if ! command -v cupsd >/dev/null || ! command -v lpadmin >/dev/null; then
-  echo "SKIP: the print server is not installed"
-  exit 77
-fi
-if [ "$(id -u)" -ne 0 ]; then
-  echo "SKIP: a private print server needs root"
-  exit 77
-fi
+source "$HERE/cups/private_cups.sh"
+cups_require
 
 WORK=$(mktemp -d)
 RECORDER_PID=""
 MUTE_PID=""
 TRICKLE_PID=""
-source "$HERE/cups/private_cups.sh"
 
 stop_recorder() {
   if [ -n "$RECORDER_PID" ]; then

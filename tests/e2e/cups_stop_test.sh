@@ -6,20 +6,12 @@
 set -u
 BIN=$(realpath "$1")
 HERE=$(cd "$(dirname "$0")" && pwd)
-
-if ! command -v cupsd >/dev/null || ! command -v lpadmin >/dev/null; then
-  echo "SKIP: the print server is not installed"
-  exit 77
-fi
-if [ "$(id -u)" -ne 0 ]; then
-  echo "SKIP: a private print server needs root"
-  exit 77
-fi
+source "$HERE/cups/private_cups.sh"
+cups_require
 
 . "$HERE/tmux_lib.sh"
 WORK=$(mktemp -d)
 TRICKLE_PID=""
-source "$HERE/cups/private_cups.sh"
 cleanup() {
   [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
   if [ -n "$TRICKLE_PID" ]; then

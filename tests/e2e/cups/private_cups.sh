@@ -5,6 +5,18 @@
 # every client at it. cups_stop: stops it again (safe to call twice).
 
 CUPS_PID=""
+
+# cups_require: skips the test (exit 77) where no private server can run.
+cups_require() {
+  if ! command -v cupsd >/dev/null || ! command -v lpadmin >/dev/null; then
+    echo "SKIP: the print server is not installed"
+    exit 77
+  fi
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: a private print server needs root"
+    exit 77
+  fi
+}
 CUPS_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # The server runs its programs only from directories that root owns and
