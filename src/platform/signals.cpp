@@ -230,13 +230,13 @@ WaitEnd waitUntil(std::chrono::steady_clock::time_point deadline, int fd, short 
   const int ready = ::ppoll(fds, count, &timeout, nullptr);
   const bool interrupted = ready < 0 && errno == EINTR;
   if (ready < 0 && !interrupted) return WaitEnd::Deadline;  // rather than have the caller spin
-  if (wakeFd >= 0 && (interrupted || (fds[0].revents & POLLIN) != 0)) {
-    // The bytes of the signals that woke this wait; one wait per wake.
+  if (interrupted || (wakeFd >= 0 && (fds[0].revents & POLLIN) != 0)) {
+    // The bytes of the signals that woke this wait: one wait per wake.
     char sink[64];
-    while (::read(wakeFd, sink, sizeof sink) > 0) {
+    while (wakeFd >= 0 && ::read(wakeFd, sink, sizeof sink) > 0) {
     }
+    return WaitEnd::Signal;
   }
-  if (interrupted || (wakeFd >= 0 && (fds[0].revents & POLLIN) != 0)) return WaitEnd::Signal;
   if (stopRequested()) return WaitEnd::Signal;
   if (fd >= 0 && fds[fdAt].revents != 0) return WaitEnd::Ready;
   return WaitEnd::Deadline;
