@@ -4,7 +4,9 @@
 //    curses program (bare_ncurses) measured the same way, as the floor;
 //  - the bytes the curses backend sends for a full drawing of the menu and
 //    for redraws after small changes;
-//  - the CPU time a pause of 1000 counts takes (it must sleep).
+//  - the CPU time a pause of 1000 counts takes (it must sleep), and the CPU
+//    time of the real program through a scripted session with 8 s of
+//    pauses on a pseudo-terminal.
 // Usage: startup [runs [program]]   (build/bench/startup; the program is
 // build/chargen unless given)
 #include <fcntl.h>
@@ -262,6 +264,17 @@ double pauseCpuMs(int counts) {
   return ms(after) - ms(before);
 }
 
+// A session on the real program with its replies typed ahead once the
+// title shows: a character created, the trading post (three purchases,
+// three items asked for in the wrong booth, two sold back, one refusal),
+// a save and menu choice 6. Its pauses add up to 8 s (the title 1 s, the
+// booths 3 x 1 s, "DONE!" 2 x 1 s, the refusal 2 s), so nearly all of the
+// run is spent waiting.
+const char* const kPausedSessionReplies =
+    "1\rT\r17\r0\r12\r13\r14\r15\r16\r\r\r7\r3\r1\rBENCH\r\r\r"
+    "3\r6\rM\r29\r29\r29\r999\r999\r999\rR\r29\rY\rR\r29\rY\rR\r1\r"
+    "M\rM\rN\r12\r4\rBENCH\r6\r";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -293,6 +306,14 @@ int main(int argc, char** argv) {
   printDrawingBytes();
 
   std::printf("\nA pause of 1000 counts: %.2f ms of CPU\n", pauseCpuMs(1000));
+
+  const int sessions = std::max(1, runs / 5);
+  Series session;
+  for (int i = 0; i < sessions; ++i) {
+    session.add(runOnTerminal(chargen, directory, "VERSION", "VERSION", kPausedSessionReplies));
+  }
+  std::printf("A scripted session with 8 s of pauses: %.2f ms of CPU (median of %d%s)\n",
+              median(session.cpu), sessions, session.failures ? ", some runs failed" : "");
   std::filesystem::remove_all(directory);
   return 0;
 }

@@ -91,10 +91,7 @@ int main(int argc, char* argv[]) {
 
   if (const int signal = signals::stopSignal(); signal != 0) {
     std::fprintf(stderr, "chargen: stopped by signal %d (%s).\n", signal, strsignal(signal));
-    // End as the signal would have, so that a calling shell sees it.
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-    return 128 + signal;
+    signals::endAs(signal);  // so that a calling shell sees it
   }
   if (outcome == Outcome::InputEnded) {
     std::fprintf(stderr, "chargen: the input has ended; the program stops.\n");

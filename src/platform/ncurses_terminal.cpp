@@ -100,6 +100,7 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
   signals::installStopHandlers();
   signals::installSuspendHandler();
   signals::installCrashHandlers();
+  signals::installResizeHandler();  // wakes a pause; curses's handler still runs
   signals::setEmergencyRestore(&terminal->restore_);
   return terminal;
 }
@@ -140,6 +141,7 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
 NcursesTerminal::~NcursesTerminal() {
   signals::setEmergencyRestore(nullptr);
   signals::removeSuspendHandler();
+  signals::removeResizeHandler();
   endwin();
   delscreen(curses_);
 }

@@ -1,17 +1,26 @@
-// Signals that ask the program to stop (SIGINT, SIGTERM, SIGHUP) only set a
-// flag here; the input loop and the pause see it and end the program
-// through the normal path, so the terminal is always restored. A suspend
-// request (SIGTSTP) is a second flag, served by the terminal backend. The
-// flags and the emergency restore are the one piece of process-wide state:
-// a signal handler can reach nothing else.
+// Signals that ask the program to stop only set a flag here; the input loop
+// and the pause see it and end the program through the normal path, so the
+// terminal is always restored. A suspend request (SIGTSTP) is a second
+// flag, served by the terminal backend. Every handler here also wakes a
+// sleeping wait (waitUntil), so that a wait never has to look at the flags
+// in slices. The flags, the wake pipe and the emergency restore are the one
+// piece of process-wide state: a signal handler can reach nothing else.
 #pragma once
 
+#include <poll.h>
 #include <termios.h>
 
+#include <chrono>
 #include <cstddef>
 
 namespace chargen::signals {
 
+// Every signal whose default action ends the process, other than the
+// crash signals below (and SIGKILL, which cannot be caught): SIGINT,
+// SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU,
+// SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO and SIGPWR. The first one also lets
+// output that was stopped (Ctrl-S) flow again on the program's terminal,
+// standard output and standard error: the way out writes there.
 // A second stop signal while the first is still unserved restores the
 // terminal at once and ends the program, so a stuck program can always be
 // interrupted. A signal that was ignored when the program started stays
@@ -20,6 +29,10 @@ void installStopHandlers();
 bool stopRequested();
 int stopSignal();  // the signal that asked, 0 when none
 void clearStop();  // forgets an earlier request (a fresh start in tests)
+// Ends the process as `signal` would have (the exit status a shell sees),
+// once the program has tidied up after it. No core file: it would show
+// the tidy end, not the moment the signal came.
+[[noreturn]] void endAs(int signal);
 
 // SIGTSTP sets a flag that the terminal backend takes and serves.
 void installSuspendHandler();
@@ -28,6 +41,29 @@ bool takeSuspendRequest();
 // Stops the process with the default action of SIGTSTP; returns when it
 // continues, with the flag handler back in place.
 void suspendNow();
+
+// SIGWINCH wakes a wait, so that the terminal follows a new size during a
+// pause; the action there before (curses's own) still runs. Removing puts
+// that action back.
+void installResizeHandler();
+void removeResizeHandler();
+
+// How a wait ended.
+enum class WaitEnd {
+  Deadline,  // its time has come
+  Signal,    // a stop signal (stopRequested() tells), or a suspend or size
+             // change the caller may want to serve before waiting again
+  Ready,     // the file descriptor is ready
+};
+// Sleeps in one call until `deadline`, until one of the signals above
+// comes (or came since the last wait ended), or, for `fd` >= 0, until `fd`
+// has one of `events`. Returns at once when a stop was already requested.
+WaitEnd waitUntil(std::chrono::steady_clock::time_point deadline, int fd = -1,
+                  short events = POLLIN);
+// Sleeps until `deadline` unless a stop signal comes first; true when the
+// whole time has passed. Suspend requests and size changes are left to
+// whoever serves them later.
+bool sleepUntil(std::chrono::steady_clock::time_point deadline);
 
 // What a signal handler may do to put the terminal back: write a few bytes
 // and set the saved modes, both async-signal-safe.
@@ -40,10 +76,14 @@ struct EmergencyRestore {
 };
 
 // The restore used by crash and repeated stop signals; nullptr for none.
+// It never waits on the terminal: output stopped with Ctrl-S is let flow,
+// the bytes are written without blocking (what does not fit is dropped)
+// and the modes are set at once, not after the output has drained.
 // The object must outlive its registration.
 void setEmergencyRestore(const EmergencyRestore* restore);
-// SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL: restore the terminal, then hand
-// the signal on to the action that was there before (the default: a core).
+// SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP: restore the
+// terminal, then hand the signal on to the action that was there before
+// (the default: a core).
 void installCrashHandlers();
 
 }  // namespace chargen::signals

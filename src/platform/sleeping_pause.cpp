@@ -1,9 +1,7 @@
 #include "platform/sleeping_pause.h"
 
-#include <time.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <chrono>
 
 #include "console/error.h"
 #include "platform/signals.h"
@@ -11,22 +9,13 @@
 namespace chargen {
 
 void SleepingPause::wait(int counts) {
-  // Sleep in slices so that a stop signal ends the pause within 50 ms.
-  constexpr long kSliceNs = 50'000'000L;
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
   // Waking on the clock, not on "time left", keeps a pause of its full
   // length however often a signal interrupts the sleep.
-  const long long end = static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec +
-                        static_cast<long long>(std::max(counts, 0)) * 1'000'000LL;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(counts, 0));
   for (;;) {
     if (signals::stopRequested()) throw InputEnded{"stopped by a signal"};
-    if (eachSlice_) eachSlice_();
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const long long left = end - (static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
-    if (left <= 0) return;
-    const timespec slice{0, static_cast<long>(std::min<long long>(left, kSliceNs))};
-    nanosleep(&slice, nullptr);  // EINTR: the loop looks at the flags again
+    if (onWake_) onWake_();
+    if (signals::waitUntil(deadline) == signals::WaitEnd::Deadline) return;
   }
 }
 

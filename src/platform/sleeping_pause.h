@@ -8,16 +8,17 @@
 
 namespace chargen {
 
-// Sleeps (never spins); ends early and throws InputEnded when a signal
-// asks the program to stop. `eachSlice` runs between the slices of sleep,
-// so that the terminal can follow a size change or a suspend meanwhile.
+// Sleeps in one wait for its whole length (never spins, never wakes in
+// slices); ends early and throws InputEnded when a signal asks the program
+// to stop. `onWake` runs before the sleep and whenever a suspend request or
+// a size change wakes it, so that the terminal can serve them meanwhile.
 class SleepingPause : public Pause {
  public:
-  explicit SleepingPause(std::function<void()> eachSlice = {}) : eachSlice_(std::move(eachSlice)) {}
+  explicit SleepingPause(std::function<void()> onWake = {}) : onWake_(std::move(onWake)) {}
   void wait(int counts) override;
 
  private:
-  std::function<void()> eachSlice_;
+  std::function<void()> onWake_;
 };
 
 }  // namespace chargen

@@ -1,37 +1,71 @@
 #!/bin/bash
 # Signals in a real terminal: a stop signal at a prompt or during a pause
-# ends the program with the terminal restored; a suspend gives the
-# terminal back and the screen returns when the program continues.
+# ends the program with the terminal restored (its modes as before, the
+# alternate screen left), even with the output stopped by Ctrl-S; a
+# suspend gives the terminal back and the screen returns when the program
+# continues.
 set -u
 BIN=$(realpath "$1")
 . "$(dirname "$0")/tmux_lib.sh"
 DIR=$(mktemp -d)
 
-# The pane's shell traps SIGINT, or a Ctrl-C that ends the program by
-# SIGINT would end the shell as well.
-run() { start_pane "trap : INT; cd \"$DIR\" && \"$BIN\"; echo \"EXITED \$?\""; }
+# The pane's shell traps SIGINT and SIGQUIT, or a Ctrl-C or Ctrl-\ that
+# ends the program would end the shell as well. It keeps the terminal's
+# modes from before and after the program.
+run() {
+  rm -f "$DIR/modes.before" "$DIR/modes.after"
+  start_pane "trap : INT QUIT; cd \"$DIR\" && stty -a >modes.before; \"$BIN\"; s=\$?; stty -a >modes.after; echo \"EXITED \$s\""
+}
+same_modes() {
+  cmp -s "$DIR/modes.before" "$DIR/modes.after" ||
+    fail "the terminal's modes changed: $(diff "$DIR/modes.before" "$DIR/modes.after")"
+}
 
 # A stop signal while the menu waits for a reply.
-for case in "TERM 143 Terminated" "HUP 129 Hangup" "INT 130 Interrupt"; do
+for case in "TERM 143 Terminated" "HUP 129 Hangup" "INT 130 Interrupt" "QUIT 131 Quit" \
+            "USR1 138 User defined signal 1" "PIPE 141 Broken pipe"; do
   read -r signal status name <<<"$case"
   run
   wait_for "ENTER 1-6?"
-  if [ "$signal" = INT ]; then keys C-c; else kill -"$signal" "$(program_pid)"; fi
+  case $signal in
+    INT) keys C-c ;;
+    QUIT) keys 'C-\' ;;
+    *) kill -"$signal" "$(program_pid)" ;;
+  esac
   wait_for "EXITED $status"
   expect_restored
+  same_modes
   screen | grep -qF "chargen: stopped by signal" || fail "no message after SIG$signal"
   screen | grep -qF "($name)" || fail "the message does not name SIG$signal"
 done
 
 # A stop signal during the title pause.
-for case in "TERM 143" "HUP 129" "INT 130"; do
+for case in "TERM 143" "HUP 129" "INT 130" "USR1 138" "ALRM 142"; do
   read -r signal status <<<"$case"
   run
   wait_for "VERSION 1.1(BETA)"
   if [ "$signal" = INT ]; then keys C-c; else kill -"$signal" "$(program_pid)"; fi
   wait_for "EXITED $status" 2
   expect_restored
+  same_modes
 done
+
+# Output stopped with Ctrl-S, the echo of a typed key held by it: a first
+# SIGTERM ends the program all the same. Ctrl-Q afterwards lets the
+# shell's own output through, should it still be held.
+run
+wait_for "ENTER 1-6?"
+pid=$(program_pid)
+keys C-s
+keys 5
+sleep 0.3  # time for the echo to be held; the test holds either way
+kill -TERM "$pid"
+for ((i = 0; i < 200; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "SIGTERM did not end the program with its output stopped"; }
+keys C-q
+wait_for "EXITED 143"
+expect_restored
+same_modes
 
 # Suspended at the menu with Ctrl-Z and brought back with fg. The shell
 # runs it as a job (set -m), as an interactive shell would: the kernel

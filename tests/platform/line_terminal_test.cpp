@@ -1,11 +1,14 @@
 // The plain line mode over in-memory files and pipes.
 #include "platform/line_terminal.h"
 
+#include <pthread.h>
 #include <pty.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -15,6 +18,7 @@
 #include "platform/signals.h"
 #include "console/utf8.h"
 #include "support/harness.h"
+#include "support/thread_in_call.h"
 
 namespace chargen {
 namespace {
@@ -103,19 +107,24 @@ TEST(LineTerminal, AStopSignalEndsAWaitOnAPipe) {
   ASSERT_EQ(pipe(pipeEnds), 0);
   std::FILE* in = fdopen(pipeEnds[0], "r");
   LineTerminal terminal(in, stdout);
+  const pthread_t reader = pthread_self();
+  const pid_t readerTid = gettid();
   std::promise<void> answered;
+  std::atomic<bool> rescued{false};
   std::thread sender([&, done = answered.get_future()] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ::kill(::getpid(), SIGINT);
-    // Should the signal go unnoticed, a key arrives after all and the
-    // test sees it instead of hanging.
-    if (done.wait_for(std::chrono::seconds(3)) == std::future_status::timeout) {
+    // The signal must come while the read is blocked, not before it.
+    if (testing::waitUntilInSystemCall(readerTid, {SYS_read})) pthread_kill(reader, SIGINT);
+    // Should the read go on after the signal (a handler with SA_RESTART),
+    // a line arrives after all, so that the test fails instead of hanging.
+    if (done.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+      rescued = true;
       (void)!::write(pipeEnds[1], "x\n", 2);
     }
   });
   const Key key = terminal.readKey();
   answered.set_value();
   sender.join();
+  EXPECT_FALSE(rescued) << "the read did not end when the signal came";
   EXPECT_EQ(key.kind, Key::Kind::End);
   EXPECT_EQ(signals::stopSignal(), SIGINT);
   signals::clearStop();
