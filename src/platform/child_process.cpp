@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -16,10 +15,6 @@
 namespace chargen {
 
 namespace {
-
-// How long the waiting program sleeps at most before it looks at the stop
-// flag again.
-constexpr auto kSlice = std::chrono::milliseconds(100);
 
 // One message on the pipe; smaller than PIPE_BUF, so written whole.
 struct Message {
@@ -65,6 +60,16 @@ void prepareChildSignals() {
   _exit(0);
 }
 
+signals::WaitEnd waitForChild(int fd, std::chrono::steady_clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline -
+                                                                  std::chrono::steady_clock::now());
+  if (left.count() <= 0) return signals::WaitEnd::Deadline;
+  pollfd wanted{fd, POLLIN, 0};
+  const int ready = poll(&wanted, 1, static_cast<int>(left.count()));
+  if (ready > 0) return signals::WaitEnd::Ready;
+  return ready == 0 ? signals::WaitEnd::Deadline : signals::WaitEnd::Signal;
+}
+
 void endChild(pid_t child) {
   kill(child, SIGKILL);
   while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
@@ -101,16 +106,16 @@ ChildOutcome runInChild(std::chrono::steady_clock::time_point deadline, OnStopSi
       outcome.end = ChildEnd::Stopped;
       break;
     }
-    const auto left = deadline - std::chrono::steady_clock::now();
-    if (left <= std::chrono::steady_clock::duration::zero()) {
+    // One sleep until the child speaks, the deadline or a signal; a stop
+    // that the clean-up is let finish through stays requested, so that
+    // wait listens to the child alone.
+    const signals::WaitEnd woke = signals::stopRequested() ? waitForChild(fds[0], deadline)
+                                                           : signals::waitUntil(deadline, fds[0]);
+    if (woke == signals::WaitEnd::Deadline) {
       outcome.end = ChildEnd::TimedOut;
       break;
     }
-    const auto slice = std::min<std::chrono::steady_clock::duration>(left, kSlice);
-    pollfd wanted{fds[0], POLLIN, 0};
-    const int ready = poll(
-        &wanted, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(slice).count()));
-    if (ready <= 0) continue;  // the slice is over, or a signal came
+    if (woke == signals::WaitEnd::Signal) continue;  // a stop is seen above
     const ssize_t n = read(fds[0], &message, sizeof message);
     if (n < 0 && errno == EINTR) continue;
     if (n != sizeof message) {
