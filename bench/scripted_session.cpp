@@ -21,6 +21,7 @@ double cpuMilliseconds() {
 }
 
 std::vector<std::string> sessionReplies() {
+  // clang-format off
   std::vector<std::string> r = {
       "1", "T", "17", "0", "12", "13", "14", "15", "16",  // typed scores
       "", "",                                             // male, race first
@@ -30,6 +31,7 @@ std::vector<std::string> sessionReplies() {
       "6",                                                // MISC
       "M",                                                // the second page
   };
+  // clang-format on
   for (int i = 0; i < 20; ++i) r.push_back("29");         // twenty torches
   r.insert(r.end(), {"M", "M", "N", "12", "4", "BENCH", "6"});
   return r;

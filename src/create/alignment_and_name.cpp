@@ -11,6 +11,7 @@ constexpr bool Y = true;
 constexpr bool N = false;
 
 // By class index from 1, then alignment index from 1.
+// clang-format off
 constexpr bool kAlignmentsByClass[cls::kCount + 1][kAlignmentCount + 1] = {
     //     LG NG CG LN N  CN LE NE CE
     {N,    N, N, N, N, N, N, N, N, N},
@@ -25,6 +26,7 @@ constexpr bool kAlignmentsByClass[cls::kCount + 1][kAlignmentCount + 1] = {
     {N,    N, N, N, N, N, N, Y, Y, Y},  // ASSASSIN
     {N,    Y, N, N, Y, N, N, Y, N, N},  // MONK
 };
+// clang-format on
 
 constexpr int kChaoticNeutral = 6;
 

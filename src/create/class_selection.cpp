@@ -13,6 +13,7 @@ namespace {
 constexpr float o = -kUnbounded;  // no minimum
 
 // By class index from 1; columns -, STR, INT, WIS, DEX, CON, CHA.
+// clang-format off
 constexpr std::array<float, 7> kClassMinimums[cls::kCount + 1] = {
     {o, o, o, o, o, o, o},
     {o, 6, 5, 9, o, 6, 6},       // CLERIC
@@ -26,6 +27,7 @@ constexpr std::array<float, 7> kClassMinimums[cls::kCount + 1] = {
     {o, 12, 11, 6, 12, 6, o},    // ASSASSIN
     {o, 6, 5, 15, 15, 11, 6},    // MONK
 };
+// clang-format on
 
 constexpr int kNoClassPause = 2000;
 

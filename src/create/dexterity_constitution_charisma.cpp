@@ -12,6 +12,7 @@ constexpr FieldList<3> kDexterityFields = {&Character::dexReactionAdjustment,
                                            &Character::dexMissileAdjustment,
                                            &Character::dexDefenseAdjustment};
 
+// clang-format off
 constexpr RuleRow<1, 3> kDexterityTable[] = {
     // dexterity          reaction missile defense
     {{atMost(3)},         {-3, -3,  4}},
@@ -25,11 +26,13 @@ constexpr RuleRow<1, 3> kDexterityTable[] = {
     {{exactly(18)},       { 3,  3, -4}},
     {{exactly(19)},       { 4,  4, -5}},
 };
+// clang-format on
 
 constexpr FieldList<5> kDexteritySkillFields = {
     &Character::pickPockets, &Character::openLocks, &Character::findTraps,
     &Character::moveSilently, &Character::hideInShadows};
 
+// clang-format off
 constexpr RuleRow<1, 5> kDexteritySkillTable[] = {
     // dexterity     pockets locks traps silent shadows
     {{below(10)},    {-15, -10, -10, -20, -10}},
@@ -44,13 +47,17 @@ constexpr RuleRow<1, 5> kDexteritySkillTable[] = {
     {{exactly(18)},  { 10,  15,   5,  10,  10}},
     {{exactly(19)},  { 10,  15,   5,  10,  10}},
 };
+// clang-format on
 
+// clang-format off
 constexpr FieldList<8> kThiefSkillFields = {
     &Character::pickPockets,   &Character::openLocks, &Character::findTraps,
     &Character::moveSilently,  &Character::hideInShadows, &Character::hearNoise,
     &Character::climbWalls,    &Character::readLanguages};
+    // clang-format on
 
 // Added to the skills, by race index from 1.
+// clang-format off
 constexpr std::array<float, 8> kRacialThiefAdjustments[race::kCount + 1] = {
     // pockets locks traps silent shadows noise climb read
     {},                                     // no race
@@ -62,11 +69,13 @@ constexpr std::array<float, 8> kRacialThiefAdjustments[race::kCount + 1] = {
     { -5,  5,  5,  0,  0,  5,   5, -10},    // HALF-ORC
     {  0,  0,  0,  0,  0,  0,   0,   0},    // HUMAN
 };
+// clang-format on
 
 constexpr FieldList<3> kConstitutionFields = {&Character::hitPointAdjustment,
                                               &Character::systemShock,
                                               &Character::resurrectionSurvival};
 
+// clang-format off
 constexpr RuleRow<1, 3> kConstitutionTable[] = {
     // constitution  hit points shock resurrection
     {{exactly(3)},   {-2, 35, 40}},
@@ -85,6 +94,7 @@ constexpr RuleRow<1, 3> kConstitutionTable[] = {
     {{exactly(16)},  { 2, 95, 96}},
     {{exactly(17)},  { 2, 97, 98}},
 };
+// clang-format on
 
 // After the table, every step whose condition holds, in this order.
 enum class StepFor { EveryClass, FighterClasses };
@@ -96,6 +106,7 @@ struct ConstitutionStep {
   float value;
 };
 
+// clang-format off
 constexpr ConstitutionStep kConstitutionSteps[] = {
     {exactly(17), StepFor::FighterClasses, &Character::hitPointAdjustment, 3},
     {above(17),   StepFor::EveryClass,     &Character::hitPointAdjustment, 2},
@@ -104,10 +115,12 @@ constexpr ConstitutionStep kConstitutionSteps[] = {
     {exactly(18), StepFor::FighterClasses, &Character::hitPointAdjustment, 4},
     {exactly(19), StepFor::FighterClasses, &Character::hitPointAdjustment, 5},
 };
+// clang-format on
 
 constexpr FieldList<3> kCharismaFields = {&Character::maxHenchmen, &Character::loyaltyBase,
                                           &Character::chaReactionAdjustment};
 
+// clang-format off
 constexpr RuleRow<1, 3> kCharismaTable[] = {
     // charisma           henchmen loyalty reaction
     {{exactly(3)},        { 1, -30, -25}},
@@ -125,6 +138,7 @@ constexpr RuleRow<1, 3> kCharismaTable[] = {
     {{exactly(17)},       {10,  30,  30}},
     {{exactly(18)},       {15,  40,  35}},
 };
+// clang-format on
 
 }  // namespace
 

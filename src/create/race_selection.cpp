@@ -15,6 +15,7 @@ namespace {
 constexpr float o = -kUnbounded;  // no minimum
 
 // By race index from 1; columns -, STR, INT, WIS, DEX, CON, CHA.
+// clang-format off
 constexpr std::array<float, 7> kRaceMinimums[race::kCount + 1] = {
     {o, o, o, o, o, o, o},
     {o, 8, o, o, o, 12, o},  // DWARF
@@ -25,11 +26,13 @@ constexpr std::array<float, 7> kRaceMinimums[race::kCount + 1] = {
     {o, 6, o, o, o, 13, o},  // HALF-ORC
     {o, o, o, o, o, o, o},   // HUMAN
 };
+// clang-format on
 
 constexpr bool Y = true;
 constexpr bool N = false;
 
 // By class index from 1, then race index from 1.
+// clang-format off
 constexpr bool kCombinations[cls::kCount + 1][race::kCount + 1] = {
     //   DWARF ELF GNOME H-ELF HFLNG H-ORC HUMAN
     {N,  N, N, N, N, N, N, N},
@@ -44,6 +47,7 @@ constexpr bool kCombinations[cls::kCount + 1][race::kCount + 1] = {
     {N,  Y, Y, Y, Y, N, Y, Y},  // ASSASSIN
     {N,  N, N, N, N, N, N, Y},  // MONK
 };
+// clang-format on
 
 // With the class chosen first, a race is also withheld where its own
 // adjustment would take a score below the class's minimum.

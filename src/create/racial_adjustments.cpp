@@ -30,6 +30,7 @@ constexpr float N = kNone;
 // By race index from 1. Changes and maxima by ability from 1 (strength,
 // intelligence, wisdom, dexterity, constitution, charisma); the limits as
 // {strength cap, percentile cap}.
+// clang-format off
 constexpr RaceAdjustment kRaceAdjustments[race::kCount + 1] = {
     // change                   male     female   maximum                    half-orc
     {{0, 0, 0, 0, 0, 0, 0},   {N, N},  {N, N},  {N, N, N, N, N, N, N},     false},
@@ -41,6 +42,7 @@ constexpr RaceAdjustment kRaceAdjustments[race::kCount + 1] = {
     {{0, 0, 0, 0, 0, +1, -2}, {N, 99}, {N, 75}, {N, N, 17, 14, 14, N, 12}, true},  // HALF-ORC
     {{0, 0, 0, 0, 0, 0, 0},   {N, N},  {N, N},  {N, N, N, N, N, N, N},     false},  // HUMAN
 };
+// clang-format on
 
 // An 18 goes to the top percentile (the sex limit cuts it next), a 17
 // becomes an 18 with a fresh percentile, anything lower gains 1. A typed

@@ -15,6 +15,7 @@ struct GoldDice {
 };
 
 // By class index from 1. The MONK's factor is a fraction: a plain 1 to 4.
+// clang-format off
 constexpr GoldDice kStartingGold[cls::kCount + 1] = {
     {0, 0},    // no class
     {3, 6},    // CLERIC
@@ -28,6 +29,7 @@ constexpr GoldDice kStartingGold[cls::kCount + 1] = {
     {2, 6},    // ASSASSIN
     {5, 0.4f}, // MONK
 };
+// clang-format on
 
 }  // namespace
 

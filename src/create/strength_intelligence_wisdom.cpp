@@ -13,6 +13,7 @@ constexpr FieldList<5> kStrengthFields = {
 
 // Keyed by strength and exceptional strength; the percentile only counts
 // for a strength of exactly 18.
+// clang-format off
 constexpr RuleRow<2, 5> kStrengthTable[] = {
     // strength          exceptional          hit  dmg  weight doors bars
     {{below(4),          any()},              {-3, -1, -350, 1, 0}},
@@ -31,11 +32,13 @@ constexpr RuleRow<2, 5> kStrengthTable[] = {
     {{exactly(18),       aboveBelow(90, 100)},{ 2,  5, 2000, 4, 35}},
     {{exactly(18),       exactly(100)},       { 3,  6, 3000, 5, 40}},
 };
+// clang-format on
 
 constexpr FieldList<3> kIntelligenceFields = {
     &Character::chanceToKnowSpell, &Character::minSpellsPerLevel, &Character::maxSpellsPerLevel};
 
 // A maximum of -1 means no limit ("ALL" on the sheet).
+// clang-format off
 constexpr RuleRow<1, 3> kIntelligenceTable[] = {
     // intelligence        know min max
     {{below(10)},          {35,  4,  6}},
@@ -46,6 +49,7 @@ constexpr RuleRow<1, 3> kIntelligenceTable[] = {
     {{exactly(18)},        {85,  9, 18}},
     {{exactly(19)},        {95, 10, -1}},
 };
+// clang-format on
 
 constexpr FieldList<1> kMagicalAttackFields = {&Character::magicalAttackAdjustment};
 

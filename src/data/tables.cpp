@@ -211,12 +211,14 @@ struct DepartmentShape {
   int items;
   int extraNumbers;
 };
+// clang-format off
 constexpr DepartmentShape kShapes[kDepartments] = {
     {"ARMOR", 14, 1},     {"ARMS", 52, 3},        {"CLOTHING", 11, 0},
     {"HERBS", 3, 0},      {"LIVESTOCK", 21, 0},   {"MISC", 29, 0},
     {"PROVISIONS", 10, 0}, {"RELIGIOUS ITEMS", 6, 0}, {"TACK AND HARNESS", 9, 0},
     {"TRANSPORT", 10, 0},
 };
+// clang-format on
 
 class Reader {
  public:

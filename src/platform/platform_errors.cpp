@@ -17,6 +17,7 @@ using E = ErrorCode;
 
 // A failure not in the table is a file access error (75), which the handler
 // reports with its generic message.
+// clang-format off
 constexpr Row kRows[] = {
     // errno        reading           saving             listing
     {ENOENT,        E::FileNotFound,  E::BadFileName,    E::PathNotFound},
@@ -40,6 +41,7 @@ constexpr Row kRows[] = {
     {ENOMEDIUM,     E::DiskNotReady,  E::DiskNotReady,   E::DiskNotReady},
     {EBADF,         E::BadFileNumber, E::BadFileNumber,  E::BadFileNumber},
 };
+// clang-format on
 
 }  // namespace
 

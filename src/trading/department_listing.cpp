@@ -18,6 +18,7 @@ struct DepartmentLayout {
   int zoneMovesBeforePrice;  // MISC has longer names: its prices stand further right
 };
 
+// clang-format off
 constexpr std::array<DepartmentLayout, kDepartments + 1> kLayouts = {{
     {"", 0, 0},  // departments count from 1
     {"       ARMOR",            14, 1},
@@ -31,6 +32,7 @@ constexpr std::array<DepartmentLayout, kDepartments + 1> kLayouts = {{
     {"     TACK AND HARNESS",    9, 1},
     {"      TRANSPORT",         10, 1},
 }};
+// clang-format on
 
 constexpr int kPageStep = 17;         // a following page: the repeated item and 17 more
 constexpr int kRestartPageLast = 17;  // after the end the pages start again at 1 to 17

@@ -20,6 +20,7 @@ struct RefundTerms {
   const char* notOwnedReply;
 };
 
+// clang-format off
 constexpr std::array<RefundTerms, kDepartments + 1> kRefundTerms = {{
     {0.0f,  0.0f,  ""},  // departments count from 1
     {0.9f,  0.09f, "GOOD! THEN BRING IT WITH YOU NEXT TIME!"},
@@ -33,6 +34,7 @@ constexpr std::array<RefundTerms, kDepartments + 1> kRefundTerms = {{
     {0.75f, 0.2f,  "LET ME KNOW WHEN YOU FIND IT"},
     {0.9f,  0.08f, "FORGOT TO LOCK IT UP HUH? SORRY,BUT WE'RE NOT LIABLE!"},
 }};
+// clang-format on
 
 // In single precision and in this order, so that the offer shown and the
 // gold added are the same number.

@@ -10,6 +10,7 @@ TEST(LineEditing, TheLastWordEndsAtBlanksAndPunctuation) {
     std::u32string typed;
     std::u32string kept;
   };
+  // clang-format off
   const Case cases[] = {
       {U"", U""},
       {U"6", U""},
@@ -23,6 +24,7 @@ TEST(LineEditing, TheLastWordEndsAtBlanksAndPunctuation) {
       {U"  ,  ", U""},             // no word at all: everything goes
       {U"a\tb", U"a\t"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(c.typed.substr(0, lastWordStart(c.typed)), c.kept);
   }

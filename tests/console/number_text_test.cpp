@@ -17,6 +17,7 @@ struct NumberCase {
 };
 
 TEST(FormatNumber, MatchesTheTableAndEdgeCases) {
+  // clang-format off
   const NumberCase cases[] = {
       {90, " 90"},           {25000, " 25000"},       {-350, "-350"},
       {0, " 0"},             {.05f, " .05"},          {.0125f, " .0125"},
@@ -30,6 +31,7 @@ TEST(FormatNumber, MatchesTheTableAndEdgeCases) {
       {0.1f + 0.2f, " .3"},  {1.0f - 0.9f, " .1"},    {2.5E-08f, " 2.5E-08"},
       {16777215, " 1.677722E+07"}, {999999.9375f, " 999999.9"},
   };
+  // clang-format on
   for (const NumberCase& c : cases) {
     EXPECT_EQ(formatNumber(c.value), c.screen) << "value " << c.value;
   }

@@ -19,6 +19,7 @@ struct NumberReply {
 
 TEST(ReplyReader, NumericReplies) {
   using S = Reply::Status;
+  // clang-format off
   const NumberReply cases[] = {
       {"", S::Accepted, 0},          {"   ", S::Accepted, 0},
       {"6", S::Accepted, 6},         {"  -1.5  ", S::Accepted, -1.5f},
@@ -36,6 +37,7 @@ TEST(ReplyReader, NumericReplies) {
       {"3.4E38", S::Accepted, 3.4E38f}, {"&8", S::Refused, 0},
       {"1E99999999999999", S::Overflow, 0},
   };
+  // clang-format on
   for (const NumberReply& c : cases) {
     const Reply reply = readReply(c.line, kNumber);
     EXPECT_EQ(reply.status, c.status) << "'" << c.line << "'";

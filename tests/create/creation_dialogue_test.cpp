@@ -38,6 +38,7 @@ TEST(TryAgain, TheFirstCharacterDecides) {
     const char* nextPrompt;
     int draws;
   };
+  // clang-format off
   const Case cases[] = {
       {"Y", "DO YOU WISH TO TRY AGAIN?", 54 + 55}, {"yes", "DO YOU WISH TO TRY AGAIN?", 109},
       {"  yes", "DO YOU WISH TO TRY AGAIN?", 109},  {"T", "STRENGTH =?", 54},
@@ -45,6 +46,7 @@ TEST(TryAgain, TheFirstCharacterDecides) {
       {"X", "IS THIS CHARACTER (M)ALE OR (F)EMALE ?", 54},
       {"", "IS THIS CHARACTER (M)ALE OR (F)EMALE ?", 54},
   };
+  // clang-format on
   for (const Case& k : cases) {
     Harness h;
     pushRolledScores(h.random, first);
@@ -296,6 +298,7 @@ TEST(OddReplies, NoReplyAtAnyPromptCrashesOrTrapsTheDialogue) {
     const char* start;
     bool typeScores;
   };
+  // clang-format off
   const Prompt prompts[] = {
       {"DO YOU WISH", false},    {"STRENGTH =", true},      {"STRENGTH BONUS", true},
       {"INTELLIGENCE =", true},  {"CHARISMA =", true},      {"IS THIS CHARACTER", false},
@@ -303,6 +306,7 @@ TEST(OddReplies, NoReplyAtAnyPromptCrashesOrTrapsTheDialogue) {
       {"WHICH ALIGNMENT", false}, {"WHAT NAME", false},     {"RETURN WHEN READY", false},
       {"HIT RETURN", false},
   };
+  // clang-format on
   for (const Prompt& p : prompts) {
     for (const std::string& reply : odd) {
       Harness h;

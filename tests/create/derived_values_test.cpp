@@ -41,6 +41,7 @@ struct StrengthCase {
 };
 
 TEST(StrengthTable, RowsBracketBoundsAndTheMonkRule) {
+  // clang-format off
   const StrengthCase cases[] = {
       {2, 0, cls::kFighter, {-3, -1, -350, 1, 0}},  // typed below 3: first row
       {3, 0, cls::kFighter, {-3, -1, -350, 1, 0}},
@@ -69,6 +70,7 @@ TEST(StrengthTable, RowsBracketBoundsAndTheMonkRule) {
       {17, 0, cls::kMonk, {0, 0, 500, 3, 13}},
       {19, 0, cls::kMonk, {0, 0, U, U, U}},          // the MONK rule even without a row
   };
+  // clang-format on
   for (const StrengthCase& k : cases) {
     Character c = untouched();
     c.abilities[1] = k.strength;
@@ -83,11 +85,13 @@ TEST(StrengthTable, RowsBracketBoundsAndTheMonkRule) {
 }
 
 TEST(IntelligenceTable, RowsAndScoresOutsideIt) {
+  // clang-format off
   const std::pair<float, std::array<float, 3>> cases[] = {
       {9, {35, 4, 6}},     {3, {35, 4, 6}},      {10, {45, 5, 7}},   {12.5f, {45, 5, 7}},
       {13, {55, 6, 9}},    {16, {65, 7, 11}},    {17, {75, 8, 14}},  {18, {85, 9, 18}},
       {19, {95, 10, -1}},  {17.5f, {U, U, U}},   {20, {U, U, U}},
   };
+  // clang-format on
   for (const auto& [intelligence, expected] : cases) {
     Character c = untouched();
     c.abilities[2] = intelligence;
@@ -247,6 +251,7 @@ TEST(ConstitutionTable, TheFighterClassesGetMoreHitPoints) {
 }
 
 TEST(CharismaTable, RowsAndScoresOutsideIt) {
+  // clang-format off
   const BodyCase cases[] = {
       {3, 0, {1, -30, -25}},  {7, 0, {3, -10, -5}},  {8, 0, {3, -5, 0}},
       {9, 0, {4, 0, 0}},      {10, 0, {4, 0, 0}},    {11, 0, {4, 0, 0}},
@@ -254,6 +259,7 @@ TEST(CharismaTable, RowsAndScoresOutsideIt) {
       {16, 0, {8, 20, 25}},   {18, 0, {15, 40, 35}}, {2, 0, {U, U, U}},
       {19, 0, {U, U, U}},     {12.5f, 0, {U, U, U}},
   };
+  // clang-format on
   for (const BodyCase& k : cases) {
     Character c = untouched();
     c.abilities[6] = k.score;

@@ -115,6 +115,7 @@ TEST(AvailableClasses, MinimumsAndTheRaceChosenFirst) {
 }
 
 TEST(AvailableAlignments, ByClassAndRenewedEachTime) {
+  // clang-format off
   const std::pair<int, const char*> cases[] = {
       {cls::kCleric, "1 2 3 4 6 7 8 9"},  {cls::kDruid, "5"},
       {cls::kFighter, "1 2 3 4 6 7 8 9"}, {cls::kPalidin, "1"},
@@ -122,6 +123,7 @@ TEST(AvailableAlignments, ByClassAndRenewedEachTime) {
       {cls::kIllusionist, "1 2 3 4 6 7 8 9"}, {cls::kThief, "2 4 6 7 8 9"},
       {cls::kAssassin, "7 8 9"},          {cls::kMonk, "1 4 7"},
   };
+  // clang-format on
   CreationState state;  // one state for all: each class starts afresh
   for (const auto& [characterClass, alignments] : cases) {
     Character c;
@@ -132,11 +134,13 @@ TEST(AvailableAlignments, ByClassAndRenewedEachTime) {
 }
 
 TEST(ListIndex, WholeFractionalNegativeAndOutOfRangeEntries) {
+  // clang-format off
   const std::pair<float, int> cases[] = {
       {1, 1},      {7, 7},       {0, 7},      {8, 7},    {99, 7},  {-1, 7},
       {-0.4f, 7},  {0.4f, 7},    {0.5f, 1},   {6.4f, 6}, {6.5f, 7}, {7.4f, 7},
       {7.5f, 7},   {1e30f, 7},   {-1e30f, 7}, {2.5f, 3},
   };
+  // clang-format on
   for (const auto& [entry, index] : cases) {
     EXPECT_EQ(listIndex(entry, race::kCount, race::kHuman), index) << entry;
   }

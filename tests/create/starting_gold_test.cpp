@@ -17,12 +17,14 @@ TEST(StartingGold, EachClassStaysInItsRangeAndTakesEveryValueNotOnlyTens) {
     float low;
     float high;
   };
+  // clang-format off
   const Range ranges[] = {
       {cls::kCleric, 3, 180},    {cls::kDruid, 3, 180},      {cls::kFighter, 5, 200},
       {cls::kPalidin, 5, 200},   {cls::kRanger, 5, 200},     {cls::kMagicUser, 2, 80},
       {cls::kIllusionist, 2, 80}, {cls::kThief, 2, 120},     {cls::kAssassin, 2, 120},
       {cls::kMonk, 5, 20},
   };
+  // clang-format on
   testing::ScriptedRandom random(7);
   for (const Range& range : ranges) {
     std::set<float> lastDigits;

@@ -73,6 +73,7 @@ TEST(CursesMapping, BlinkingOrAVisibleSubstitute) {
     bool coloured;
     attr_t chosen;
   };
+  // clang-format off
   const Case cases[] = {
       {all, -1, true, A_BLINK},
       {all, ncvBlink, true, A_REVERSE},    // blink cannot go with colour
@@ -83,6 +84,7 @@ TEST(CursesMapping, BlinkingOrAVisibleSubstitute) {
       {A_STANDOUT, -1, true, A_STANDOUT},
       {A_NORMAL, -1, true, A_NORMAL},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(blinkAttribute(c.supported, c.ncv, c.coloured), c.chosen)
         << std::hex << c.supported << " ncv " << c.ncv;

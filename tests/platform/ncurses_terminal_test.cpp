@@ -427,11 +427,13 @@ TEST_F(PseudoTerminal, TheTerminalsOwnEditingCharacters) {
   // The settings, the usual keys beside them, and escape sequences the
   // terminal description does not know, which leave nothing.
   type("\x01\x18\x02\x15\x17\x7f" "a\x1b[1;9A\x1b[99~\x1b[[Ab\r");
+  // clang-format off
   const std::vector<Key::Kind> expected = {
       Key::Kind::Erase,     Key::Kind::EraseLine, Key::Kind::EraseWord, Key::Kind::EraseLine,
       Key::Kind::EraseWord, Key::Kind::Erase,     Key::Kind::Character, Key::Kind::Character,
       Key::Kind::Enter,
   };
+  // clang-format on
   std::u32string typed;
   for (Key::Kind want : expected) {
     const Key got = terminal_->readKey();

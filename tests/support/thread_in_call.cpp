@@ -34,6 +34,7 @@ bool waitUntilInSystemCall(pid_t tid, std::initializer_list<long> numbers) {
 }
 
 std::initializer_list<long> sleepingCalls() {
+  // clang-format off
   static constexpr std::initializer_list<long> kCalls = {
       SYS_ppoll,     SYS_pselect6,   SYS_clock_nanosleep, SYS_rt_sigtimedwait,
       SYS_epoll_pwait,
@@ -41,6 +42,7 @@ std::initializer_list<long> sleepingCalls() {
       SYS_poll,      SYS_select,     SYS_nanosleep,       SYS_epoll_wait,
 #endif
   };
+  // clang-format on
   return kCalls;
 }
 

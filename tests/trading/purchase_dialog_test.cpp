@@ -18,11 +18,13 @@ TEST(PurchaseDialog, NumericRepliesBuyOnlyWhatThePageShows) {
     int buys;  // 0: the booth message
   };
   // ARMOR, one page of items 1 to 14.
+  // clang-format off
   const Case cases[] = {
       {"3.6", 4},  {"1.4", 1},    {"14", 14},  {"1 2", 12},  {"5ARROWS", 5}, {"1E1", 10},
       {"&HA", 10}, {"\"3\"", 3},  {"0.7", 0},  {"14.2", 0},  {"-3", 0},      {"&HFFFF", 0},
       {"15", 0},   {"99999", 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
     Shop shop(1000);
@@ -50,6 +52,7 @@ TEST(PurchaseDialog, LetterRepliesPageOnLeaveOrSellAndAnythingElseCountsAsMore) 
     const char* reply;
     Then then;
   };
+  // clang-format off
   const Case cases[] = {
       {"", Then::NextPage},      {"0", Then::NextPage},   {"M", Then::NextPage},
       {"more", Then::NextPage},  {"?", Then::NextPage},   {"Maybe", Then::NextPage},
@@ -57,6 +60,7 @@ TEST(PurchaseDialog, LetterRepliesPageOnLeaveOrSellAndAnythingElseCountsAsMore) 
       {"n", Then::Menu},         {"No", Then::Menu},      {"NONE", Then::Menu},
       {"R2", Then::SellPrompt},  {"r", Then::SellPrompt},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
     Shop shop(1000);

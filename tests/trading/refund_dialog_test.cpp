@@ -69,12 +69,14 @@ TEST(RefundDialog, OffersStayWithinEachDepartmentsRangeAndANewOfferIsDrawnEachTi
     float low;    // fractions of the price
     float high;
   };
+  // clang-format off
   const Range ranges[] = {
       {1, 90, 0.90f, 0.99f},  {2, 0.1f, 0.90f, 0.99f}, {3, 0.15f, 0.80f, 0.95f},
       {4, 0.2f, 0.40f, 0.70f}, {5, 0.015f, 0.92f, 1.00f}, {6, 2, 0.95f, 0.99f},
       {7, 0.05f, 0.40f, 0.90f}, {8, 1, 0.80f, 1.00f},   {9, 250, 0.75f, 0.95f},
       {10, 50, 0.90f, 0.98f},
   };
+  // clang-format on
   constexpr int kDraws = 6;
   for (const Range& range : ranges) {
     SCOPED_TRACE(range.department);

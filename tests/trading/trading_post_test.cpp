@@ -26,12 +26,14 @@ const std::vector<std::string> kDepartmentMenu = {
     kMenuPrompt,
 };
 
+// clang-format off
 const std::vector<std::string> kHeaders = {
     "       ARMOR",     "        ARMS",           "      CLOTHING",
     "        HERBS",    "     LIVESTOCK",         "      MISC",
     "     PROVISIONS",  "       RELIGIOUS ITEMS", "     TACK AND HARNESS",
     "      TRANSPORT",
 };
+// clang-format on
 
 std::vector<std::string> entranceScreen() {
   std::vector<std::string> rows = {
@@ -127,11 +129,13 @@ TEST(TradingPost, MenuRepliesOpenTheNextDepartmentOrTheOneRounded) {
     int opens;
   };
   // Each reply is given after department 5 was opened and left.
+  // clang-format off
   const Case cases[] = {
       {"", 6},    {"0", 6},    {"-3", 6},  {"0.5", 6}, {"10.5", 6}, {"10.4", 6}, {"11.5", 6},
       {"14", 6},  {"99", 6},   {"2.5", 3}, {"1.4", 1}, {"9.5", 10}, {"10", 10},  {" 7 ", 7},
       {"&H2", 2},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Shop shop;
     shop.visit({"5", "N", c.reply, "N"});
