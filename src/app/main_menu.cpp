@@ -13,6 +13,7 @@ namespace chargen {
 
 namespace {
 
+// clang-format off
 constexpr const char* kMenuLines[] = {
     "1     CREATE CHARACTER",
     "2     READ CHARACTER FROM DISK",
@@ -21,6 +22,7 @@ constexpr const char* kMenuLines[] = {
     "5     SAVE CHARACTER TO PRINTER",
     "6     EXIT TO SYSTEM",
 };
+// clang-format on
 
 constexpr int kExitChoice = 6;
 

@@ -53,6 +53,7 @@ constexpr RuleRow<1, 3> kIntelligenceTable[] = {
 
 constexpr FieldList<1> kMagicalAttackFields = {&Character::magicalAttackAdjustment};
 
+// clang-format off
 constexpr RuleRow<1, 1> kMagicalAttackTable[] = {
     {{exactly(3)}, {-3}},
     {{exactly(4)}, {-2}},
@@ -69,6 +70,7 @@ constexpr RuleRow<1, 1> kMagicalAttackTable[] = {
     {{exactly(17)}, {3}},
     {{exactly(18)}, {4}},
 };
+// clang-format on
 
 // The wisdom rows from 9 up also give the bonus spells and the failure
 // chance; below 9 those two fields are left as they were.
@@ -78,6 +80,7 @@ struct SpellRow {
   float spellFailureChance;
 };
 
+// clang-format off
 constexpr SpellRow kWisdomSpellTable[] = {
     {{exactly(9)},  "none", 20},
     {{exactly(10)}, "none", 15},
@@ -90,6 +93,7 @@ constexpr SpellRow kWisdomSpellTable[] = {
     {{exactly(17)}, "2 1st level/ 2 2nd level/ 1 3rd level", 0},
     {{exactly(18)}, "2 1st level/ 2 2nd level/ 1 3rd level/ 1 4th level", 0},
 };
+// clang-format on
 
 }  // namespace
 

@@ -19,6 +19,7 @@ struct Value {
 
 // The built-in data as one sequence, in the order it is loaded: the five
 // name lists, then department by department each item's name and numbers.
+// clang-format off
 constexpr Value kData[] = {
     "STRENGTH            ", "INTELLIGENCE        ", "WISDOM              ",
     "DEXTERITY           ", "CONSTITUTION        ", "CHARISMA            ",
@@ -204,6 +205,7 @@ constexpr Value kData[] = {
     "SHIP,war     ", 20000.0f,
     "WAGON      ", 150.0f,
 };
+// clang-format on
 
 // Department shapes: short name, item count, numbers after the price.
 struct DepartmentShape {

@@ -10,6 +10,7 @@
 
 namespace chargen {
 
+// clang-format off
 #define CHARGEN_CUPS_FUNCTIONS(X)                                                         \
   X(cupsCreateJob) X(cupsDoRequest) X(cupsEncryption) X(cupsFinishDocument)              \
   X(cupsFreeDests) X(cupsGetNamedDest) X(cupsGetOption) X(cupsLastError) X(cupsServer)   \
@@ -17,6 +18,7 @@ namespace chargen {
   X(httpAssembleURIf) X(httpClose) X(httpConnect2) X(httpError) X(httpSetTimeout)        \
   X(ippAddInteger) X(ippAddString) X(ippAddStrings) X(ippDelete) X(ippFindAttribute)     \
   X(ippGetCount) X(ippGetInteger) X(ippGetString) X(ippNewRequest) X(ippPort)
+// clang-format on
 
 struct CupsLibrary {
 #define CHARGEN_CUPS_POINTER(name) decltype(&::name) name = nullptr;

@@ -103,10 +103,12 @@ TEST_F(ConsoleTest, RefusedRepliesAreAskedAgain) {
   for (const char* bad : {"12abc", "1,2", "1E39"}) terminal.addReply(bad);
   terminal.addReply("7");
   EXPECT_EQ(console.inputNumber("N"), 7);
+  // clang-format off
   const std::vector<std::string> expected = {
       "N? 12abc", "?Redo from start", "N? 1,2", "?Redo from start",
       "N? 1E39",  "Overflow",         "?Redo from start", "N? 7",
   };
+  // clang-format on
   EXPECT_EQ(rows(), expected);
 }
 

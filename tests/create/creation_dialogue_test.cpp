@@ -118,6 +118,7 @@ struct Walk {
 };
 
 TEST(CreationWalks, TheRemainingRacesAndClasses) {
+  // clang-format off
   const Walk walks[] = {
       {"race first GNOME ILLUSIONIST", {10, 15, 10, 16, 10, 10}, 0, {0.2f, 0.3f},
        {"", "", "", "3", "7", "", "", "", ""}, race::kGnome, cls::kIllusionist, 6, 10, 0,
@@ -139,6 +140,7 @@ TEST(CreationWalks, TheRemainingRacesAndClasses) {
        {0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, {"", "", "", "5", "1", "3", "", "", "", ""},
        race::kHalfling, cls::kFighter, 6, 17, 40, 105},
   };
+  // clang-format on
   for (const Walk& w : walks) {
     Harness h;
     pushRolledScores(h.random, w.scores, w.rolledPercentile);
@@ -288,12 +290,14 @@ class Player {
 TEST(OddReplies, NoReplyAtAnyPromptCrashesOrTrapsTheDialogue) {
   // None begins with T or Y: at the score question those only type the
   // scores or roll again, which the typed-score prompts below cover.
+  // clang-format off
   const std::string odd[] = {
       "ABC", "12abc", "1,2", ",", "\"", "\"\"", "\"QUOTED, TEXT\"", "a,b,c",
       std::string(300, '9'), std::string(300, 'X'), std::string("\x01\x02\x1b[A\x7f"),
       "-7", "1E40", "-1E40", "1D3", "&HFFFF", "&O777777", "&", "\t \t", "9.5", "0.0001",
       "-0", "  12  ", "\b\b\bX", "\xC3\xA9\xE2\x82\xAC",
   };
+  // clang-format on
   struct Prompt {
     const char* start;
     bool typeScores;

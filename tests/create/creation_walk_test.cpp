@@ -79,6 +79,7 @@ TEST(CreationWalk, HumanFighterRaceFirstWithTopExceptionalStrength) {
   const Rows fighterAlignments = {
       " 1 LAWFUL GOOD",  " 2 NEUTRAL GOOD", " 3 CHAOTIC GOOD", " 4 LAWFUL NEUTRAL",
       " 6 CHAOTIC NEUTRAL", " 7 LAWFUL EVIL", " 8 NEUTRAL EVIL", " 9 CHAOTIC EVIL", ""};
+  // clang-format off
   const Rows choices = concat({
       kRaceNotice,
       {" 1 DWARF", " 2 ELF", " 3 GNOME", " 4 HALF-ELF", " 5 HALFLING", " 6 HALF-ORC",
@@ -98,6 +99,7 @@ TEST(CreationWalk, HumanFighterRaceFirstWithTopExceptionalStrength) {
       {"WHICH ALIGNMENT WOULD YOU PREFER? 1", "LAWFUL GOOD", "",
        "WHAT NAME WILL THIS CHARACTER GO BY? ARNO"},
   });
+  // clang-format on
   expectPromptScreens(h, choices, 4, 9);
 
   EXPECT_EQ(h.promptRows(10), (Rows{
@@ -158,6 +160,7 @@ TEST(CreationWalk, TypedMagicUserOfIntelligence19ClassFirstThenElf) {
   EXPECT_EQ(h.random.draws, 54 + 2);
 
   // The typed scores are not shown again: "NO", and the sex question.
+  // clang-format off
   const Rows dialogue = concat({
       {"YOUR PLAYER CHARTERISTICS ARE:", "", "STRENGTH             3",
        "INTELLIGENCE         3", "WISDOM               3", "DEXTERITY            3",
@@ -171,9 +174,11 @@ TEST(CreationWalk, TypedMagicUserOfIntelligence19ClassFirstThenElf) {
       {" 1  CLERIC", " 3  FIGHTER", " 6  MAGIC USER", " 8  THIEF", "",
        "WHICH CLASS DO YOU PREFER (1-10)? 6"},
   });
+  // clang-format on
   expectPromptScreens(h, dialogue, 1, 11);
 
   // Class first: only the races a MAGIC USER may be.
+  // clang-format off
   const Rows races = concat({
       kRaceNotice,
       {" 2 ELF", " 4 HALF-ELF", " 7 HUMAN", "", "WHICH RACE DO YOU PREFER (1-7)? 1",
@@ -185,6 +190,7 @@ TEST(CreationWalk, TypedMagicUserOfIntelligence19ClassFirstThenElf) {
        "WHICH ALIGNMENT WOULD YOU PREFER?", "CHAOTIC NEUTRAL", "",
        "WHAT NAME WILL THIS CHARACTER GO BY?"},
   });
+  // clang-format on
   expectPromptScreens(h, races, 12, 15);
 
   EXPECT_EQ(h.promptRows(16), (Rows{
@@ -248,6 +254,7 @@ TEST(CreationWalk, HalfElfDruidWithRefusedRacesAndTheOneNeutralRow) {
   const Rows refusal = {"THAT RACE IS UNAVAILABLE TO THIS CHARACTER, TRY AGAIN"};
   const Rows neutral = {" 5 NEUTRAL", ""};
   // Two refusals: the message twice, the rows three times, the heading once.
+  // clang-format off
   const Rows dialogue = concat({
       kRaceNotice, races, {"WHICH RACE DO YOU PREFER (1-7)? 1"}, refusal, races,
       {"WHICH RACE DO YOU PREFER (1-7)? 1"}, refusal, races,
@@ -262,6 +269,7 @@ TEST(CreationWalk, HalfElfDruidWithRefusedRacesAndTheOneNeutralRow) {
       {"WHICH ALIGNMENT WOULD YOU PREFER? 5", "NEUTRAL", "",
        "WHAT NAME WILL THIS CHARACTER GO BY? WILLOW"},
   });
+  // clang-format on
   expectPromptScreens(h, dialogue, 4, 10);
 
   EXPECT_EQ(h.promptRows(11), (Rows{
@@ -320,6 +328,7 @@ TEST(CreationWalk, DwarfThiefShowsBaseValuesAndAllFourThiefLines) {
   h.replies({"1", "", "", "", "1", "8", "", "GRIMSBY", "", "", "6"});
   ASSERT_EQ(h.run(), Outcome::Exited);
 
+  // clang-format off
   const Rows dialogue = concat({
       kRaceNotice,
       {" 1 DWARF", " 2 ELF", " 3 GNOME", " 4 HALF-ELF", " 5 HALFLING", " 6 HALF-ORC",
@@ -331,6 +340,7 @@ TEST(CreationWalk, DwarfThiefShowsBaseValuesAndAllFourThiefLines) {
        " 8 NEUTRAL EVIL", " 9 CHAOTIC EVIL", "", "WHICH ALIGNMENT WOULD YOU PREFER?",
        "CHAOTIC NEUTRAL", "", "WHAT NAME WILL THIS CHARACTER GO BY? GRIMSBY"},
   });
+  // clang-format on
   expectPromptScreens(h, dialogue, 4, 7);
 
   EXPECT_EQ(h.promptRows(8), (Rows{
@@ -393,6 +403,7 @@ TEST(CreationWalk, HumanMonkClassFirstFromAFractionalEntry) {
 
   const Rows monkAlignments = {" 1 LAWFUL GOOD", " 4 LAWFUL NEUTRAL", " 7 LAWFUL EVIL", ""};
   // 9.6 rounds to 10: the MONK. A MONK may only be HUMAN.
+  // clang-format off
   const Rows classes = concat({
       {"YOUR PLAYER CHARTERISTICS ARE:", "", "STRENGTH             16",
        "INTELLIGENCE         10", "WISDOM               15", "DEXTERITY            15",
@@ -404,7 +415,9 @@ TEST(CreationWalk, HumanMonkClassFirstFromAFractionalEntry) {
       {" 1  CLERIC", " 3  FIGHTER", " 6  MAGIC USER", " 8  THIEF", " 10 MONK", "",
        "WHICH CLASS DO YOU PREFER (1-10)? 9.6"},
   });
+  // clang-format on
   expectPromptScreens(h, classes, 1, 4);
+  // clang-format off
   const Rows races = concat({
       kRaceNotice,
       {" 7 HUMAN", "", "WHICH RACE DO YOU PREFER (1-7)?", "HUMAN"},
@@ -415,6 +428,7 @@ TEST(CreationWalk, HumanMonkClassFirstFromAFractionalEntry) {
       {"WHICH ALIGNMENT WOULD YOU PREFER? 7", "LAWFUL EVIL", "",
        "WHAT NAME WILL THIS CHARACTER GO BY? ZEN"},
   });
+  // clang-format on
   expectPromptScreens(h, races, 5, 8);
 
   EXPECT_EQ(h.promptRows(9), (Rows{

@@ -221,6 +221,7 @@ struct BodyCase {
 };
 
 TEST(ConstitutionTable, TheFighterClassesGetMoreHitPoints) {
+  // clang-format off
   const BodyCase cases[] = {
       {3, cls::kCleric, {-2, 35, 40}},
       {14, cls::kCleric, {0, 88, 92}},
@@ -239,6 +240,7 @@ TEST(ConstitutionTable, TheFighterClassesGetMoreHitPoints) {
       {16.5f, cls::kFighter, {U, U, U}},
       {2, cls::kFighter, {U, U, U}},
   };
+  // clang-format on
   for (const BodyCase& k : cases) {
     Character c = untouched();
     c.abilities[5] = k.score;

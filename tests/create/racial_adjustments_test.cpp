@@ -25,6 +25,7 @@ constexpr int M = sex::kMale;
 constexpr int F = sex::kFemale;
 
 TEST(RacialAdjustments, ChangesAndLimitsByRaceAndSex) {
+  // clang-format off
   const Case cases[] = {
       {"male dwarf 18/100", race::kDwarf, M, {0, 18, 10, 10, 10, 12, 10}, 100,
        {0, 18, 10, 10, 10, 13, 9}, 99},
@@ -83,6 +84,7 @@ TEST(RacialAdjustments, ChangesAndLimitsByRaceAndSex) {
       {"male human typed percentile 150", race::kHuman, M, {0, 18, 10, 10, 10, 12, 10}, 150,
        {0, 18, 10, 10, 10, 12, 10}, 150},
   };
+  // clang-format on
   for (const Case& k : cases) {
     testing::ScriptedRandom random;
     if (k.draw >= 0) random.push(k.draw);

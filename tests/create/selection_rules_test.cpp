@@ -34,6 +34,7 @@ constexpr SelectionOrder kRaceFirst = SelectionOrder::RaceFirst;
 constexpr SelectionOrder kClassFirst = SelectionOrder::ClassFirst;
 
 TEST(AvailableRaces, MinimumsAndTheClassChosenFirst) {
+  // clang-format off
   const RaceCase cases[] = {
       {"strength 7 withholds DWARF", {0, 7, 10, 10, 10, 12, 10}, kRaceFirst, 0, "2 3 4 5 7"},
       {"strength 8, constitution 12", {0, 8, 10, 10, 10, 12, 10}, kRaceFirst, 0, "1 2 3 4 5 7"},
@@ -64,6 +65,7 @@ TEST(AvailableRaces, MinimumsAndTheClassChosenFirst) {
       {"THIEF, strength 6", {0, 6, 10, 10, 10, 10, 10}, kClassFirst, cls::kThief, "2 3 4 7"},
       {"THIEF, strength 7", {0, 7, 10, 10, 10, 10, 10}, kClassFirst, cls::kThief, "2 3 4 5 7"},
   };
+  // clang-format on
   for (const RaceCase& k : cases) {
     Character c;
     c.abilities = k.scores;
@@ -84,6 +86,7 @@ struct ClassCase {
 };
 
 TEST(AvailableClasses, MinimumsAndTheRaceChosenFirst) {
+  // clang-format off
   const ClassCase cases[] = {
       {"charisma 16", {0, 12, 9, 13, 6, 9, 16}, kClassFirst, 0, "1 2 3 6"},
       {"charisma 17", {0, 12, 9, 13, 6, 9, 17}, kClassFirst, 0, "1 2 3 4 6"},
@@ -103,6 +106,7 @@ TEST(AvailableClasses, MinimumsAndTheRaceChosenFirst) {
        race::kHalfOrc, "9"},
       {"nothing at all", {0, 5, 4, 5, 5, 5, 5}, kClassFirst, 0, ""},
   };
+  // clang-format on
   for (const ClassCase& k : cases) {
     Character c;
     c.abilities = k.scores;

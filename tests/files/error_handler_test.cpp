@@ -28,6 +28,7 @@ const std::string kPaper =
 std::vector<std::string> wrapped(const std::string& text) { return {text.substr(0, 80), text.substr(80)}; }
 
 // Every branch, with the screen showing "BEFORE" on its first row.
+// clang-format off
 const Branch kBranches[] = {
     {E::DeviceTimeout, 400, wrapped(kTimeout), Resume::MenuOptions, {}, 7},
     {E::DeviceFault, 450,
@@ -67,6 +68,7 @@ const Branch kBranches[] = {
     {E::FileAccessError, 644, {"BEFORE", "ERROR 75 AT LINE 644", "HIT ENTER TO RESUME? OK"},
      Resume::MenuStart, {3000}, 15},
 };
+// clang-format on
 
 TEST(ErrorHandler, EachBranchWritesItsMessageAndResumesWhereItShould) {
   for (const Branch& b : kBranches) {

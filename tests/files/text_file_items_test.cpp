@@ -32,6 +32,7 @@ struct ReadCase {
   bool endsAfter;  // at end of data after the reads
 };
 
+// clang-format off
 const ReadCase kReadCases[] = {
     {"the written line reads back", "18,.05,-1,\"AB\"\r\n\x1a", {18.0f, .05f, -1.0f, "AB"}, true},
     {"commas inside quotes belong to the text", "\"A,B\",5", {"A,B", 5.0f}, true},
@@ -54,6 +55,7 @@ const ReadCase kReadCases[] = {
     {"nothing after the byte 26 is data", "7\r\n\x1a" "8\r\n", {7.0f}, true},
     {"before the byte 26 the data goes on", "7\r\n8\x1a", {7.0f}, false},
 };
+// clang-format on
 
 TEST(TextFileReader, ReadsItemsByTheFileRules) {
   for (const ReadCase& c : kReadCases) {

@@ -42,6 +42,7 @@ TEST(KeyDecoder, Keys) {
     std::u32string keys;
     std::u32string expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"letters and Enter as CR or LF", keysOf({'a', 'B', '\r', '1', '\n'}), U"aB⏎1⏎"},
       {"keypad Enter", keysOf({KEY_ENTER}), U"⏎"},
@@ -61,6 +62,7 @@ TEST(KeyDecoder, Keys) {
       {"cut short by a pause", keysOf({'a', 0xE2, 0x82}, true), U"a\uFFFD"},
       {"an overlong form", keysOf({0xC0, 0xAF}), U"\uFFFD\uFFFD"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(c.keys, c.expected) << c.what;
 
   // An encoded surrogate is no character: replaced, and the letter after
@@ -102,6 +104,7 @@ TEST(KeyDecoder, EscapeSequencesLeaveNothing) {
     std::u32string expected;
     bool pauseAtEnd = false;
   };
+  // clang-format off
   const Case cases[] = {
       {"cursor keys in both modes", "a\x1b[A\x1bOBb", U"ab"},
       {"Ctrl, Shift and Alt with an arrow", "\x1b[1;5D\x1b[1;2A\x1b[1;3Cx", U"x"},
@@ -119,6 +122,7 @@ TEST(KeyDecoder, EscapeSequencesLeaveNothing) {
       {"an Escape alone before Enter", "\x1b\r", U"\x1b⏎"},
       {"a new sequence right after one", "\x1b[A\x1b[Bq", U"q"},
   };
+  // clang-format on
   std::setlocale(LC_CTYPE, "C.UTF-8");
   for (const Case& c : cases) {
     KeyDecoder decoder;

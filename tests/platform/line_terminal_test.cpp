@@ -51,6 +51,7 @@ TEST(LineTerminal, ReplyLines) {
     std::string input;
     std::vector<std::u32string> lines;
   };
+  // clang-format off
   const Case cases[] = {
       {"one line", "6\n", {U"6"}},
       {"CR LF line ends", "6\r\n1\r\n", {U"6", U"1"}},
@@ -64,6 +65,7 @@ TEST(LineTerminal, ReplyLines) {
       {"erasing an empty line", "\b\x7fx\n", {U"x"}},
       {"nothing at all", "", {}},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(replyLines(c.input), c.lines) << c.what;
 }
 
@@ -73,6 +75,7 @@ TEST(LineTerminal, TheConsolesEditingKeysAndNoEscapeSequences) {
     std::string input;
     std::vector<std::u32string> lines;
   };
+  // clang-format off
   const Case cases[] = {
       {"^W erases a word", "SIR ROBIN\x17LANCELOT\n", {U"SIR LANCELOT"}},
       {"^U erases the line so far", "12\x15" "34\n", {U"34"}},
@@ -80,6 +83,7 @@ TEST(LineTerminal, TheConsolesEditingKeysAndNoEscapeSequences) {
       {"an Escape alone is dropped", "\x1b\n\x1b\x7f" "c\n", {U"", U"c"}},
       {"a sequence at the end of a line ends with it", "\x1b[1\nx\n", {U"", U"x"}},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(replyLines(c.input), c.lines) << c.what;
 }
 

@@ -227,11 +227,13 @@ TEST_F(PseudoTerminal, KeysAsTheConsoleWantsThem) {
   // é in UTF-8, Enter as CR, both erase bytes, an arrow key that is
   // dropped, and a letter after it.
   type("a\xc3\xa9\r\x7f\x08\x1bOAb\n");
+  // clang-format off
   const std::vector<Key> expected = {
       {Key::Kind::Character, U'a'}, {Key::Kind::Character, U'\u00E9'}, {Key::Kind::Enter, 0},
       {Key::Kind::Erase, 0},        {Key::Kind::Erase, 0},             {Key::Kind::Character, U'b'},
       {Key::Kind::Enter, 0},
   };
+  // clang-format on
   for (const Key& want : expected) {
     const Key got = terminal_->readKey();
     EXPECT_EQ(got.kind, want.kind);

@@ -80,16 +80,20 @@ constexpr const char* kBlanks[] = {"", "   ", "\t", " 1 2 ", " 3 ", "1 2"};
 
 // File names whose first 8 characters are odd but fixed, so that the
 // files they leave stay few; a random tail follows them.
+// clang-format off
 constexpr const char* kOddStems[] = {
     "\xff\xfe\xfd\xfc" "ABCD", "ctl\x01\x02zzzzz", "tab\there12", "&HFFFF&HFFFF", "1E39E39E39",
     "quote'sname", "\xc3\x84\xc3\x96\xc3\x9c\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\xc3\xa0",
     "\xf0\x9f\x90\x89\xf0\x9f\x90\x89\xf0\x9f\x90\x89\xf0\x9f\x90\x89x\xf0\x9f\x90\x89yzw",
 };
+// clang-format on
 
+// clang-format off
 constexpr const char* kSaveNames[] = {
     "HERO", "hero", "BRUNO", "PIP", "Tam Hill", "LONGNAME99", "NAME.TXT", "party/bo",
     "\"A,B\"", "\xc3\x84\xe6\x97\xa5\xf0\x9f\x90\x89x", "FIGHTER", "  padded  ",
 };
+// clang-format on
 // Read besides the saved ones: seeded files good and bad, and names of
 // nothing at all.
 constexpr const char* kOtherReadNames[] = {
@@ -97,10 +101,12 @@ constexpr const char* kOtherReadNames[] = {
 };
 constexpr const char* kOddFileNames[] = {"", "   ", ".HRO", "?", "?x", "? ", "no/x", "DIR", "A,B"};
 
+// clang-format off
 constexpr const char* kCharacterNames[] = {
     "BRUNO", "Tam Hill", "\"Ann, the Bold\"", "O\"Neil", "J\xc3\xb6rg", "\"  quoted blanks  \"",
     "MR. E", "x", "THE NAMELESS ONE OF THE NORTHERN WASTES", "\xe6\x97\xa5\xe6\x9c\xac",
 };
+// clang-format on
 
 constexpr const char* kOddMenuReplies[] = {"0", "7", "-1", "", "1.4", "1.5", "5.5", "5.9", "&H3"};
 constexpr const char* kOddScores[] = {"12.5", "18.4", "-3", "0", "", "25", "1E30", "3.4E38",

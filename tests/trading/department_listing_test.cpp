@@ -23,6 +23,7 @@ struct PageCycle {
 };
 
 TEST(DepartmentListing, PagesFollowTheirCycleWithOwnedLinesHighlighted) {
+  // clang-format off
   const PageCycle cycles[] = {
       {2, "        ARMS", &kArmsLines,
        {{18, 3, " 18 FAUCHARD--FORK           8 g.p.        3"}},
@@ -36,6 +37,7 @@ TEST(DepartmentListing, PagesFollowTheirCycleWithOwnedLinesHighlighted) {
         {26, 2, " 26 SPIKE,iron,large                       .0049 g.p.    2"}},
        {{1, 15}, {15, 29}, {1, 17}, {17, 29}, {1, 17}}},
   };
+  // clang-format on
   for (const PageCycle& cycle : cycles) {
     SCOPED_TRACE(cycle.header);
     Shop shop;

@@ -7,6 +7,7 @@
 
 namespace chargen::testing {
 
+// clang-format off
 inline const std::vector<std::string> kArmorLines = {
     " 1 BANDED                    90 g.p.",
     " 2 CHAIN                     75 g.p.",
@@ -23,7 +24,9 @@ inline const std::vector<std::string> kArmorLines = {
     " 13 SPLINTED                 80 g.p.",
     " 14 STUDDED LEATHER          15 g.p.",
 };
+// clang-format on
 
+// clang-format off
 inline const std::vector<std::string> kArmsLines = {
     " 1 ARROW,normal,single       .1 g.p.",
     " 2 ARROW,normal,dozen        1 g.p.",
@@ -78,6 +81,7 @@ inline const std::vector<std::string> kArmsLines = {
     " 51 TRIDENT                  4 g.p.",
     " 52 VOULGE                   2 g.p.",
 };
+// clang-format on
 
 inline const std::vector<std::string> kLivestockLines = {
     " 1 CHICKEN                   .015 g.p.",
@@ -135,6 +139,7 @@ inline const std::vector<std::string> kMiscLines = {
     " 29 TORCH                                  .0049 g.p.",
 };
 
+// clang-format off
 inline const std::vector<std::string> kTransportLines = {
     " 1 BARGE(or RAFT),small      50 g.p.",
     " 2 BOAT,small                75 g.p.",
@@ -147,5 +152,6 @@ inline const std::vector<std::string> kTransportLines = {
     " 9 SHIP,war                  20000 g.p.",
     " 10 WAGON                    150 g.p.",
 };
+// clang-format on
 
 }  // namespace chargen::testing

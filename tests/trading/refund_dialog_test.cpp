@@ -110,10 +110,12 @@ TEST(RefundDialog, OnlyAnAnswerBeginningWithYSells) {
     const char* answer;
     bool sells;
   };
+  // clang-format off
   const Case cases[] = {
       {"Y", true}, {"y", true}, {"YES", true}, {"yup", true}, {"\"Y\"", true},
       {"", false}, {"N", false}, {"OK", false}, {"no", false}, {" ", false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     Shop shop;
@@ -131,6 +133,7 @@ TEST(RefundDialog, OnlyAnAnswerBeginningWithYSells) {
 }
 
 TEST(RefundDialog, AnItemNotOwnedGetsItsDepartmentsRefusal) {
+  // clang-format off
   const char* refusals[] = {
       "GOOD! THEN BRING IT WITH YOU NEXT TIME!",
       "LEFT IT ON THE COUNTER, HMMM? SORRY,BUT I DIDN'T SEE IT, NEXT!",
@@ -143,6 +146,7 @@ TEST(RefundDialog, AnItemNotOwnedGetsItsDepartmentsRefusal) {
       "LET ME KNOW WHEN YOU FIND IT",
       "FORGOT TO LOCK IT UP HUH? SORRY,BUT WE'RE NOT LIABLE!",
   };
+  // clang-format on
   for (int k = 1; k <= 10; ++k) {
     const std::string refusal = refusals[k - 1];
     SCOPED_TRACE(refusal);
@@ -168,10 +172,12 @@ TEST(RefundDialog, AReplyOffThePageIsHandledInAnotherBoothBeforeAnyRounding) {
     bool offers;
   };
   // ARMOR, every item owned.
+  // clang-format off
   const Case cases[] = {
       {"", false}, {"0.6", false}, {"-1", false}, {"14.2", false}, {"15", false},
       {"1.4", true}, {"13.6", true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
     Shop shop;
