@@ -18,7 +18,8 @@ int main() {
   keypad(stdscr, TRUE);
   for (int row = 0; row < 24; ++row) {
     move(row, 0);
-    for (int column = 0; column < 80; ++column) addch(static_cast<chtype>('A' + (row + column) % 26));
+    for (int column = 0; column < 80; ++column)
+      addch(static_cast<chtype>('A' + (row + column) % 26));
   }
   mvaddstr(24, 0, "END OF SCREEN");
   refresh();

@@ -21,7 +21,8 @@ using chargen::Screen;
 std::size_t drain(int master) {
   std::size_t total = 0;
   char buffer[8192];
-  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) total += static_cast<std::size_t>(n);
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+    total += static_cast<std::size_t>(n);
   return total;
 }
 
@@ -63,7 +64,8 @@ int main() {
     const char* replies[] = {"6", "6", "4"};
     std::printf("Purchase redraws in ARMOR (TERM=xterm-256color)\n");
     for (int i = 0; i < 3; ++i) {
-      const Screen before = testing::withReplyTyped(prompts[static_cast<std::size_t>(i + 1)], replies[i]);
+      const Screen before =
+          testing::withReplyTyped(prompts[static_cast<std::size_t>(i + 1)], replies[i]);
       const Screen& after = prompts[static_cast<std::size_t>(i + 2)];
       terminal->show(before);
       drain(master);

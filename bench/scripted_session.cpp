@@ -32,7 +32,7 @@ std::vector<std::string> sessionReplies() {
       "M",                                                // the second page
   };
   // clang-format on
-  for (int i = 0; i < 20; ++i) r.push_back("29");         // twenty torches
+  for (int i = 0; i < 20; ++i) r.push_back("29");  // twenty torches
   r.insert(r.end(), {"M", "M", "N", "12", "4", "BENCH", "6"});
   return r;
 }

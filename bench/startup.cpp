@@ -115,7 +115,8 @@ RunFigures runOnTerminal(const std::string& path, const std::string& directory,
         seen.append(buffer, static_cast<std::size_t>(n));
       }
       if (figures.firstScreenMs < 0 && seen.find(firstScreen) != std::string::npos) {
-        figures.firstScreenMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        figures.firstScreenMs =
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       }
       if (!replied && seen.find(prompt) != std::string::npos) {
         replied = true;
@@ -166,10 +167,11 @@ struct Series {
 };
 
 void printSeries(const char* name, const Series& s) {
-  std::printf("  %-14s first screen %6.2f ms (best %6.2f)   CPU %6.2f ms   peak memory %5.0f KiB",
-              name, median(s.firstScreen),
-              s.firstScreen.empty() ? 0 : *std::min_element(s.firstScreen.begin(), s.firstScreen.end()),
-              median(s.cpu), median(s.peak));
+  std::printf(
+      "  %-14s first screen %6.2f ms (best %6.2f)   CPU %6.2f ms   peak memory %5.0f KiB", name,
+      median(s.firstScreen),
+      s.firstScreen.empty() ? 0 : *std::min_element(s.firstScreen.begin(), s.firstScreen.end()),
+      median(s.cpu), median(s.peak));
   if (median(s.prompt) > 0) std::printf(" (%4.0f KiB at the menu)", median(s.prompt));
   std::printf("%s\n", s.failures ? "   (some runs failed)" : "");
 }
@@ -190,7 +192,8 @@ std::vector<Screen> menuScreens() {
 std::size_t drain(int master) {
   std::size_t total = 0;
   char buffer[8192];
-  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) total += static_cast<std::size_t>(n);
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+    total += static_cast<std::size_t>(n);
   return total;
 }
 
@@ -204,7 +207,8 @@ void printDrawingBytes() {
   const Screen& typed = screens[1];
   const Screen& refused = screens[2];
   Screen oneLine = menu;  // one whole row rewritten with other text
-  const std::u32string row = U"A REPLACED LINE OF EIGHTY CHARACTERS, ALL OF THEM DIFFERENT FROM THE ONES BEFORE";
+  const std::u32string row =
+      U"A REPLACED LINE OF EIGHTY CHARACTERS, ALL OF THEM DIFFERENT FROM THE ONES BEFORE";
   for (int column = 0; column < Screen::kColumns; ++column) oneLine.at(3, column).ch = row[column];
 
   winsize size{};
@@ -281,15 +285,18 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C.UTF-8");
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-  const std::string chargen = argc > 2 ? std::string(argv[2]) : (here.parent_path() / "chargen").string();
+  const std::string chargen =
+      argc > 2 ? std::string(argv[2]) : (here.parent_path() / "chargen").string();
   const std::string bare = (here / "bare_ncurses").string();
   char pattern[] = "/tmp/chargen-bench-XXXXXX";
   const char* directory = mkdtemp(pattern);
   if (directory == nullptr) return 1;
 
-  std::printf("Start-up on an 80x25 pseudo-terminal, TERM=%s, median of %d runs each\n", kTerminalType, runs);
+  std::printf("Start-up on an 80x25 pseudo-terminal, TERM=%s, median of %d runs each\n",
+              kTerminalType, runs);
   std::printf("(peak memory: VmHWM when the program ends)\n");
-  std::printf("(chargen: start to menu choice 6, its 1 s title pause included; bare: one screen)\n");
+  std::printf(
+      "(chargen: start to menu choice 6, its 1 s title pause included; bare: one screen)\n");
   Series program;
   Series floor;
   for (int i = 0; i < runs; ++i) {  // interleaved, so that both see the same machine
@@ -299,7 +306,8 @@ int main(int argc, char** argv) {
   printSeries("bare_ncurses", floor);
   printSeries("chargen", program);
   if (!floor.firstScreen.empty() && !program.firstScreen.empty()) {
-    std::printf("  first screen, chargen / bare: %.2fx\n", median(program.firstScreen) / median(floor.firstScreen));
+    std::printf("  first screen, chargen / bare: %.2fx\n",
+                median(program.firstScreen) / median(floor.firstScreen));
   }
 
   std::printf("\nBytes the curses backend sends (TERM=%s)\n", kTerminalType);

@@ -61,6 +61,7 @@ int main() {
   std::printf("peak resident after %6ld trips:  %ld kB\n", kFirstMark, peakAtFirstMark);
   std::printf("peak resident after %6ld trips:  %ld kB\n", kTrips, peakAtEnd);
   std::printf("growth:                            %ld kB\n", peakAtEnd - peakAtFirstMark);
-  std::printf("time per trip:                     %.2f us\n", elapsed.count() * 1e6 / double(trips));
+  std::printf("time per trip:                     %.2f us\n",
+              elapsed.count() * 1e6 / double(trips));
   return 0;
 }

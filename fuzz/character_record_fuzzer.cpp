@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "files/character_record.h"
 #include "console/error.h"
+#include "files/character_record.h"
 
 namespace {
 

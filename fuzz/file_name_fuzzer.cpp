@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "files/file_names.h"
 #include "console/utf8.h"
+#include "files/file_names.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view typed(reinterpret_cast<const char*>(data), size);

@@ -14,17 +14,17 @@
 #include <random>
 
 #include "app/command_line.h"
-#include "platform/file_system_disk.h"
-#include "console/console.h"
-#include "platform/cups_printer_port.h"
-#include "platform/line_terminal.h"
 #include "app/main_menu.h"
-#include "platform/ncurses_terminal.h"
-#include "platform/sleeping_pause.h"
+#include "console/console.h"
 #include "console/printer_channel.h"
 #include "console/program.h"
+#include "platform/cups_printer_port.h"
+#include "platform/file_system_disk.h"
+#include "platform/line_terminal.h"
+#include "platform/ncurses_terminal.h"
 #include "platform/seeded_random.h"
 #include "platform/signals.h"
+#include "platform/sleeping_pause.h"
 
 namespace {
 

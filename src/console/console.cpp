@@ -81,20 +81,13 @@ std::u32string Console::readLine() {
     present();
     const Key key = terminal_.readKey();
     switch (key.kind) {
-      case Key::Kind::End:
-        throw InputEnded{"the input has ended"};
-      case Key::Kind::Enter:
-        emitLineEnd();
-        return line;
+      case Key::Kind::End: throw InputEnded{"the input has ended"};
+      case Key::Kind::Enter: emitLineEnd(); return line;
       case Key::Kind::Erase:
         if (!line.empty()) eraseFrom(line.size() - 1);
         break;
-      case Key::Kind::EraseWord:
-        eraseFrom(lastWordStart(line));
-        break;
-      case Key::Kind::EraseLine:
-        eraseFrom(0);
-        break;
+      case Key::Kind::EraseWord: eraseFrom(lastWordStart(line)); break;
+      case Key::Kind::EraseLine: eraseFrom(0); break;
       case Key::Kind::Character: {
         // Control characters other than the tab are not part of a reply.
         if (isControlChar(key.ch) && key.ch != U'\t') break;

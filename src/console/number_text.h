@@ -16,5 +16,4 @@ std::string formatNumberDigits(float value);
 // digits. The output statement adds the trailing blank.
 std::string formatNumber(float value);
 
-
 }  // namespace chargen

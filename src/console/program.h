@@ -2,12 +2,12 @@
 // and passed on, so that no state is global.
 #pragma once
 
-#include "data/character.h"
-#include "data/tables.h"
-#include "console/disk.h"
 #include "console/console.h"
+#include "console/disk.h"
 #include "console/printer_channel.h"
 #include "console/random_source.h"
+#include "data/character.h"
+#include "data/tables.h"
 
 namespace chargen {
 

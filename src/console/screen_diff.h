@@ -24,8 +24,7 @@ struct RowWindow {
 };
 
 // The changed runs within the rows of `window`.
-std::vector<CellRun> changedRuns(const Screen& before, const Screen& after,
-                                 RowWindow window = {});
+std::vector<CellRun> changedRuns(const Screen& before, const Screen& after, RowWindow window = {});
 
 // The rows a terminal of `terminalRows` rows shows: the whole screen where
 // they suffice, else the topmost window that holds the cursor's row, so

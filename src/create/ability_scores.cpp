@@ -1,7 +1,7 @@
 #include "create/ability_scores.h"
 
-#include "data/game_indexes.h"
 #include "console/reply_reader.h"
+#include "data/game_indexes.h"
 
 namespace chargen {
 

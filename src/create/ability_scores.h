@@ -2,10 +2,10 @@
 // keep them, roll again or type them.
 #pragma once
 
-#include "data/character.h"
-#include "data/tables.h"
 #include "console/console.h"
 #include "console/random_source.h"
+#include "data/character.h"
+#include "data/tables.h"
 
 namespace chargen {
 

@@ -1,7 +1,7 @@
 #include "create/alignment_and_name.h"
 
-#include "create/list_choice.h"
 #include "console/program.h"
+#include "create/list_choice.h"
 
 namespace chargen {
 
@@ -45,9 +45,9 @@ void chooseAlignment(Program& program, const CreationState& state) {
       "THAT ALIGNMENT IS NOT AVAILABLE TO THIS CHARACTER, TRY AGAIN.", kChaoticNeutral,
       AfterRefusal::HeadingAndEntries};
   // Every class has an alignment, so the list always offers one.
-  program.character.alignment = static_cast<float>(chooseFromList(
-      program.console, kAlignments, program.tables.names.alignmentNames,
-      state.alignmentUnavailable));
+  program.character.alignment = static_cast<float>(
+      chooseFromList(program.console, kAlignments, program.tables.names.alignmentNames,
+                     state.alignmentUnavailable));
 }
 
 void askName(Program& program) {

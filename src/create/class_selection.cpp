@@ -1,10 +1,10 @@
 #include "create/class_selection.h"
 
+#include "console/program.h"
 #include "create/list_choice.h"
 #include "create/race_selection.h"
 #include "create/racial_adjustments.h"
 #include "create/rule_table.h"
-#include "console/program.h"
 
 namespace chargen {
 

@@ -1,5 +1,6 @@
 #include "create/create_character.h"
 
+#include "console/program.h"
 #include "create/ability_scores.h"
 #include "create/alignment_and_name.h"
 #include "create/class_selection.h"
@@ -7,7 +8,6 @@
 #include "create/derived_values.h"
 #include "create/race_selection.h"
 #include "create/racial_adjustments.h"
-#include "console/program.h"
 #include "sheet/character_sheet.h"
 
 namespace chargen {

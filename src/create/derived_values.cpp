@@ -1,7 +1,7 @@
 #include "create/derived_values.h"
 
-#include "data/game_indexes.h"
 #include "create/starting_gold.h"
+#include "data/game_indexes.h"
 
 namespace chargen {
 

@@ -4,8 +4,8 @@
 // earlier character left there.
 #pragma once
 
-#include "data/character.h"
 #include "console/random_source.h"
+#include "data/character.h"
 
 namespace chargen {
 

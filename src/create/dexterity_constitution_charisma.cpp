@@ -1,8 +1,8 @@
 // The dexterity and thief-skill tables, the racial thief adjustments, and
 // the constitution and charisma tables.
 #include "create/derived_values.h"
-#include "data/game_indexes.h"
 #include "create/rule_table.h"
+#include "data/game_indexes.h"
 
 namespace chargen {
 
@@ -28,9 +28,9 @@ constexpr RuleRow<1, 3> kDexterityTable[] = {
 };
 // clang-format on
 
-constexpr FieldList<5> kDexteritySkillFields = {
-    &Character::pickPockets, &Character::openLocks, &Character::findTraps,
-    &Character::moveSilently, &Character::hideInShadows};
+constexpr FieldList<5> kDexteritySkillFields = {&Character::pickPockets, &Character::openLocks,
+                                                &Character::findTraps, &Character::moveSilently,
+                                                &Character::hideInShadows};
 
 // clang-format off
 constexpr RuleRow<1, 5> kDexteritySkillTable[] = {
@@ -54,7 +54,7 @@ constexpr FieldList<8> kThiefSkillFields = {
     &Character::pickPockets,   &Character::openLocks, &Character::findTraps,
     &Character::moveSilently,  &Character::hideInShadows, &Character::hearNoise,
     &Character::climbWalls,    &Character::readLanguages};
-    // clang-format on
+// clang-format on
 
 // Added to the skills, by race index from 1.
 // clang-format off
@@ -71,9 +71,8 @@ constexpr std::array<float, 8> kRacialThiefAdjustments[race::kCount + 1] = {
 };
 // clang-format on
 
-constexpr FieldList<3> kConstitutionFields = {&Character::hitPointAdjustment,
-                                              &Character::systemShock,
-                                              &Character::resurrectionSurvival};
+constexpr FieldList<3> kConstitutionFields = {
+    &Character::hitPointAdjustment, &Character::systemShock, &Character::resurrectionSurvival};
 
 // clang-format off
 constexpr RuleRow<1, 3> kConstitutionTable[] = {

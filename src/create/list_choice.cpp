@@ -22,8 +22,8 @@ int listIndex(float entry, int count, int defaultIndex) {
   return index != 0 ? index : defaultIndex;
 }
 
-int chooseFromList(Console& console, const ListChoice& list,
-                   const std::vector<std::string>& names, std::span<const bool> unavailable) {
+int chooseFromList(Console& console, const ListChoice& list, const std::vector<std::string>& names,
+                   std::span<const bool> unavailable) {
   const int count = static_cast<int>(unavailable.size()) - 1;
   writeHeading(console, list.heading);
   if (std::all_of(unavailable.begin() + 1, unavailable.end(), [](bool w) { return w; })) {
@@ -31,7 +31,8 @@ int chooseFromList(Console& console, const ListChoice& list,
   }
   for (;;) {
     for (int k = 1; k <= count; ++k) {
-      if (!unavailable[k]) console.line(static_cast<float>(k), nameOf(names, static_cast<float>(k)));
+      if (!unavailable[k])
+        console.line(static_cast<float>(k), nameOf(names, static_cast<float>(k)));
     }
     console.line();
     const int index = listIndex(console.inputNumber(list.prompt), count, list.defaultIndex);

@@ -14,8 +14,8 @@ namespace chargen {
 
 // What follows the refusal of a withheld entry.
 enum class AfterRefusal {
-  Entries,             // the entries again
-  HeadingAndEntries,   // the heading, then the entries again
+  Entries,            // the entries again
+  HeadingAndEntries,  // the heading, then the entries again
 };
 
 struct ListChoice {
@@ -34,7 +34,7 @@ int listIndex(float entry, int count, int defaultIndex);
 // Shows the heading and the entries whose flag (by index from 1) is false
 // and asks until an offered entry is given; returns its index. When no
 // entry is offered it returns 0 right after the heading, asking nothing.
-int chooseFromList(Console& console, const ListChoice& list,
-                   const std::vector<std::string>& names, std::span<const bool> unavailable);
+int chooseFromList(Console& console, const ListChoice& list, const std::vector<std::string>& names,
+                   std::span<const bool> unavailable);
 
 }  // namespace chargen

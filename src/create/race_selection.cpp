@@ -2,11 +2,11 @@
 
 #include <limits>
 
+#include "console/program.h"
+#include "console/reply_reader.h"
 #include "create/list_choice.h"
 #include "create/rule_table.h"
 #include "data/game_indexes.h"
-#include "console/program.h"
-#include "console/reply_reader.h"
 
 namespace chargen {
 
@@ -112,8 +112,7 @@ void findAvailableRaces(const Character& c, CreationState& state) {
     if (!raceMayTakeClass(r, chosen)) state.raceUnavailable[r] = true;
   }
   for (const ClassFirstRule& rule : kClassFirstRules) {
-    const bool forThisClass =
-        (chosen == rule.characterClass) == (rule.holds == Holds::ForTheClass);
+    const bool forThisClass = (chosen == rule.characterClass) == (rule.holds == Holds::ForTheClass);
     if (forThisClass && rule.when.holds(c.abilities[rule.ability])) {
       state.raceUnavailable[rule.race] = true;
     }
@@ -123,8 +122,7 @@ void findAvailableRaces(const Character& c, CreationState& state) {
 void chooseRace(Program& program, const CreationState& state) {
   static constexpr ListChoice kRaces = {
       "RACES AVAILABLE TO THIS CHARACTER ARE:", "WHICH RACE DO YOU PREFER (1-7)",
-      "THAT RACE IS UNAVAILABLE TO THIS CHARACTER, TRY AGAIN", race::kHuman,
-      AfterRefusal::Entries};
+      "THAT RACE IS UNAVAILABLE TO THIS CHARACTER, TRY AGAIN", race::kHuman, AfterRefusal::Entries};
   Console& console = program.console;
   console.clearScreen();
   console.line("RACES OTHER THAT HUMAN MAY REQUIRE DOWNWARD ADJUSTMENT OF CHARACTER ABILITIES");

@@ -1,7 +1,7 @@
 #include "create/racial_adjustments.h"
 
-#include "data/game_indexes.h"
 #include "create/rule_table.h"
+#include "data/game_indexes.h"
 
 namespace chargen {
 
@@ -18,7 +18,7 @@ struct StrengthLimit {
 };
 
 struct RaceAdjustment {
-  std::array<float, 7> change;   // added to the scores, by ability from 1
+  std::array<float, 7> change;  // added to the scores, by ability from 1
   StrengthLimit male;
   StrengthLimit female;
   std::array<float, 7> maximum;  // cut after the changes, by ability from 1

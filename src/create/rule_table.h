@@ -20,8 +20,8 @@ inline constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 struct Condition {
   enum class Kind { Range, Exactly, AtMost };
   Kind kind = Kind::Range;
-  float low = -kUnbounded;   // Range: above this
-  float high = kUnbounded;   // Range: below this; Exactly / AtMost: the value
+  float low = -kUnbounded;  // Range: above this
+  float high = kUnbounded;  // Range: below this; Exactly / AtMost: the value
 
   constexpr bool holds(float score) const {
     switch (kind) {

@@ -1,15 +1,15 @@
 // The strength, intelligence and wisdom tables.
 #include "create/derived_values.h"
-#include "data/game_indexes.h"
 #include "create/rule_table.h"
+#include "data/game_indexes.h"
 
 namespace chargen {
 
 namespace {
 
-constexpr FieldList<5> kStrengthFields = {
-    &Character::hitProbability, &Character::damageAdjustment, &Character::weightAllowance,
-    &Character::openDoors, &Character::bendBars};
+constexpr FieldList<5> kStrengthFields = {&Character::hitProbability, &Character::damageAdjustment,
+                                          &Character::weightAllowance, &Character::openDoors,
+                                          &Character::bendBars};
 
 // Keyed by strength and exceptional strength; the percentile only counts
 // for a strength of exactly 18.

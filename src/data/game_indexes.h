@@ -50,17 +50,11 @@ inline constexpr int kCount = 6;
 }  // namespace ability
 
 // Exact: a number from a file that is not this whole index is another.
-inline bool isIndex(float value, int index) {
-  return value == static_cast<float>(index);
-}
+inline bool isIndex(float value, int index) { return value == static_cast<float>(index); }
 
 // The race or class a record's field names, or 0 where it names none.
-inline int raceIndexOf(float value) {
-  return tableIndex(value, 1, race::kCount, IndexRule::Exact);
-}
-inline int classIndexOf(float value) {
-  return tableIndex(value, 1, cls::kCount, IndexRule::Exact);
-}
+inline int raceIndexOf(float value) { return tableIndex(value, 1, race::kCount, IndexRule::Exact); }
+inline int classIndexOf(float value) { return tableIndex(value, 1, cls::kCount, IndexRule::Exact); }
 
 // FIGHTER, PALIDIN, RANGER: keep exceptional strength, higher hit point bonus.
 inline bool isFighterClass(float c) {
@@ -71,9 +65,7 @@ inline bool isMagicClass(float c) {
   return isIndex(c, cls::kMagicUser) || isIndex(c, cls::kIllusionist);
 }
 // CLERIC, DRUID: the wisdom spell lines.
-inline bool isPriestClass(float c) {
-  return isIndex(c, cls::kCleric) || isIndex(c, cls::kDruid);
-}
+inline bool isPriestClass(float c) { return isIndex(c, cls::kCleric) || isIndex(c, cls::kDruid); }
 // THIEF, ASSASSIN, MONK: dexterity values and thief skills.
 inline bool isThiefClass(float c) {
   return isIndex(c, cls::kThief) || isIndex(c, cls::kAssassin) || isIndex(c, cls::kMonk);

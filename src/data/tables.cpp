@@ -1,8 +1,9 @@
 #include "data/tables.h"
 
-#include "data/whole_number.h"
 #include <span>
 #include <string_view>
+
+#include "data/whole_number.h"
 
 namespace chargen {
 
@@ -11,7 +12,7 @@ namespace {
 // One value of the built-in data: a name or a number.
 struct Value {
   constexpr Value(const char* t) : text(t), isText(true) {}  // NOLINT: data rows read best bare
-  constexpr Value(float n) : number(n) {}                     // NOLINT
+  constexpr Value(float n) : number(n) {}                    // NOLINT
   const char* text = "";
   float number = 0;
   bool isText = false;

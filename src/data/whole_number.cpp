@@ -1,7 +1,7 @@
 #include "data/whole_number.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace chargen {
@@ -35,8 +35,7 @@ int tableIndex(float value, int first, int last, IndexRule rule) {
       // Written so that NaN, which compares false, is no entry either.
       if (!(value >= static_cast<float>(first) && value <= static_cast<float>(last))) return 0;
       break;
-    case IndexRule::RoundThenRange:
-      break;
+    case IndexRule::RoundThenRange: break;
   }
   return whole >= first && whole <= last ? whole : 0;
 }

@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "console/program.h"
 #include "files/character_record.h"
+#include "files/error_handler.h"
 #include "files/file_locations.h"
 #include "files/file_names.h"
-#include "files/error_handler.h"
-#include "console/program.h"
 #include "sheet/character_sheet.h"
 
 namespace chargen {

@@ -42,15 +42,14 @@ Resume errorHandler(Program& program, const ProgramError& error) {
                                       "printer is turned on and online."});
     case ErrorCode::DeviceFault:
       if (!printing) break;
-      return printerMessage(console,
-                            {"Device fault in Printer Report Module. Check printer or printer card.",
-                             "Make sure that your printer is turned on and is online"});
+      return printerMessage(
+          console, {"Device fault in Printer Report Module. Check printer or printer card.",
+                    "Make sure that your printer is turned on and is online"});
     case ErrorCode::OutOfPaper:
       if (!printing) break;
       return printerMessage(console, {"Out of Paper Error in Printer Report Module. Make sure "
                                       "your printer is turned on and has paper."});
-    case ErrorCode::BadFileNumber:
-      return Resume::MenuStart;
+    case ErrorCode::BadFileNumber: return Resume::MenuStart;
     case ErrorCode::FileNotFound:
       return diskMessage(console, "NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK",
                          Resume::NextStep);
@@ -59,16 +58,14 @@ Resume errorHandler(Program& program, const ProgramError& error) {
       return printerMessage(
           console, {"Device I/O Error in Printer Report Module. Check printer or printer card."});
     case ErrorCode::BadFileName:
-    case ErrorCode::TooManyFiles:
-      return diskMessage(console, "BAD FILE NAME", Resume::MenuStart);
+    case ErrorCode::TooManyFiles: return diskMessage(console, "BAD FILE NAME", Resume::MenuStart);
     case ErrorCode::DeviceUnavailable:
       if (!printing) break;
       return printerMessage(console, {"Device Unavailable Error in Printer Report Module. "});
     case ErrorCode::DiskNotReady:
       return diskMessage(console, "DISK NOT READY: INSERT DISK AND CLOSE DRIVE DOOR",
                          Resume::MenuStart);
-    default:
-      break;
+    default: break;
   }
   // The typed reply is bright too: the colour returns after it.
   console.setColor(color::kWhite);

@@ -4,18 +4,18 @@
 
 namespace chargen::file_location {
 
-inline constexpr int kReadNoNamePart = 601;   // read: a name with no name part
-inline constexpr int kSaveNoNamePart = 602;   // save: a name with no name part
-inline constexpr int kListDirectory = 610;    // "?": listing the character files
-inline constexpr int kOpenForReading = 620;   // read: opening the file
-inline constexpr int kReadBytes = 621;        // read: taking the file's bytes
-inline constexpr int kReadRecord = 630;       // read: name to thief skills
-inline constexpr int kReadGold = 631;         // read: gold
-inline constexpr int kReadOwned = 632;        // read: owned quantities
-inline constexpr int kCreateFile = 640;       // save: creating the new file
-inline constexpr int kWriteBytes = 641;       // save: writing it
-inline constexpr int kFlushFile = 642;        // save: flushing it to the disk
-inline constexpr int kCloseFile = 643;        // save: closing it
-inline constexpr int kReplaceFile = 644;      // save: putting it in the old file's place
+inline constexpr int kReadNoNamePart = 601;  // read: a name with no name part
+inline constexpr int kSaveNoNamePart = 602;  // save: a name with no name part
+inline constexpr int kListDirectory = 610;   // "?": listing the character files
+inline constexpr int kOpenForReading = 620;  // read: opening the file
+inline constexpr int kReadBytes = 621;       // read: taking the file's bytes
+inline constexpr int kReadRecord = 630;      // read: name to thief skills
+inline constexpr int kReadGold = 631;        // read: gold
+inline constexpr int kReadOwned = 632;       // read: owned quantities
+inline constexpr int kCreateFile = 640;      // save: creating the new file
+inline constexpr int kWriteBytes = 641;      // save: writing it
+inline constexpr int kFlushFile = 642;       // save: flushing it to the disk
+inline constexpr int kCloseFile = 643;       // save: closing it
+inline constexpr int kReplaceFile = 644;     // save: putting it in the old file's place
 
 }  // namespace chargen::file_location

@@ -1,10 +1,10 @@
 #include "files/file_names.h"
 
-#include "files/file_locations.h"
-#include "files/error_handler.h"
 #include "console/program.h"
 #include "console/reply_reader.h"
 #include "console/utf8.h"
+#include "files/error_handler.h"
+#include "files/file_locations.h"
 
 namespace chargen {
 
@@ -38,13 +38,15 @@ std::string listingEntry(std::string_view name) {
 NormalisedName normaliseFileName(std::string_view typed) {
   NormalisedName name;
   name.cutName = std::string(typed.substr(0, typed.find('.')));
-  name.fileName = std::string(firstCharacters(name.cutName, kNameCharacters)) + std::string(kExtension);
+  name.fileName =
+      std::string(firstCharacters(name.cutName, kNameCharacters)) + std::string(kExtension);
   return name;
 }
 
 bool hasNamePart(std::string_view fileName) {
   const std::size_t slash = fileName.rfind('/');
-  const std::string_view leaf = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  const std::string_view leaf =
+      slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
   return !leaf.empty() && leaf.rfind('.') != 0;
 }
 

@@ -61,8 +61,8 @@ void prepareChildSignals() {
 }
 
 signals::WaitEnd waitForChild(int fd, std::chrono::steady_clock::time_point deadline) {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline -
-                                                                  std::chrono::steady_clock::now());
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   if (left.count() <= 0) return signals::WaitEnd::Deadline;
   pollfd wanted{fd, POLLIN, 0};
   const int ready = poll(&wanted, 1, static_cast<int>(left.count()));

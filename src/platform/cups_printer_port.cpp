@@ -26,12 +26,9 @@ void settle(const ChildOutcome& outcome, int location) {
     case ChildEnd::Finished:
       if (outcome.result == 0) return;
       throw ProgramError(static_cast<ErrorCode>(outcome.result), location);
-    case ChildEnd::TimedOut:
-      throw ProgramError(ErrorCode::DeviceTimeout, location);
-    case ChildEnd::Stopped:
-      throw InputEnded{"stopped by a signal"};
-    case ChildEnd::Lost:
-      break;
+    case ChildEnd::TimedOut: throw ProgramError(ErrorCode::DeviceTimeout, location);
+    case ChildEnd::Stopped: throw InputEnded{"stopped by a signal"};
+    case ChildEnd::Lost: break;
   }
   throw ProgramError(ErrorCode::DeviceIo, location);
 }

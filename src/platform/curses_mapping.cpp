@@ -69,9 +69,7 @@ attr_t blinkAttribute(attr_t supported, int ncv, bool coloured) {
   return A_NORMAL;
 }
 
-attr_t steadyHighlight(attr_t supported) {
-  return blinkAttribute(supported & ~A_BLINK, -1, false);
-}
+attr_t steadyHighlight(attr_t supported) { return blinkAttribute(supported & ~A_BLINK, -1, false); }
 
 wchar_t displayChar(char32_t ch, int width, bool utf8) {
   if (isControlChar(ch)) return static_cast<wchar_t>(visibleChar(ch, utf8));

@@ -49,10 +49,8 @@ EscapeSequences::Step EscapeSequences::take(char32_t ch) {
       state_ = State::Control;
       return inSequence(ch, true);
     case State::Control:
-    case State::ShiftThree:
-      return inSequence(ch, true);
-    case State::ConsoleFunction:
-      return inSequence(ch, false);
+    case State::ShiftThree: return inSequence(ch, true);
+    case State::ConsoleFunction: return inSequence(ch, false);
   }
   return {false, true};
 }

@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/error.h"
 #include "files/file_locations.h"
+#include "files/text_file_items.h"
 #include "platform/platform_errors.h"
 #include "platform/save_target.h"
 #include "platform/temporary_file.h"
-#include "files/text_file_items.h"
-#include "console/error.h"
 
 namespace chargen {
 

@@ -5,10 +5,10 @@
 #include <cerrno>
 
 #include "console/line_editing.h"
-#include "platform/escape_sequences.h"
-#include "platform/signals.h"
 #include "console/utf8.h"
 #include "console/visible_char.h"
+#include "platform/escape_sequences.h"
+#include "platform/signals.h"
 
 namespace chargen {
 

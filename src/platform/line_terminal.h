@@ -3,8 +3,8 @@
 // line by line, the end of input ending the program.
 #pragma once
 
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 

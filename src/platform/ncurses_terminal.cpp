@@ -10,9 +10,9 @@
 #include <cwchar>
 #include <string>
 
+#include "console/screen_diff.h"
 #include "platform/curses_include.h"
 #include "platform/curses_mapping.h"
-#include "console/screen_diff.h"
 
 namespace chargen {
 
@@ -88,8 +88,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
     delscreen(curses);
     return nullptr;
   }
-  std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(
-      curses, in, out, colors, restore.haveModes ? &restore.modes : nullptr));
+  std::unique_ptr<NcursesTerminal> terminal(
+      new NcursesTerminal(curses, in, out, colors, restore.haveModes ? &restore.modes : nullptr));
   appendCapability(restore, "sgr0");
   appendCapability(restore, "cnorm");
   appendCapability(restore, "rmkx");
@@ -105,8 +105,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
   return terminal;
 }
 
-NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out,
-                                 Colors colors, const termios* modes)
+NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
+                                 const termios* modes)
     : curses_(curses), in_(in), out_(out) {
   if (colors == Colors::Shown && has_colors() && start_color() == OK) {
     colors_ = COLORS;
@@ -123,7 +123,7 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
   curs_set(1);
 
   blink_ = colors == Colors::None ? steadyHighlight(termattrs())
-                                    : blinkAttribute(termattrs(), tigetnum("ncv"), colors_ > 0);
+                                  : blinkAttribute(termattrs(), tigetnum("ncv"), colors_ > 0);
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   // The editing characters the terminal had before curses took it over
   // (curses has no call for the word erase).

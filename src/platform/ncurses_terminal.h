@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_decoder.h"
 #include "console/screen.h"
 #include "console/screen_diff.h"
-#include "platform/signals.h"
 #include "console/terminal.h"
+#include "platform/key_decoder.h"
+#include "platform/signals.h"
 
 struct screen;  // curses's SCREEN
 
@@ -70,8 +70,8 @@ class NcursesTerminal : public Terminal {
   ::screen* curses_;
   std::FILE* in_;
   std::FILE* out_;
-  Screen model_;  // the screen the program last showed
-  Screen drawn_;  // what is on the terminal, when drawnValid_
+  Screen model_;           // the screen the program last showed
+  Screen drawn_;           // what is on the terminal, when drawnValid_
   RowWindow drawnWindow_;  // the rows of drawn_ that the terminal shows
   bool haveModel_ = false;
   bool drawnValid_ = false;

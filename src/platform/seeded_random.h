@@ -12,9 +12,7 @@ namespace chargen {
 class SeededRandom : public RandomSource {
  public:
   explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-  float next() override {
-    return static_cast<float>(engine_() >> 8) * 0x1p-24f;
-  }
+  float next() override { return static_cast<float>(engine_() >> 8) * 0x1p-24f; }
 
  private:
   std::mt19937 engine_;

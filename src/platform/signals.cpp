@@ -31,7 +31,8 @@ struct sigaction gPreviousCrashAction[std::size(kCrashSignals)];
 
 static_assert(std::atomic<const EmergencyRestore*>::is_always_lock_free,
               "the restore pointer is read inside signal handlers");
-static_assert(std::atomic<int>::is_always_lock_free, "the wake pipe is used inside signal handlers");
+static_assert(std::atomic<int>::is_always_lock_free,
+              "the wake pipe is used inside signal handlers");
 
 void wake() {
   const int fd = gWakeWrite.load();
@@ -226,7 +227,8 @@ WaitEnd waitUntil(std::chrono::steady_clock::time_point deadline, int fd, short 
   const auto left = deadline - std::chrono::steady_clock::now();
   const long long ns =
       left.count() > 0 ? std::chrono::duration_cast<std::chrono::nanoseconds>(left).count() : 0;
-  const timespec timeout{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+  const timespec timeout{static_cast<time_t>(ns / 1'000'000'000),
+                         static_cast<long>(ns % 1'000'000'000)};
   const int ready = ::ppoll(fds, count, &timeout, nullptr);
   const bool interrupted = ready < 0 && errno == EINTR;
   if (ready < 0 && !interrupted) return WaitEnd::Deadline;  // rather than have the caller spin

@@ -1,7 +1,7 @@
 #include "sheet/character_sheet.h"
 
-#include "sheet/sheet_lines.h"
 #include "console/program.h"
+#include "sheet/sheet_lines.h"
 
 namespace chargen {
 

@@ -29,8 +29,8 @@ void writeThiefLines(Output& out, const Character& c) {
            "%");
   // A MONK does not pick pockets or read languages.
   if (!isIndex(c.characterClass, cls::kMonk)) {
-    out.line("PICKING POCKETS", zone, c.pickPockets, "%", zone, "READ LANGUAGES  ",
-             c.readLanguages, "%");
+    out.line("PICKING POCKETS", zone, c.pickPockets, "%", zone, "READ LANGUAGES  ", c.readLanguages,
+             "%");
   }
 }
 

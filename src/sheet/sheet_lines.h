@@ -3,9 +3,9 @@
 // and the adjustment block of the second.
 #pragma once
 
+#include "console/output.h"
 #include "data/character.h"
 #include "data/tables.h"
-#include "console/output.h"
 
 namespace chargen {
 

@@ -20,7 +20,6 @@ enum class NoticeEnd {
   StayOnLine,  // the cursor waits at the end of the message
 };
 
-void showNotice(Console& console, int color, std::string_view text, NoticeEnd end,
-                int pauseCounts);
+void showNotice(Console& console, int color, std::string_view text, NoticeEnd end, int pauseCounts);
 
 }  // namespace chargen

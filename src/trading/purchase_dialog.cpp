@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "data/whole_number.h"
 #include "console/error.h"
 #include "console/number_reader.h"
 #include "console/program.h"
 #include "console/reply_reader.h"
+#include "data/whole_number.h"
 #include "trading/department_listing.h"
 #include "trading/notice.h"
 #include "trading/refund_dialog.h"
@@ -43,16 +43,10 @@ DialogResult purchaseDialog(TradingVisit& visit) {
   const std::string reply = console.inputText("ITEM# (M)ORE (N)ONE (R)EFUND");
 
   switch (replyLetter(reply)) {
-    case 'M':
-      return nextPage(visit);
-    case 'N':
-      console.clearScreen();
-      return DialogResult::Leave;
-    case 'R':
-      refundDialog(visit);
-      return DialogResult::Stay;
-    default:
-      break;
+    case 'M': return nextPage(visit);
+    case 'N': console.clearScreen(); return DialogResult::Leave;
+    case 'R': refundDialog(visit); return DialogResult::Stay;
+    default: break;
   }
 
   // The page test comes before the rounding: 0.7 is not item 1.

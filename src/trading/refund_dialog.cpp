@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "data/whole_number.h"
 #include "console/program.h"
 #include "console/reply_reader.h"
+#include "data/whole_number.h"
 #include "trading/notice.h"
 #include "trading/trading_visit.h"
 

@@ -1,9 +1,9 @@
 #include "trading/trading_post.h"
 
-#include "data/whole_number.h"
-#include "files/character_files.h"
 #include "console/colors.h"
 #include "console/program.h"
+#include "data/whole_number.h"
+#include "files/character_files.h"
 #include "trading/department_listing.h"
 #include "trading/trading_visit.h"
 

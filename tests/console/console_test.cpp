@@ -128,7 +128,9 @@ TEST_F(ConsoleTest, ErasingFollowsAReplyThatWrappedAndScrolled) {
 
 TEST_F(ConsoleTest, WordAndLineErasing) {
   terminal.addReply("SIR ROBIN\x17LANCELOT");
-  terminal.addReply("12 34\x15" "56");
+  terminal.addReply(
+      "12 34\x15"
+      "56");
   terminal.addReply("\x15\x17x");  // nothing typed yet: nothing to take back
   EXPECT_EQ(console.inputText("NAME"), "SIR LANCELOT");
   EXPECT_EQ(console.inputNumber("N"), 56);
@@ -159,7 +161,9 @@ TEST_F(ConsoleTest, RepliesStopAt255CharactersWithABeep) {
 }
 
 TEST_F(ConsoleTest, ControlCharactersAreNotTaken) {
-  terminal.addReply("A\x1b[2J\x01" "B\tC");
+  terminal.addReply(
+      "A\x1b[2J\x01"
+      "B\tC");
   EXPECT_EQ(console.inputText("", QuestionMark::Omitted), "A[2JB\tC");
   EXPECT_EQ(rows()[0], "A[2JB C");
 }

@@ -17,9 +17,10 @@ TEST(PrinterChannel, UsesTheScreenLayoutWithCarriageReturnLineFeeds) {
   port.endJob(400);
   ASSERT_EQ(port.reports.size(), 1u);
   EXPECT_EQ(port.reports[0],
-            "HIT PROBILITY " + std::string(14, ' ') + " 2 \r\n"
-            "\r\n"
-            "CLIMBING WALLS              -10 %         OPENING LOCKS    5 %\r\n");
+            "HIT PROBILITY " + std::string(14, ' ') +
+                " 2 \r\n"
+                "\r\n"
+                "CLIMBING WALLS              -10 %         OPENING LOCKS    5 %\r\n");
 }
 
 TEST(PrinterChannel, EndsALineAsSoonAsEightyCharactersStandOnIt) {
@@ -28,8 +29,8 @@ TEST(PrinterChannel, EndsALineAsSoonAsEightyCharactersStandOnIt) {
   printer.line(std::string(80, 'p'));
   printer.line(std::string(81, 'q'));
   port.endJob(400);
-  EXPECT_EQ(port.reports.at(0), std::string(80, 'p') + "\r\n\r\n" + std::string(80, 'q') +
-                                    "\r\nq\r\n");
+  EXPECT_EQ(port.reports.at(0),
+            std::string(80, 'p') + "\r\n\r\n" + std::string(80, 'q') + "\r\nq\r\n");
   EXPECT_EQ(printer.column(), 0);
 }
 
@@ -38,10 +39,15 @@ TEST(PrinterChannel, ControlCharactersInTheTextGoAsPictures) {
   // each goes as one visible character, and the line still ends at 80.
   RecordingPrinterPort port;
   PrinterChannel printer(port);
-  printer.line("NAME: \x1b" "E\f\x07" + std::string(71, 'n'));
+  printer.line(
+      "NAME: \x1b"
+      "E\f\x07" +
+      std::string(71, 'n'));
   port.endJob(400);
-  EXPECT_EQ(port.reports.at(0), "NAME: \u241B" "E\u240C\u2407" + std::string(70, 'n') +
-                                    "\r\nn\r\n");
+  EXPECT_EQ(port.reports.at(0),
+            "NAME: \u241B"
+            "E\u240C\u2407" +
+                std::string(70, 'n') + "\r\nn\r\n");
 }
 
 TEST(PrinterChannel, AFailingPortStopsTheOutput) {

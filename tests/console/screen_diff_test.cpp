@@ -22,13 +22,13 @@ TEST(ScreenDiff, RunsOfChangedCells) {
   Screen before;
   write(before, 11, 0, U"ENTER 1-6? ");
   Screen after = before;
-  write(after, 11, 11, U"6");             // one typed key
-  write(after, 12, 0, U"?Redo");           // a new line
-  write(after, 12, 8, U"xy");              // a second run in the same row
-  write(after, 24, 78, U"!!");             // up to the last cell
-  after.at(0, 0).color = 10;               // a colour alone is a change
+  write(after, 11, 11, U"6");     // one typed key
+  write(after, 12, 0, U"?Redo");  // a new line
+  write(after, 12, 8, U"xy");     // a second run in the same row
+  write(after, 24, 78, U"!!");    // up to the last cell
+  after.at(0, 0).color = 10;      // a colour alone is a change
   write(after, 5, 2, U"ABC");
-  write(before, 5, 2, U"ABC");             // the same on both: no change
+  write(before, 5, 2, U"ABC");  // the same on both: no change
   const std::vector<CellRun> expected = {
       {0, 0, 1}, {11, 11, 1}, {12, 0, 5}, {12, 8, 2}, {24, 78, 2},
   };

@@ -106,8 +106,8 @@ TEST(CreationStart, EveryRollEmptiesTheInventory) {
 struct Walk {
   const char* what;
   std::array<int, 6> scores;
-  int rolledPercentile;           // for a rolled 18
-  std::vector<float> laterDraws;  // after the roll: a HALF-ORC percentile, then gold
+  int rolledPercentile;              // for a rolled 18
+  std::vector<float> laterDraws;     // after the roll: a HALF-ORC percentile, then gold
   std::vector<const char*> replies;  // after the menu's "1"
   int race;
   int characterClass;
@@ -162,7 +162,6 @@ TEST(CreationWalks, TheRemainingRacesAndClasses) {
   }
 }
 
-
 // The screen during the first pause of the given length.
 Rows pauseScreen(const Harness& h, int counts) {
   for (std::size_t k = 0; k < h.pause.counts.size(); ++k) {
@@ -184,10 +183,10 @@ TEST(NoClassOffered, SaysSoAndRollsAgainInsteadOfAskingForEver) {
     ASSERT_EQ(h.run(), Outcome::Exited);
     const Rows during = pauseScreen(h, 2000);
     ASSERT_GE(during.size(), 6u);
-    EXPECT_EQ(Rows(during.end() - 6, during.end()),
-              (Rows{"CLASS", "", "CLASSES AVAILABLE TO THIS CHARACTER ARE:", "",
-                    "NO CLASS IS AVAILABLE TO THIS CHARACTER.",
-                    "THE ABILITIES WILL BE ROLLED AGAIN."}));
+    EXPECT_EQ(
+        Rows(during.end() - 6, during.end()),
+        (Rows{"CLASS", "", "CLASSES AVAILABLE TO THIS CHARACTER ARE:", "",
+              "NO CLASS IS AVAILABLE TO THIS CHARACTER.", "THE ABILITIES WILL BE ROLLED AGAIN."}));
     EXPECT_EQ(h.promptRows(11), scoreScreen(second));
     EXPECT_EQ(h.program.character.characterClass, cls::kFighter);
     EXPECT_EQ(h.program.character.abilities[1], 12);
@@ -203,10 +202,10 @@ TEST(NoClassOffered, SaysSoAndRollsAgainInsteadOfAskingForEver) {
     ASSERT_EQ(h.run(), Outcome::Exited);
     const Rows during = pauseScreen(h, 2000);
     ASSERT_GE(during.size(), 6u);
-    EXPECT_EQ(Rows(during.end() - 6, during.end()),
-              (Rows{"HALF-ORC", "", "CLASSES AVAILABLE TO THIS CHARACTER ARE:", "",
-                    "NO CLASS IS AVAILABLE TO THIS CHARACTER.",
-                    "THE ABILITIES WILL BE ROLLED AGAIN."}));
+    EXPECT_EQ(
+        Rows(during.end() - 6, during.end()),
+        (Rows{"HALF-ORC", "", "CLASSES AVAILABLE TO THIS CHARACTER ARE:", "",
+              "NO CLASS IS AVAILABLE TO THIS CHARACTER.", "THE ABILITIES WILL BE ROLLED AGAIN."}));
     EXPECT_EQ(h.promptRows(5), scoreScreen(second));
     EXPECT_EQ(h.program.character.race, race::kHuman);
     EXPECT_EQ(h.program.character.abilities[6], 12);  // the new roll, not adjusted
@@ -238,8 +237,7 @@ TEST(StartingGold, ASecondCharacterStartsFromNoGold) {
 class Player {
  public:
   Player(std::string oddPrompt, std::string oddReply, bool typeScores)
-      : oddPrompt_(std::move(oddPrompt)), oddReply_(std::move(oddReply)),
-        typeScores_(typeScores) {}
+      : oddPrompt_(std::move(oddPrompt)), oddReply_(std::move(oddReply)), typeScores_(typeScores) {}
 
   std::optional<std::string> answer(const Screen& screen) {
     if (++replies_ > 300) return std::nullopt;  // a dialogue that never ends
@@ -327,8 +325,7 @@ TEST(OddReplies, NoReplyAtAnyPromptCrashesOrTrapsTheDialogue) {
       EXPECT_TRUE(c.characterClass >= 1 && c.characterClass <= 10 &&
                   c.characterClass == std::floor(c.characterClass))
           << what;
-      EXPECT_TRUE(c.alignment >= 1 && c.alignment <= 9 &&
-                  c.alignment == std::floor(c.alignment))
+      EXPECT_TRUE(c.alignment >= 1 && c.alignment <= 9 && c.alignment == std::floor(c.alignment))
           << what;
       EXPECT_FALSE(c.name.empty()) << what;
     }

@@ -70,15 +70,15 @@ TEST(CreationWalk, HumanFighterRaceFirstWithTopExceptionalStrength) {
       "IS THIS CHARACTER (M)ALE OR (F)EMALE ? M",
       "MALE",
   };
-  const Rows beforeRaces = concat({scores, kOrderQuestion,
-                                   {"WHICH WOULD YOU LIKE TO CHOOSE FIRST? RACE"}});
+  const Rows beforeRaces =
+      concat({scores, kOrderQuestion, {"WHICH WOULD YOU LIKE TO CHOOSE FIRST? RACE"}});
   expectPromptScreens(h, beforeRaces, 1, 3);
 
-  const Rows offeredClasses = {" 1  CLERIC", " 3  FIGHTER", " 6  MAGIC USER", " 8  THIEF",
-                               " 9  ASSASSIN", ""};
-  const Rows fighterAlignments = {
-      " 1 LAWFUL GOOD",  " 2 NEUTRAL GOOD", " 3 CHAOTIC GOOD", " 4 LAWFUL NEUTRAL",
-      " 6 CHAOTIC NEUTRAL", " 7 LAWFUL EVIL", " 8 NEUTRAL EVIL", " 9 CHAOTIC EVIL", ""};
+  const Rows offeredClasses = {" 1  CLERIC", " 3  FIGHTER",  " 6  MAGIC USER",
+                               " 8  THIEF",  " 9  ASSASSIN", ""};
+  const Rows fighterAlignments = {" 1 LAWFUL GOOD",    " 2 NEUTRAL GOOD",    " 3 CHAOTIC GOOD",
+                                  " 4 LAWFUL NEUTRAL", " 6 CHAOTIC NEUTRAL", " 7 LAWFUL EVIL",
+                                  " 8 NEUTRAL EVIL",   " 9 CHAOTIC EVIL",    ""};
   // clang-format off
   const Rows choices = concat({
       kRaceNotice,
@@ -102,6 +102,7 @@ TEST(CreationWalk, HumanFighterRaceFirstWithTopExceptionalStrength) {
   // clang-format on
   expectPromptScreens(h, choices, 4, 9);
 
+  // clang-format off
   EXPECT_EQ(h.promptRows(10), (Rows{
       "                           CHARACTER NAME:   ARNO",
       "",
@@ -125,6 +126,8 @@ TEST(CreationWalk, HumanFighterRaceFirstWithTopExceptionalStrength) {
       "",
       "RETURN WHEN READY TO CONTINUE?",
   }));
+  // clang-format on
+  // clang-format off
   EXPECT_EQ(h.promptRows(11), (Rows{
       "ABILITY ADJUSTMENTS",
       "",
@@ -146,6 +149,7 @@ TEST(CreationWalk, HumanFighterRaceFirstWithTopExceptionalStrength) {
       "SAVINGS =  117  GOLD PIECES",
       "HIT RETURN TO CONTINUE",
   }));
+  // clang-format on
   // After the sheet, the main menu from a cleared screen.
   EXPECT_EQ(h.promptRows(12).front(), "               MAIN MENU");
 }
@@ -154,8 +158,8 @@ TEST(CreationWalk, TypedMagicUserOfIntelligence19ClassFirstThenElf) {
   Harness h;
   pushRolledScores(h.random, {3, 3, 3, 3, 3, 3});
   pushGoldDice(h.random, 4, {33, 40});
-  h.replies({"1", "T", "9", "0", "19", "12", "12.5", "13", "14", "F", "CLASS", "6", "1", "2",
-             "", "", "", "", "6"});
+  h.replies({"1", "T", "9", "0", "19", "12", "12.5", "13", "14", "F", "CLASS", "6", "1", "2", "",
+             "", "", "", "6"});
   ASSERT_EQ(h.run(), Outcome::Exited);
   EXPECT_EQ(h.random.draws, 54 + 2);
 
@@ -193,6 +197,7 @@ TEST(CreationWalk, TypedMagicUserOfIntelligence19ClassFirstThenElf) {
   // clang-format on
   expectPromptScreens(h, races, 12, 15);
 
+  // clang-format off
   EXPECT_EQ(h.promptRows(16), (Rows{
       "                           CHARACTER NAME:   MR. E",
       "",
@@ -216,6 +221,8 @@ TEST(CreationWalk, TypedMagicUserOfIntelligence19ClassFirstThenElf) {
       "",
       "RETURN WHEN READY TO CONTINUE?",
   }));
+  // clang-format on
+  // clang-format off
   EXPECT_EQ(h.promptRows(17), (Rows{
       "ABILITY ADJUSTMENTS",
       "",
@@ -241,6 +248,7 @@ TEST(CreationWalk, TypedMagicUserOfIntelligence19ClassFirstThenElf) {
       "SAVINGS =  73  GOLD PIECES",
       "HIT RETURN TO CONTINUE",
   }));
+  // clang-format on
 }
 
 TEST(CreationWalk, HalfElfDruidWithRefusedRacesAndTheOneNeutralRow) {
@@ -272,6 +280,7 @@ TEST(CreationWalk, HalfElfDruidWithRefusedRacesAndTheOneNeutralRow) {
   // clang-format on
   expectPromptScreens(h, dialogue, 4, 10);
 
+  // clang-format off
   EXPECT_EQ(h.promptRows(11), (Rows{
       "                           CHARACTER NAME:   WILLOW",
       "",
@@ -295,6 +304,8 @@ TEST(CreationWalk, HalfElfDruidWithRefusedRacesAndTheOneNeutralRow) {
       "",
       "RETURN WHEN READY TO CONTINUE?",
   }));
+  // clang-format on
+  // clang-format off
   EXPECT_EQ(h.promptRows(12), (Rows{
       "ABILITY ADJUSTMENTS",
       "",
@@ -319,6 +330,7 @@ TEST(CreationWalk, HalfElfDruidWithRefusedRacesAndTheOneNeutralRow) {
       "SAVINGS =  100  GOLD PIECES",
       "HIT RETURN TO CONTINUE",
   }));
+  // clang-format on
 }
 
 TEST(CreationWalk, DwarfThiefShowsBaseValuesAndAllFourThiefLines) {
@@ -343,6 +355,7 @@ TEST(CreationWalk, DwarfThiefShowsBaseValuesAndAllFourThiefLines) {
   // clang-format on
   expectPromptScreens(h, dialogue, 4, 7);
 
+  // clang-format off
   EXPECT_EQ(h.promptRows(8), (Rows{
       "                           CHARACTER NAME:   GRIMSBY",
       "",
@@ -366,6 +379,8 @@ TEST(CreationWalk, DwarfThiefShowsBaseValuesAndAllFourThiefLines) {
       "",
       "RETURN WHEN READY TO CONTINUE?",
   }));
+  // clang-format on
+  // clang-format off
   EXPECT_EQ(h.promptRows(9), (Rows{
       "ABILITY ADJUSTMENTS",
       "",
@@ -392,6 +407,7 @@ TEST(CreationWalk, DwarfThiefShowsBaseValuesAndAllFourThiefLines) {
       "SAVINGS =  60  GOLD PIECES",
       "HIT RETURN TO CONTINUE",
   }));
+  // clang-format on
 }
 
 TEST(CreationWalk, HumanMonkClassFirstFromAFractionalEntry) {
@@ -431,6 +447,7 @@ TEST(CreationWalk, HumanMonkClassFirstFromAFractionalEntry) {
   // clang-format on
   expectPromptScreens(h, races, 5, 8);
 
+  // clang-format off
   EXPECT_EQ(h.promptRows(9), (Rows{
       "                           CHARACTER NAME:   ZEN",
       "",
@@ -454,6 +471,8 @@ TEST(CreationWalk, HumanMonkClassFirstFromAFractionalEntry) {
       "",
       "RETURN WHEN READY TO CONTINUE?",
   }));
+  // clang-format on
+  // clang-format off
   EXPECT_EQ(h.promptRows(10), (Rows{
       "ABILITY ADJUSTMENTS",
       "",
@@ -479,6 +498,7 @@ TEST(CreationWalk, HumanMonkClassFirstFromAFractionalEntry) {
       "SAVINGS =  14  GOLD PIECES",
       "HIT RETURN TO CONTINUE",
   }));
+  // clang-format on
 }
 
 }  // namespace

@@ -17,14 +17,33 @@ constexpr float kUntouched = 777;
 
 Character untouched() {
   Character c;
-  for (float* f : {&c.hitProbability, &c.damageAdjustment, &c.weightAllowance, &c.openDoors,
-                   &c.bendBars, &c.chanceToKnowSpell, &c.minSpellsPerLevel,
-                   &c.maxSpellsPerLevel, &c.magicalAttackAdjustment, &c.spellFailureChance,
-                   &c.dexReactionAdjustment, &c.dexMissileAdjustment, &c.dexDefenseAdjustment,
-                   &c.hitPointAdjustment, &c.systemShock, &c.resurrectionSurvival,
-                   &c.maxHenchmen, &c.loyaltyBase, &c.chaReactionAdjustment, &c.pickPockets,
-                   &c.openLocks, &c.findTraps, &c.moveSilently, &c.hideInShadows,
-                   &c.hearNoise, &c.climbWalls, &c.readLanguages}) {
+  for (float* f : {&c.hitProbability,
+                   &c.damageAdjustment,
+                   &c.weightAllowance,
+                   &c.openDoors,
+                   &c.bendBars,
+                   &c.chanceToKnowSpell,
+                   &c.minSpellsPerLevel,
+                   &c.maxSpellsPerLevel,
+                   &c.magicalAttackAdjustment,
+                   &c.spellFailureChance,
+                   &c.dexReactionAdjustment,
+                   &c.dexMissileAdjustment,
+                   &c.dexDefenseAdjustment,
+                   &c.hitPointAdjustment,
+                   &c.systemShock,
+                   &c.resurrectionSurvival,
+                   &c.maxHenchmen,
+                   &c.loyaltyBase,
+                   &c.chaReactionAdjustment,
+                   &c.pickPockets,
+                   &c.openLocks,
+                   &c.findTraps,
+                   &c.moveSilently,
+                   &c.hideInShadows,
+                   &c.hearNoise,
+                   &c.climbWalls,
+                   &c.readLanguages}) {
     *f = kUntouched;
   }
   c.spellBonus = "earlier";
@@ -96,8 +115,7 @@ TEST(IntelligenceTable, RowsAndScoresOutsideIt) {
     Character c = untouched();
     c.abilities[2] = intelligence;
     deriveIntelligenceValues(c);
-    EXPECT_EQ((std::array{c.chanceToKnowSpell, c.minSpellsPerLevel, c.maxSpellsPerLevel}),
-              expected)
+    EXPECT_EQ((std::array{c.chanceToKnowSpell, c.minSpellsPerLevel, c.maxSpellsPerLevel}), expected)
         << intelligence;
   }
 }
@@ -159,20 +177,19 @@ TEST(DexterityTables, EachTableIsLookedUpByItself) {
     Character c = untouched();
     c.abilities[4] = k.dexterity;
     deriveDexterityValues(c);
-    EXPECT_EQ((std::array{c.dexReactionAdjustment, c.dexMissileAdjustment,
-                          c.dexDefenseAdjustment}),
+    EXPECT_EQ((std::array{c.dexReactionAdjustment, c.dexMissileAdjustment, c.dexDefenseAdjustment}),
               k.adjustments)
         << k.dexterity;
-    EXPECT_EQ((std::array{c.pickPockets, c.openLocks, c.findTraps, c.moveSilently,
-                          c.hideInShadows}),
-              k.skills)
+    EXPECT_EQ(
+        (std::array{c.pickPockets, c.openLocks, c.findTraps, c.moveSilently, c.hideInShadows}),
+        k.skills)
         << k.dexterity;
     EXPECT_EQ(c.hearNoise, U) << "dexterity alone never sets hear noise";
   }
 }
 
 std::array<float, 8> thiefSkills(const Character& c) {
-  return {c.pickPockets, c.openLocks,  c.findTraps,  c.moveSilently,
+  return {c.pickPockets,   c.openLocks, c.findTraps,  c.moveSilently,
           c.hideInShadows, c.hearNoise, c.climbWalls, c.readLanguages};
 }
 
@@ -246,8 +263,7 @@ TEST(ConstitutionTable, TheFighterClassesGetMoreHitPoints) {
     c.abilities[5] = k.score;
     c.characterClass = static_cast<float>(k.characterClass);
     deriveConstitutionValues(c);
-    EXPECT_EQ((std::array{c.hitPointAdjustment, c.systemShock, c.resurrectionSurvival}),
-              k.expected)
+    EXPECT_EQ((std::array{c.hitPointAdjustment, c.systemShock, c.resurrectionSurvival}), k.expected)
         << k.score << " class " << k.characterClass;
   }
 }

@@ -2,12 +2,12 @@
 // chosen dice, and the screen that a transcript of lines leaves.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/harness.h"
 

@@ -58,8 +58,8 @@ TEST(StartingGold, TheLargestFractionGivesTheTopFaceAndNoMore) {
     int characterClass;
     float expected;
   };
-  for (const Case& k : {Case{cls::kMonk, 20}, Case{cls::kFighter, 200},
-                        Case{cls::kCleric, 180}, Case{cls::kThief, 120}}) {
+  for (const Case& k : {Case{cls::kMonk, 20}, Case{cls::kFighter, 200}, Case{cls::kCleric, 180},
+                        Case{cls::kThief, 120}}) {
     testing::ScriptedRandom random;
     for (int n = 0; n < 5; ++n) random.push(top);
     Character c;

@@ -132,9 +132,9 @@ TEST_F(CharacterFiles, AMissingFileChangesNothingAndShowsNoSheet) {
   EXPECT_EQ(h.program.character, fighter());
   ASSERT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));  // the title, the message
   const Screen& during = h.pause.screens[1];
-  EXPECT_EQ(rowsFrom(during, 3), (std::vector<std::string>{
-                                     "ENTER FILENAME OR (?) ? NOBODY",
-                                     "NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK"}));
+  EXPECT_EQ(rowsFrom(during, 3),
+            (std::vector<std::string>{"ENTER FILENAME OR (?) ? NOBODY",
+                                      "NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK"}));
   EXPECT_EQ(during.at(4, 0).color, 15);
   ASSERT_EQ(h.terminal.prompts.size(), 7u);  // no sheet
   EXPECT_EQ(h.promptRows(6), kMainMenuRows);
@@ -187,8 +187,8 @@ class CharacterFilesOnDisk : public ::testing::Test {
   CharacterFilesOnDisk() { dir.write("FIGHTER.HRO", goldenFile("FIGHTER.HRO")); }
 
   Outcome run(std::deque<std::string> replies) {
-    h.terminal.source = [this, replies](const Screen& screen) mutable
-        -> std::optional<std::string> {
+    h.terminal.source = [this,
+                         replies](const Screen& screen) mutable -> std::optional<std::string> {
       if (screen.rowText(screen.cursorRow).starts_with("HIT ENTER TO RESUME")) {
         onResumePrompt();
       }
@@ -271,8 +271,8 @@ TEST_F(CharacterFilesOnDisk, ASaveInterruptedAtAnyStepKeepsTheOldFileAndALaterSa
     } else {
       ASSERT_EQ(run.pause.counts, (std::vector<int>{1000, 3000}));
       const Screen& message = run.pause.screens.at(1);
-      EXPECT_EQ(rowsFrom(message, 15), std::vector<std::string>{"ENTER FILENAME OR (?) ? HERO"} +
-                                           step.message);
+      EXPECT_EQ(rowsFrom(message, 15),
+                std::vector<std::string>{"ENTER FILENAME OR (?) ? HERO"} + step.message);
       EXPECT_EQ(message.at(16, 0).color, 15);
       EXPECT_EQ(afterFailure, old);
     }
@@ -285,9 +285,9 @@ TEST_F(CharacterFilesOnDisk, ASaveInterruptedAtAnyStepKeepsTheOldFileAndALaterSa
 TEST_F(CharacterFilesOnDisk, AFileGoneBetweenTheListingAndTheReadIsAMissingCharacter) {
   dir.write("GONE.HRO", goldenFile("SHORT.HRO"));
   std::vector<std::string> listing;
-  h.terminal.source = [&, replies = std::deque<std::string>{"2", "FIGHTER", "", "", "2", "?",
-                                                            "GONE", "6"}](
-                          const Screen& screen) mutable -> std::optional<std::string> {
+  h.terminal.source =
+      [&, replies = std::deque<std::string>{"2", "FIGHTER", "", "", "2", "?", "GONE", "6"}](
+          const Screen& screen) mutable -> std::optional<std::string> {
     if (replies.empty()) return std::nullopt;
     if (replies.front() == "GONE") {  // the listing stands on the screen
       listing = Harness::trimmedRows(screen);
@@ -304,8 +304,8 @@ TEST_F(CharacterFilesOnDisk, AFileGoneBetweenTheListingAndTheReadIsAMissingChara
   EXPECT_NE(listing[0].find("FIGHTER .HRO"), std::string::npos) << listing[0];
   ASSERT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));
   const Screen& message = h.pause.screens[1];
-  EXPECT_EQ(rowsFrom(message, 5), (std::vector<std::string>{
-                                      "ENTER FILENAME OR (?) ? GONE",
+  EXPECT_EQ(rowsFrom(message, 5),
+            (std::vector<std::string>{"ENTER FILENAME OR (?) ? GONE",
                                       "NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK"}));
   EXPECT_EQ(message.at(6, 0).color, 15);
   ASSERT_EQ(h.terminal.prompts.size(), 8u);  // no sheet

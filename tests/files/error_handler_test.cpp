@@ -25,7 +25,9 @@ const std::string kPaper =
     "paper.";
 
 // A message longer than the screen's width, as it wraps.
-std::vector<std::string> wrapped(const std::string& text) { return {text.substr(0, 80), text.substr(80)}; }
+std::vector<std::string> wrapped(const std::string& text) {
+  return {text.substr(0, 80), text.substr(80)};
+}
 
 // Every branch, with the screen showing "BEFORE" on its first row.
 // clang-format off

@@ -80,9 +80,10 @@ TEST_F(FileNameDialogue, TheSaveFormFollowsWhatIsOnTheScreen) {
   const std::vector<std::string> rows = Harness::trimmedRows(h.screen());
   ASSERT_EQ(rows.size(), 16u);
   EXPECT_EQ(rows[11], "ENTER 1-6? 4");
-  EXPECT_EQ(std::vector<std::string>(rows.begin() + 12, rows.end()),
-            (std::vector<std::string>{"ENTER FILENAME OF CHARACTER TO SAVE OR  ?  FOR LIST",
-                                      "DO NOT ENTER EXTENTION (.HRO)", "", "ENTER FILENAME OR (?) ?"}));
+  EXPECT_EQ(
+      std::vector<std::string>(rows.begin() + 12, rows.end()),
+      (std::vector<std::string>{"ENTER FILENAME OF CHARACTER TO SAVE OR  ?  FOR LIST",
+                                "DO NOT ENTER EXTENTION (.HRO)", "", "ENTER FILENAME OR (?) ?"}));
 }
 
 TEST_F(FileNameDialogue, TheListingPutsSixEntriesOnALine) {
@@ -110,9 +111,12 @@ TEST_F(FileNameDialogue, AnyNameBeginningWithAQuestionMarkAsksForTheListing) {
   files({"HERO.HRO"});
   h.replies({"4", "?ANYTHING", "?"});
   h.run();
-  const std::vector<std::string> listed = {
-      "HERO    .HRO", "", "ENTER FILENAME OF CHARACTER TO SAVE OR  ?  FOR LIST",
-      "DO NOT ENTER EXTENTION (.HRO)", "", "ENTER FILENAME OR (?) ?"};
+  const std::vector<std::string> listed = {"HERO    .HRO",
+                                           "",
+                                           "ENTER FILENAME OF CHARACTER TO SAVE OR  ?  FOR LIST",
+                                           "DO NOT ENTER EXTENTION (.HRO)",
+                                           "",
+                                           "ENTER FILENAME OR (?) ?"};
   EXPECT_EQ(h.promptRows(2), listed);
   // The second listing clears the screen again: the first one is gone.
   EXPECT_EQ(Harness::trimmedRows(h.screen()), listed);

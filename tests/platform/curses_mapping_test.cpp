@@ -93,10 +93,10 @@ TEST(CursesMapping, BlinkingOrAVisibleSubstitute) {
 
 TEST(CursesMapping, OneColumnPerCell) {
   EXPECT_EQ(displayChar(U'A', 1, true), L'A');
-  EXPECT_EQ(displayChar(U'\u00E9', 1, true), L'\u00E9');   // é shows as typed
-  EXPECT_EQ(displayChar(U'\u6F22', 2, true), L'\uFFFD');   // a wide letter would take two
-  EXPECT_EQ(displayChar(U'\u0301', 0, true), L'\uFFFD');   // a combining mark takes none
-  EXPECT_EQ(displayChar(U'\u00E9', -1, false), L'?');      // not in the character set
+  EXPECT_EQ(displayChar(U'\u00E9', 1, true), L'\u00E9');  // é shows as typed
+  EXPECT_EQ(displayChar(U'\u6F22', 2, true), L'\uFFFD');  // a wide letter would take two
+  EXPECT_EQ(displayChar(U'\u0301', 0, true), L'\uFFFD');  // a combining mark takes none
+  EXPECT_EQ(displayChar(U'\u00E9', -1, false), L'?');     // not in the character set
 }
 
 TEST(CursesMapping, ControlCharactersShowAsTheirSubstitute) {

@@ -171,8 +171,7 @@ TEST_F(FileSystemDiskTest, AFailedReadGivesItsCode) {
   calls.failAt(Call::Open, 0, EACCES);  // refused: reported as missing
   EXPECT_EQ(failure([&] { disk.readFile("HERO.HRO"); }).first, ErrorCode::FileNotFound);
   calls.failAt(Call::Read, 0, EIO);
-  EXPECT_EQ(failure([&] { disk.readFile("HERO.HRO"); }),
-            std::make_pair(ErrorCode::DeviceIo, 621));
+  EXPECT_EQ(failure([&] { disk.readFile("HERO.HRO"); }), std::make_pair(ErrorCode::DeviceIo, 621));
 }
 
 TEST_F(FileSystemDiskTest, AFailureKeepsTheSystemsReasonBesideItsCode) {

@@ -1,12 +1,11 @@
 // The plain line mode over in-memory files and pipes.
 #include "platform/line_terminal.h"
 
+#include <gtest/gtest.h>
 #include <pthread.h>
 #include <pty.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cerrno>
@@ -15,8 +14,8 @@
 #include <future>
 #include <thread>
 
-#include "platform/signals.h"
 #include "console/utf8.h"
+#include "platform/signals.h"
 #include "support/harness.h"
 #include "support/thread_in_call.h"
 

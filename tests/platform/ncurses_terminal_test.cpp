@@ -4,12 +4,11 @@
 #include "platform/ncurses_terminal.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <clocale>
@@ -18,9 +17,9 @@
 #include <mutex>
 #include <thread>
 
+#include "console/utf8.h"
 #include "platform/curses_include.h"
 #include "platform/curses_mapping.h"
-#include "console/utf8.h"
 
 namespace chargen {
 namespace {
@@ -31,7 +30,8 @@ void write(Screen& screen, int row, int column, std::u32string_view text, std::u
 
 // Whether some SGR sequence (ESC [ ... m) carries the parameter.
 bool hasSgrParameter(const std::string& sent, std::string_view parameter) {
-  for (std::size_t at = sent.find("\x1b["); at != std::string::npos; at = sent.find("\x1b[", at + 1)) {
+  for (std::size_t at = sent.find("\x1b["); at != std::string::npos;
+       at = sent.find("\x1b[", at + 1)) {
     const std::size_t end = sent.find_first_not_of("0123456789;", at + 2);
     if (end == std::string::npos || sent[end] != 'm') continue;
     std::string_view list(sent.data() + at + 2, end - at - 2);
@@ -49,7 +49,7 @@ class PseudoTerminal : public ::testing::Test {
  protected:
   void SetUp() override {
     std::setlocale(LC_ALL, "C.UTF-8");  // as the program sets it up
-    unsetenv("LINES");  // curses would take these over the terminal's size
+    unsetenv("LINES");                  // curses would take these over the terminal's size
     unsetenv("COLUMNS");
     winsize size{};
     size.ws_row = 25;
@@ -172,10 +172,13 @@ TEST_F(PseudoTerminal, DrawsEveryCellWithItsColour) {
 TEST_F(PseudoTerminal, ControlCharactersInCellsNeverReachTheTerminal) {
   // A name that would retitle the terminal, ring it and turn it red.
   Screen screen;
-  write(screen, 0, 45, U"\x1b]2;TITLE\a\x1b[41mEVIL\x9b" "2J\x7f");
+  write(screen, 0, 45,
+        U"\x1b]2;TITLE\a\x1b[41mEVIL\x9b"
+        "2J\x7f");
   terminal_->show(screen);
   const std::string sent = drain();
-  EXPECT_NE(sent.find(utf8::encode(U"\u241B]2;TITLE\u2407\u241B[41mEVIL\uFFFD" "2J\u2421")),
+  EXPECT_NE(sent.find(utf8::encode(U"\u241B]2;TITLE\u2407\u241B[41mEVIL\uFFFD"
+                                   "2J\u2421")),
             std::string::npos);
   EXPECT_EQ(sent.find('\a'), std::string::npos);
   EXPECT_EQ(sent.find("\x1b]"), std::string::npos);
@@ -245,10 +248,12 @@ TEST_F(PseudoTerminal, KeysAsTheConsoleWantsThem) {
 // the code under test failed to end, and leaves a trace of it.
 class Watchdog {
  public:
-  explicit Watchdog(std::chrono::milliseconds after) : thread_([this, after] {
-      std::unique_lock lock(mutex_);
-      if (!done_.wait_for(lock, after, [this] { return cancelled_; })) ::kill(::getpid(), SIGTERM);
-    }) {}
+  explicit Watchdog(std::chrono::milliseconds after)
+      : thread_([this, after] {
+          std::unique_lock lock(mutex_);
+          if (!done_.wait_for(lock, after, [this] { return cancelled_; }))
+            ::kill(::getpid(), SIGTERM);
+        }) {}
   ~Watchdog() {
     {
       std::lock_guard lock(mutex_);
@@ -270,7 +275,8 @@ TEST_F(PseudoTerminal, InvalidBytesNeitherEndTheInputNorHang) {
   std::u32string typed;
   {
     Watchdog watchdog(std::chrono::seconds(5));
-    for (Key key = terminal_->readKey(); key.kind == Key::Kind::Character; key = terminal_->readKey()) {
+    for (Key key = terminal_->readKey(); key.kind == Key::Kind::Character;
+         key = terminal_->readKey()) {
       typed.push_back(key.ch);
     }
   }
@@ -428,7 +434,9 @@ TEST_F(PseudoTerminal, TheTerminalsOwnEditingCharacters) {
   reopen(Colors::Shown, &modes);
   // The settings, the usual keys beside them, and escape sequences the
   // terminal description does not know, which leave nothing.
-  type("\x01\x18\x02\x15\x17\x7f" "a\x1b[1;9A\x1b[99~\x1b[[Ab\r");
+  type(
+      "\x01\x18\x02\x15\x17\x7f"
+      "a\x1b[1;9A\x1b[99~\x1b[[Ab\r");
   // clang-format off
   const std::vector<Key::Kind> expected = {
       Key::Kind::Erase,     Key::Kind::EraseLine, Key::Kind::EraseWord, Key::Kind::EraseLine,
@@ -484,7 +492,9 @@ TEST(SmallTerminalNotice, WrapsAtWordsAndSaysTheSize) {
     EXPECT_NE(line.front(), ' ');
     joined += (joined.empty() ? "" : " ") + line;
   }
-  EXPECT_EQ(joined, "chargen needs a terminal of at least 80x25; this one is 60x20. Please make it larger.");
+  EXPECT_EQ(
+      joined,
+      "chargen needs a terminal of at least 80x25; this one is 60x20. Please make it larger.");
   for (const std::string& line : smallTerminalNotice(3, 4, 4)) EXPECT_LE(line.size(), 4u) << line;
 }
 

@@ -1,10 +1,7 @@
-#include "platform/sleeping_pause.h"
-
+#include <gtest/gtest.h>
 #include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +10,7 @@
 
 #include "console/error.h"
 #include "platform/signals.h"
+#include "platform/sleeping_pause.h"
 #include "support/thread_in_call.h"
 
 namespace chargen {
@@ -75,7 +73,8 @@ TEST(SleepingPause, WakesForASizeChangeOrASuspendAndEndsOnAStopSignal) {
         const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(20);
         while (wakes < 2 && Clock::now() < giveUp) std::this_thread::yield();
       }
-      if (testing::waitUntilInSystemCall(tid, testing::sleepingCalls())) pthread_kill(self, SIGTERM);
+      if (testing::waitUntilInSystemCall(tid, testing::sleepingCalls()))
+        pthread_kill(self, SIGTERM);
     });
     EXPECT_THROW(pause.wait(60'000), InputEnded) << c.what;
     sender.join();

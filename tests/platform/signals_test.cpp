@@ -2,14 +2,13 @@
 #include "platform/signals.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
@@ -45,7 +44,8 @@ Ending endingOf(const std::function<void()>& body) {
   ::close(ends[1]);
   Ending ending;
   char buffer[64];
-  for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) ending.restored.append(buffer, n);
+  for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+    ending.restored.append(buffer, n);
   ::close(ends[0]);
   waitpid(child, &ending.status, 0);
   return ending;

@@ -12,8 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -24,13 +24,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/main_menu.h"
+#include "console/error.h"
+#include "console/number_text.h"
+#include "console/program.h"
 #include "data/character.h"
 #include "files/character_files.h"
 #include "platform/file_system_disk.h"
-#include "console/error.h"
-#include "app/main_menu.h"
-#include "console/number_text.h"
-#include "console/program.h"
 #include "support/golden_characters.h"
 #include "support/harness.h"
 #include "support/temp_directory.h"
@@ -60,19 +60,27 @@ constexpr std::uint32_t kPlayerSeed = 20240607;
 using Texts = std::span<const char* const>;
 
 constexpr const char* kControlBytes[] = {
-    "\x01\x02\x03", "A\x1b[2JB", "\x7f\x7f", "1\x02" "2", "\x1a", "\r\n", "\tTAB\t", "\x1b",
+    "\x01\x02\x03",
+    "A\x1b[2JB",
+    "\x7f\x7f",
+    "1\x02"
+    "2",
+    "\x1a",
+    "\r\n",
+    "\tTAB\t",
+    "\x1b",
 };
 constexpr const char* kBrokenUtf8[] = {
     "\xff", "\xc3(", "\xe2\x82", "\xf0\x9f\x90", "A\x80Z", "\xed\xa0\x80", "\xc0\xaf",
 };
 constexpr const char* kCommas[] = {"1,2", "A,B", ",", ",,,", "\"A,B\"", "12,", " , "};
-constexpr const char* kQuotes[] = {"\"", "\"\"", "\"open, never closed", "\"a\",b",
-                                   "O\"NEIL", "'single'", "\"\"\""};
+constexpr const char* kQuotes[] = {
+    "\"", "\"\"", "\"open, never closed", "\"a\",b", "O\"NEIL", "'single'", "\"\"\""};
 constexpr const char* kAmpersandForms[] = {"&H", "&HFFFF", "&H10000", "&O777", "&777",
-                                           "&",  "&Hxyz", "&H7FFF", "&O", "&H-1"};
-constexpr const char* kHugeNumbers[] = {"1E39",   "-1E39", "1D38",   "3.4028235E38",
-                                        "1E-45",  "1E-50", "99999999999999999999",
-                                        "1E308",  "-0",    "9E9",    "8.6E9"};
+                                           "&",  "&Hxyz",  "&H7FFF",  "&O",    "&H-1"};
+constexpr const char* kHugeNumbers[] = {
+    "1E39",  "-1E39", "1D38", "3.4028235E38", "1E-45", "1E-50", "99999999999999999999",
+    "1E308", "-0",    "9E9",  "8.6E9"};
 constexpr const char* kWideText[] = {"\xc3\x84\xc3\x96\xc3\x9c", "\xe6\x97\xa5\xe6\x9c\xac",
                                      "\xf0\x9f\x90\x89", "J\xc3\xb6rg"};
 constexpr const char* kErasing[] = {"AB\b\b\bC", "\b\b", "12\b3", "\b"};
@@ -109,16 +117,16 @@ constexpr const char* kCharacterNames[] = {
 // clang-format on
 
 constexpr const char* kOddMenuReplies[] = {"0", "7", "-1", "", "1.4", "1.5", "5.5", "5.9", "&H3"};
-constexpr const char* kOddScores[] = {"12.5", "18.4", "-3", "0", "", "25", "1E30", "3.4E38",
-                                      "99999999", "&H12", "&HFFFF", ".5", "1E39", "12abc",
-                                      "1,2", "2.5", "1E-30"};
-constexpr const char* kOddListEntries[] = {"0",  "",    "11",  "-2",   "2.5",
+constexpr const char* kOddScores[] = {"12.5", "18.4",   "-3",       "0",    "",       "25",
+                                      "1E30", "3.4E38", "99999999", "&H12", "&HFFFF", ".5",
+                                      "1E39", "12abc",  "1,2",      "2.5",  "1E-30"};
+constexpr const char* kOddListEntries[] = {"0",   "",   "11",  "-2",   "2.5",
                                            "1.5", "99", "&H3", "1E39", "1,"};
-constexpr const char* kOddDepartments[] = {"0",  "-3", "0.5", "10.5", "14", "99",
+constexpr const char* kOddDepartments[] = {"0",    "-3",  "0.5", "10.5", "14", "99",
                                            "11.5", "2.5", "&HB", "1E39", "&HC"};
-constexpr const char* kOddPurchases[] = {"",   "0",    "?",     "Maybe", "more",   "No",
-                                         "NONE", "R2", "3.6",   "0.7",   "-3",     "&HFFFF",
-                                         "1E39", "5ARROWS", "1 2", "99",  "A,B",   "\"1,2\""};
+constexpr const char* kOddPurchases[] = {"",     "0",       "?",   "Maybe", "more", "No",
+                                         "NONE", "R2",      "3.6", "0.7",   "-3",   "&HFFFF",
+                                         "1E39", "5ARROWS", "1 2", "99",    "A,B",  "\"1,2\""};
 constexpr const char* kOddSaleItems[] = {"", "0", "0.6", "1.4", "99", "-1", "1E39", "x", "&H1"};
 
 constexpr const char* kTryAgain[] = {"", "N", "NO", "Y", "T", "t", "y", "T", "T", "", "no"};
@@ -136,8 +144,24 @@ constexpr ErrorCode kPrinterFailures[] = {ErrorCode::DeviceTimeout, ErrorCode::D
 // Telling the prompts apart.
 
 enum class Ask {
-  Menu, TryAgain, Score, StrengthBonus, Sex, Order, List, Name, SheetPage, SheetEnd,
-  ReadName, SaveName, Resume, Department, Purchase, SellItem, Accept, Unknown,
+  Menu,
+  TryAgain,
+  Score,
+  StrengthBonus,
+  Sex,
+  Order,
+  List,
+  Name,
+  SheetPage,
+  SheetEnd,
+  ReadName,
+  SaveName,
+  Resume,
+  Department,
+  Purchase,
+  SellItem,
+  Accept,
+  Unknown,
 };
 
 struct PromptText {
@@ -546,7 +570,7 @@ class CheckedDisk : public Disk {
     reading_.pause.screens.clear();
   }
 
-  const Character* current = nullptr;  // the session's character
+  const Character* current = nullptr;   // the session's character
   std::optional<std::string> lastRead;  // the file of the last read that worked
   std::map<std::string, Character> saved;
   long saves = 0;

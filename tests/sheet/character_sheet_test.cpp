@@ -20,6 +20,7 @@ void showSheet(Harness& h, const Character& c, std::initializer_list<const char*
 TEST(CharacterSheet, TheEmptyRecordShowsEmptyNamesAndNoClassBlocks) {
   Harness h;
   showSheet(h, Character{}, {"", ""});
+  // clang-format off
   EXPECT_EQ(h.promptRows(0), (Rows{
       "                           CHARACTER NAME:",
       "",
@@ -43,6 +44,8 @@ TEST(CharacterSheet, TheEmptyRecordShowsEmptyNamesAndNoClassBlocks) {
       "",
       "RETURN WHEN READY TO CONTINUE?",
   }));
+  // clang-format on
+  // clang-format off
   EXPECT_EQ(h.promptRows(1), (Rows{
       "ABILITY ADJUSTMENTS",
       "",
@@ -64,6 +67,7 @@ TEST(CharacterSheet, TheEmptyRecordShowsEmptyNamesAndNoClassBlocks) {
       "SAVINGS =  0  GOLD PIECES",
       "HIT RETURN TO CONTINUE",
   }));
+  // clang-format on
 }
 
 TEST(CharacterSheet, PausesAskAgainOnlyWhatTheConsoleRefuses) {
@@ -79,10 +83,10 @@ TEST(CharacterSheet, PausesAskAgainOnlyWhatTheConsoleRefuses) {
             (Rows{"RETURN WHEN READY TO CONTINUE? a,b", "?Redo from start",
                   "RETURN WHEN READY TO CONTINUE?"}));
   const Rows page2 = h.promptRows(4);
-  EXPECT_EQ(Rows(page2.end() - 7, page2.end()),
-            (Rows{"", "SAVINGS =  12.5  GOLD PIECES", "HIT RETURN TO CONTINUEABC",
-                  "?Redo from start", "HIT RETURN TO CONTINUE12abc", "?Redo from start",
-                  "HIT RETURN TO CONTINUE"}));
+  EXPECT_EQ(
+      Rows(page2.end() - 7, page2.end()),
+      (Rows{"", "SAVINGS =  12.5  GOLD PIECES", "HIT RETURN TO CONTINUEABC", "?Redo from start",
+            "HIT RETURN TO CONTINUE12abc", "?Redo from start", "HIT RETURN TO CONTINUE"}));
 }
 
 TEST(CharacterSheet, ShowingChangesNothingAndLeavesTheScreenUncleared) {

@@ -36,12 +36,9 @@ std::vector<std::string> identity(const std::string& name, const std::vector<std
   std::vector<std::string> lines = {"                           CHARACTER NAME:   " + name, "",
                                     "ABILITIES:", ""};
   lines.insert(lines.end(), scores.begin(), scores.end());
-  const std::vector<std::string> rest = {"",   "RACE: " + race,
-                                         "",   "CLASS: " + cls,
-                                         "",   "SEX: " + sex,
-                                         "",   "ALIGNMENT: " + alignment,
-                                         "",   "ABILITY ADJUSTMENTS",
-                                         ""};
+  const std::vector<std::string> rest = {"", "RACE: " + race,       "", "CLASS: " + cls,
+                                         "", "SEX: " + sex,         "", "ALIGNMENT: " + alignment,
+                                         "", "ABILITY ADJUSTMENTS", ""};
   lines.insert(lines.end(), rest.begin(), rest.end());
   return lines;
 }
@@ -77,6 +74,7 @@ Character fighter() {
   return c;
 }
 
+// clang-format off
 const std::string kFighterPaper = paper(
     identity("BRAGA",
              {"STRENGTH             18 / 76 ", "INTELLIGENCE         10 ",
@@ -99,6 +97,7 @@ const std::string kFighterPaper = paper(
         at({{0, "LOYALTY BASE"}, {28, " 0 %"}}),
         at({{0, "REACTION ADJUSTMENT"}, {28, " 0 %"}}),
     });
+// clang-format on
 
 Character monk() {
   Character c;
@@ -151,13 +150,12 @@ const std::vector<std::string> kMonkAdjustments = {
     at({{0, "HIDING IN SHADOWS"}, {28, " 10 %"}, {42, "HEAR NOISE       10 %"}}),
 };
 
-const std::string kMonkPaper =
-    paper(identity("SHEN OF THE HILLS",
-                   {"STRENGTH             15 ", "INTELLIGENCE         10 ",
-                    "WISDOM               15 ", "DEXTERITY            15 ",
-                    "CONSTITUTION         11 ", "CHARISMA             9 "},
-                   "HUMAN", "MONK", "FEMALE", "LAWFUL NEUTRAL") +
-          kMonkAdjustments);
+const std::string kMonkPaper = paper(
+    identity("SHEN OF THE HILLS",
+             {"STRENGTH             15 ", "INTELLIGENCE         10 ", "WISDOM               15 ",
+              "DEXTERITY            15 ", "CONSTITUTION         11 ", "CHARISMA             9 "},
+             "HUMAN", "MONK", "FEMALE", "LAWFUL NEUTRAL") +
+    kMonkAdjustments);
 
 // A DWARF: constitution raised and charisma lowered by the race, so both
 // show the rolled value; strength 18 without a percentile. The long name
@@ -196,6 +194,7 @@ Character thief() {
   return c;
 }
 
+// clang-format off
 const std::string kThiefPaper = paper(
     identity("GRIMLI STONEFIST OF THE DEEPS",
              {"STRENGTH             18 / 0 ", "INTELLIGENCE         12 ",
@@ -223,6 +222,7 @@ const std::string kThiefPaper = paper(
         at({{0, "HIDING IN SHADOWS"}, {28, " 15 %"}, {42, "HEAR NOISE       10 %"}}),
         at({{0, "PICKING POCKETS"}, {28, " 40 %"}, {42, "READ LANGUAGES  -5 %"}}),
     });
+// clang-format on
 
 // Before any character exists: empty names, zeros, no class blocks.
 const std::string kEmptyPaper = paper(
@@ -355,8 +355,7 @@ std::vector<std::string> printerMessage(ErrorCode code) {
       return {"Device I/O Error in Printer Report Module. Check printer or printer card."};
     case ErrorCode::DeviceUnavailable:
       return {"Device Unavailable Error in Printer Report Module."};
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -389,7 +388,8 @@ TEST(PrinterReport, AFailureShowsItsMessageAboveTheMenuOptionsAndALaterPrintWork
     for (const auto& place : places) failures.push_back({code, place.write, place.where});
   }
   for (long write = 0; write <= lastWrite; ++write) {
-    failures.push_back({codes[write % std::size(codes)], write, "at write " + std::to_string(write)});
+    failures.push_back(
+        {codes[write % std::size(codes)], write, "at write " + std::to_string(write)});
   }
 
   for (const Failure& failure : failures) {

@@ -7,7 +7,8 @@
 namespace chargen::testing {
 
 std::string goldenFile(const std::string& name) {
-  std::ifstream in(std::string(CHARGEN_SOURCE_DIR) + "/tests/files/golden/" + name, std::ios::binary);
+  std::ifstream in(std::string(CHARGEN_SOURCE_DIR) + "/tests/files/golden/" + name,
+                   std::ios::binary);
   // A missing golden file fails the test that asked for it.
   if (!in) throw std::runtime_error("no golden file " + name);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -70,15 +71,40 @@ Character everyFieldSet() {
   c.name = "SIR \"BOB\", THE BOLD, OF THE EAST MARCH";
   float next = 1;
   for (int i = 1; i <= 6; ++i) c.abilities[i] = next++;
-  for (float* field :
-       {&c.exceptionalStrength, &c.baseConstitution, &c.baseCharisma, &c.race, &c.characterClass,
-        &c.sex, &c.alignment, &c.hitProbability, &c.damageAdjustment, &c.weightAllowance,
-        &c.openDoors, &c.bendBars, &c.chanceToKnowSpell, &c.minSpellsPerLevel,
-        &c.maxSpellsPerLevel, &c.magicalAttackAdjustment, &c.spellFailureChance,
-        &c.dexReactionAdjustment, &c.dexMissileAdjustment, &c.dexDefenseAdjustment,
-        &c.hitPointAdjustment, &c.systemShock, &c.resurrectionSurvival, &c.maxHenchmen,
-        &c.loyaltyBase, &c.chaReactionAdjustment, &c.pickPockets, &c.openLocks, &c.findTraps,
-        &c.moveSilently, &c.hideInShadows, &c.hearNoise, &c.climbWalls, &c.readLanguages}) {
+  for (float* field : {&c.exceptionalStrength,
+                       &c.baseConstitution,
+                       &c.baseCharisma,
+                       &c.race,
+                       &c.characterClass,
+                       &c.sex,
+                       &c.alignment,
+                       &c.hitProbability,
+                       &c.damageAdjustment,
+                       &c.weightAllowance,
+                       &c.openDoors,
+                       &c.bendBars,
+                       &c.chanceToKnowSpell,
+                       &c.minSpellsPerLevel,
+                       &c.maxSpellsPerLevel,
+                       &c.magicalAttackAdjustment,
+                       &c.spellFailureChance,
+                       &c.dexReactionAdjustment,
+                       &c.dexMissileAdjustment,
+                       &c.dexDefenseAdjustment,
+                       &c.hitPointAdjustment,
+                       &c.systemShock,
+                       &c.resurrectionSurvival,
+                       &c.maxHenchmen,
+                       &c.loyaltyBase,
+                       &c.chaReactionAdjustment,
+                       &c.pickPockets,
+                       &c.openLocks,
+                       &c.findTraps,
+                       &c.moveSilently,
+                       &c.hideInShadows,
+                       &c.hearNoise,
+                       &c.climbWalls,
+                       &c.readLanguages}) {
     *field = next++;
   }
   c.spellBonus = "1 FIRST, 1 SECOND";

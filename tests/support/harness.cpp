@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "files/file_locations.h"
 #include "console/error.h"
 #include "console/utf8.h"
+#include "files/file_locations.h"
 
 namespace chargen::testing {
 
@@ -87,7 +87,8 @@ void failOnce(std::optional<ErrorCode>& failure, int location) {
 std::string MemoryDisk::readFile(const std::string& name) {
   failOnce(readFails, file_location::kOpenForReading);
   auto it = files.find(name);
-  if (it == files.end()) throw ProgramError(ErrorCode::FileNotFound, file_location::kOpenForReading);
+  if (it == files.end())
+    throw ProgramError(ErrorCode::FileNotFound, file_location::kOpenForReading);
   return it->second;
 }
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
+#include "console/console.h"
 #include "console/disk.h"
 #include "console/error.h"
-#include "console/console.h"
-#include "app/main_menu.h"
 #include "console/printer_channel.h"
 #include "console/printer_port.h"
 #include "console/program.h"

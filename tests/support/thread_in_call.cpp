@@ -25,7 +25,8 @@ bool waitUntilInSystemCall(pid_t tid, std::initializer_list<long> numbers) {
     ::close(fd);
     char* end = nullptr;
     const long number = std::strtol(text, &end, 10);
-    if (n > 0 && end != text && std::find(numbers.begin(), numbers.end(), number) != numbers.end()) {
+    if (n > 0 && end != text &&
+        std::find(numbers.begin(), numbers.end(), number) != numbers.end()) {
       return true;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -1,7 +1,8 @@
+#include "trading/purchase_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "trading/listing_lines.h"
-#include "trading/purchase_dialog.h"
 #include "trading/shop.h"
 
 namespace chargen::testing {
@@ -74,9 +75,7 @@ TEST(PurchaseDialog, LetterRepliesPageOnLeaveOrSellAndAnythingElseCountsAsMore) 
         EXPECT_EQ(rows.front(), "The departments are:");
         EXPECT_EQ(rows.back(), kMenuPrompt);
         break;
-      case Then::SellPrompt:
-        EXPECT_EQ(rows.back(), kSellPrompt);
-        break;
+      case Then::SellPrompt: EXPECT_EQ(rows.back(), kSellPrompt); break;
     }
     EXPECT_EQ(shop.character().gold, 1000.0f);
   }
@@ -130,9 +129,8 @@ TEST(PurchaseDialog, GoldIsComparedAsHeldSoTheTenthTenthIsOutOfReach) {
   shop.h.reply("2");
   for (int n = 0; n < 10; ++n) shop.h.reply("1");
   shop.visit({"N"});
-  const char* shown[] = {" 1 ",        " .9 ",       " .8 ",       " .6999999 ",
-                         " .5999999 ", " .4999999 ", " .3999999 ", " .2999999 ",
-                         " .1999999 ", " 9.999993E-02 "};
+  const char* shown[] = {" 1 ",        " .9 ",       " .8 ",       " .6999999 ", " .5999999 ",
+                         " .4999999 ", " .3999999 ", " .2999999 ", " .1999999 ", " 9.999993E-02 "};
   for (std::size_t n = 0; n < 10; ++n) {
     EXPECT_EQ(shop.prompt(n + 1).at(21), goldLine(shown[n])) << "before purchase " << n + 1;
   }
@@ -163,8 +161,7 @@ TEST(PurchaseDialog, ANumberTooLargeToHoldEndsTheVisitThroughTheErrorHandler) {
     ASSERT_EQ(h.terminal.prompts.size(), 5u);
     const Screen& message = h.terminal.prompts[3];
     const auto rows = Harness::trimmedRows(message);
-    const std::string expected =
-        "ERROR 6 AT LINE " + std::to_string(kPurchaseReplyLocation);
+    const std::string expected = "ERROR 6 AT LINE " + std::to_string(kPurchaseReplyLocation);
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[rows.size() - 2], expected);
     EXPECT_EQ(rows.back(), "HIT ENTER TO RESUME?");

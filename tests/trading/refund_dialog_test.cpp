@@ -126,7 +126,8 @@ TEST(RefundDialog, OnlyAnAnswerBeginningWithYSells) {
     EXPECT_EQ(shop.character().gold, c.sells ? 0.9f : 0.0f);
     EXPECT_EQ(shop.h.pause.counts, c.sells ? std::vector<int>{1000} : std::vector<int>{});
     // Every outcome draws the page again on a cleared screen.
-    std::vector<std::string> armor = page("       ARMOR", kArmorLines, 1, 14, c.sells ? " .9 " : " 0 ");
+    std::vector<std::string> armor =
+        page("       ARMOR", kArmorLines, 1, 14, c.sells ? " .9 " : " 0 ");
     if (!c.sells) armor[2 + 11] = " 12 SHIELD,small,wooden      1 g.p.        1";
     EXPECT_EQ(shop.prompt(4), armor);
   }
