@@ -7,12 +7,11 @@ set -u
 CHARGEN=$(realpath "$1")
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/cups/private_cups.sh"
+source "$HERE/cups/print_checks.sh"
 cups_require
 
 WORK=$(mktemp -d)
 RECORDER_PID=""
-MUTE_PID=""
-TRICKLE_PID=""
 
 stop_recorder() {
   if [ -n "$RECORDER_PID" ]; then
@@ -23,22 +22,10 @@ stop_recorder() {
 }
 cleanup() {
   stop_recorder
-  local pid
-  for pid in "$MUTE_PID" "$TRICKLE_PID"; do
-    [ -n "$pid" ] || continue
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  done
   cups_stop
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-FAILURES=0
-fail() {
-  echo "FAIL: $*"
-  FAILURES=$((FAILURES + 1))
-}
 
 # Nothing of the user's own print settings may choose for the test.
 unset LPDEST PRINTER CUPS_SERVER
@@ -46,55 +33,6 @@ export HOME=$WORK/home
 mkdir -p "$HOME" "$WORK/run" "$WORK/jobs"
 
 c++ -std=c++17 -O1 -pthread -o "$WORK/recorder" "$HERE/cups/recorder.cpp" || exit 1
-
-# Runs chargen on the replies given, one a line; the transcript goes to
-# $WORK/out. The time limit only guards the test: the program must end
-# long before it (and one that does not serve the signal is killed).
-run_chargen() {
-  printf '%s\n' "$@" | (cd "$WORK/run" && timeout -k 5 60 "$CHARGEN") >"$WORK/out" 2>&1
-  local status=$?
-  [ $status -eq 0 ] || fail "chargen ended with status $status"
-}
-
-# The lines between "ENTER 1-6? 5" and the menu prompt after it: after a
-# printer failure, the message and the menu options below it.
-after_printing() {
-  awk '/^ENTER 1-6\? 5/ { inside = 1; next } inside && /^ENTER 1-6\?/ { exit } inside' "$WORK/out" |
-    sed 's/ *$//'
-}
-
-MENU_OPTIONS="1     CREATE CHARACTER
-2     READ CHARACTER FROM DISK
-3     VISIT THE TRADING POST
-4     SAVE CHARACTER TO DISK
-5     SAVE CHARACTER TO PRINTER
-6     EXIT TO SYSTEM
-
-"
-
-# expect_failure WHAT MESSAGE-LINES...: one print, its message on top of the
-# menu options, in well under the time limit.
-expect_failure() {
-  local what=$1
-  shift
-  local started=$SECONDS expected
-  expected=$(printf '%s\n' "$@" "$MENU_OPTIONS")
-  run_chargen 5 6
-  if [ "$(after_printing)" != "$expected" ]; then
-    fail "$what: expected the printer message and the menu options, got:"
-    after_printing
-  fi
-  [ $((SECONDS - started)) -le 30 ] || fail "$what: took $((SECONDS - started)) s"
-}
-
-TIMEOUT_MESSAGE=("Device Timeout Error in Printer Report Module. Make sure printer is turned on an"
-  "d online.")
-FAULT_MESSAGE=("Device fault in Printer Report Module. Check printer or printer card."
-  "Make sure that your printer is turned on and is online")
-PAPER_MESSAGE=("Out of Paper Error in Printer Report Module. Make sure your printer is turned on"
-  " and has paper.")
-IO_MESSAGE=("Device I/O Error in Printer Report Module. Check printer or printer card.")
-UNAVAILABLE_MESSAGE=("Device Unavailable Error in Printer Report Module.")
 
 # A listing written with "|" at each line end, so that trailing blanks
 # show; on paper each line ends with CR LF.
@@ -361,27 +299,8 @@ expect_failure "a printer that does not answer" "${TIMEOUT_MESSAGE[@]}"
 expect_no_jobs_left "a printer that does not answer"
 [ ! -e "$WORK/jobs/job-5" ] || fail "a job reached a printer that was gone"
 
-# --- No print server at all, and one that accepts but never answers.
+# --- No print server at all (servers that hang or trickle: cups_slow_server_*).
 cups_stop
 expect_failure "no print server" "${TIMEOUT_MESSAGE[@]}"
-rm -f "$WORK/mute.port"
-"$WORK/recorder" mute "$WORK/mute.port" &
-MUTE_PID=$!
-until [ -s "$WORK/mute.port" ]; do sleep 0.1; done
-export CUPS_SERVER="127.0.0.1:$(cat "$WORK/mute.port")"
-expect_failure "a print server that hangs" "${TIMEOUT_MESSAGE[@]}"
 
-# --- A print server that answers, a byte at a time, for ever: every single
-# wait for a byte is short, the whole print must still end.
-rm -f "$WORK/trickle.port"
-"$WORK/recorder" trickle "$WORK/trickle.port" &
-TRICKLE_PID=$!
-until [ -s "$WORK/trickle.port" ]; do sleep 0.1; done
-export CUPS_SERVER="127.0.0.1:$(cat "$WORK/trickle.port")"
-expect_failure "a print server that trickles" "${TIMEOUT_MESSAGE[@]}"
-
-if [ $FAILURES -ne 0 ]; then
-  echo "$FAILURES failures"
-  exit 1
-fi
-echo "PASS"
+finish

@@ -1,0 +1,54 @@
+#!/bin/bash
+# Menu choice 5 against print servers that never finish answering: one
+# that accepts and stays silent, one that answers a byte at a time for
+# ever (every single wait for a byte is short). Each print must still end
+# with the time-out message within the overall limit. Needs no print
+# server of the system's, so it runs without root.
+# Usage: cups_slow_server_test.sh PATH/TO/chargen
+set -u
+
+CHARGEN=$(realpath "$1")
+HERE=$(cd "$(dirname "$0")" && pwd)
+source "$HERE/cups/print_checks.sh"
+
+WORK=$(mktemp -d)
+SERVERS=()
+cleanup() {
+  local pid
+  for pid in "${SERVERS[@]}"; do
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+unset LPDEST PRINTER CUPS_SERVER
+export HOME=$WORK/home
+mkdir -p "$HOME" "$WORK/run"
+c++ -std=c++17 -O1 -pthread -o "$WORK/recorder" "$HERE/cups/recorder.cpp" || exit 1
+
+for mode in mute trickle; do
+  "$WORK/recorder" "$mode" "$WORK/$mode.port" &
+  SERVERS+=($!)
+done
+for mode in mute trickle; do
+  until [ -s "$WORK/$mode.port" ]; do sleep 0.1; done
+done
+
+# Both prints wait out the whole limit, so they run side by side; each
+# case's status is its count of failures.
+slow_server() {
+  local mode=$1 what=$2
+  export CUPS_SERVER="127.0.0.1:$(cat "$WORK/$mode.port")"
+  OUT=$WORK/$mode.out
+  expect_failure "$what" "${TIMEOUT_MESSAGE[@]}"
+  exit $FAILURES
+}
+(slow_server mute "a print server that hangs") &
+hangs=$!
+(slow_server trickle "a print server that trickles") &
+trickles=$!
+wait $hangs || FAILURES=$((FAILURES + 1))
+wait $trickles || FAILURES=$((FAILURES + 1))
+finish
