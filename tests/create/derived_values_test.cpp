@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/game_indexes.h"
+#include "support/golden_characters.h"
 #include "support/harness.h"
 
 namespace chargen {
@@ -17,35 +18,7 @@ constexpr float kUntouched = 777;
 
 Character untouched() {
   Character c;
-  for (float* f : {&c.hitProbability,
-                   &c.damageAdjustment,
-                   &c.weightAllowance,
-                   &c.openDoors,
-                   &c.bendBars,
-                   &c.chanceToKnowSpell,
-                   &c.minSpellsPerLevel,
-                   &c.maxSpellsPerLevel,
-                   &c.magicalAttackAdjustment,
-                   &c.spellFailureChance,
-                   &c.dexReactionAdjustment,
-                   &c.dexMissileAdjustment,
-                   &c.dexDefenseAdjustment,
-                   &c.hitPointAdjustment,
-                   &c.systemShock,
-                   &c.resurrectionSurvival,
-                   &c.maxHenchmen,
-                   &c.loyaltyBase,
-                   &c.chaReactionAdjustment,
-                   &c.pickPockets,
-                   &c.openLocks,
-                   &c.findTraps,
-                   &c.moveSilently,
-                   &c.hideInShadows,
-                   &c.hearNoise,
-                   &c.climbWalls,
-                   &c.readLanguages}) {
-    *f = kUntouched;
-  }
+  for (float* f : testing::derivedFields(c)) *f = kUntouched;
   c.spellBonus = "earlier";
   return c;
 }

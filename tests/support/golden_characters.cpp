@@ -66,47 +66,46 @@ Character pipOver(Character before) {
   return before;
 }
 
+std::vector<float*> derivedFields(Character& c) {
+  return {&c.hitProbability,
+          &c.damageAdjustment,
+          &c.weightAllowance,
+          &c.openDoors,
+          &c.bendBars,
+          &c.chanceToKnowSpell,
+          &c.minSpellsPerLevel,
+          &c.maxSpellsPerLevel,
+          &c.magicalAttackAdjustment,
+          &c.spellFailureChance,
+          &c.dexReactionAdjustment,
+          &c.dexMissileAdjustment,
+          &c.dexDefenseAdjustment,
+          &c.hitPointAdjustment,
+          &c.systemShock,
+          &c.resurrectionSurvival,
+          &c.maxHenchmen,
+          &c.loyaltyBase,
+          &c.chaReactionAdjustment,
+          &c.pickPockets,
+          &c.openLocks,
+          &c.findTraps,
+          &c.moveSilently,
+          &c.hideInShadows,
+          &c.hearNoise,
+          &c.climbWalls,
+          &c.readLanguages};
+}
+
 Character everyFieldSet() {
   Character c;
   c.name = "SIR \"BOB\", THE BOLD, OF THE EAST MARCH";
   float next = 1;
   for (int i = 1; i <= 6; ++i) c.abilities[i] = next++;
-  for (float* field : {&c.exceptionalStrength,
-                       &c.baseConstitution,
-                       &c.baseCharisma,
-                       &c.race,
-                       &c.characterClass,
-                       &c.sex,
-                       &c.alignment,
-                       &c.hitProbability,
-                       &c.damageAdjustment,
-                       &c.weightAllowance,
-                       &c.openDoors,
-                       &c.bendBars,
-                       &c.chanceToKnowSpell,
-                       &c.minSpellsPerLevel,
-                       &c.maxSpellsPerLevel,
-                       &c.magicalAttackAdjustment,
-                       &c.spellFailureChance,
-                       &c.dexReactionAdjustment,
-                       &c.dexMissileAdjustment,
-                       &c.dexDefenseAdjustment,
-                       &c.hitPointAdjustment,
-                       &c.systemShock,
-                       &c.resurrectionSurvival,
-                       &c.maxHenchmen,
-                       &c.loyaltyBase,
-                       &c.chaReactionAdjustment,
-                       &c.pickPockets,
-                       &c.openLocks,
-                       &c.findTraps,
-                       &c.moveSilently,
-                       &c.hideInShadows,
-                       &c.hearNoise,
-                       &c.climbWalls,
-                       &c.readLanguages}) {
+  for (float* field : {&c.exceptionalStrength, &c.baseConstitution, &c.baseCharisma, &c.race,
+                       &c.characterClass, &c.sex, &c.alignment}) {
     *field = next++;
   }
+  for (float* field : derivedFields(c)) *field = next++;
   c.spellBonus = "1 FIRST, 1 SECOND";
   c.weightAllowance = -350;
   c.hearNoise = .05f;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/character.h"
 #include "data/tables.h"
@@ -22,5 +23,9 @@ Character pipOver(Character before);
 // Every field set and different from every other, so that two swapped
 // fields show; a name with commas and quotes, a negative field, a fraction.
 Character everyFieldSet();
+
+// The number fields that the rule tables derive from the scores, in the
+// record's order.
+std::vector<float*> derivedFields(Character& c);
 
 }  // namespace chargen::testing
