@@ -18,4 +18,14 @@ std::size_t lastWordStart(std::u32string_view typed) {
   return at;
 }
 
+std::optional<Key::Kind> editingKeyOf(char32_t ch) {
+  switch (ch) {
+    case U'\b':
+    case 0x7F: return Key::Kind::Erase;
+    case 0x15: return Key::Kind::EraseLine;  // Ctrl-U
+    case 0x17: return Key::Kind::EraseWord;  // Ctrl-W
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace chargen

@@ -1,5 +1,6 @@
 #include "platform/key_decoder.h"
 
+#include "console/line_editing.h"
 #include "platform/curses_include.h"
 
 namespace chargen {
@@ -8,8 +9,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kEscape = 0x1B;
-constexpr unsigned char kControlU = 0x15;
-constexpr unsigned char kControlW = 0x17;
 
 int controlOrNone(int byte) { return (byte > 0 && byte < 0x20) || byte == 0x7F ? byte : 0; }
 
@@ -30,12 +29,8 @@ bool KeyDecoder::editingKey(unsigned char byte, Key::Kind& kind) const {
     kind = Key::Kind::EraseLine;
   } else if (byte == wordEraseByte_) {
     kind = Key::Kind::EraseWord;
-  } else if (byte == 8 || byte == 127) {
-    kind = Key::Kind::Erase;
-  } else if (byte == kControlU) {
-    kind = Key::Kind::EraseLine;
-  } else if (byte == kControlW) {
-    kind = Key::Kind::EraseWord;
+  } else if (const std::optional<Key::Kind> fixed = editingKeyOf(byte)) {
+    kind = *fixed;
   } else {
     return false;
   }

@@ -22,18 +22,18 @@ std::u32string withEditingApplied(std::u32string_view typed) {
   std::u32string line;
   EscapeSequences sequences;
   for (char32_t ch : typed) {
-    const bool editing = ch == U'\b' || ch == 0x7F || ch == 0x17 || ch == 0x15;
+    const std::optional<Key::Kind> editing = editingKeyOf(ch);
     if (!editing) {
       if (sequences.take(ch).text) line.push_back(ch);
       continue;
     }
     sequences.pause();
-    if (ch == 0x17) {
-      line.erase(lastWordStart(line));
-    } else if (ch == 0x15) {
-      line.clear();
-    } else if (!line.empty()) {
-      line.pop_back();
+    switch (*editing) {
+      case Key::Kind::EraseWord: line.erase(lastWordStart(line)); break;
+      case Key::Kind::EraseLine: line.clear(); break;
+      default:
+        if (!line.empty()) line.pop_back();
+        break;
     }
   }
   return line;

@@ -244,13 +244,6 @@ WaitEnd waitUntil(std::chrono::steady_clock::time_point deadline, int fd, short 
   return WaitEnd::Deadline;
 }
 
-bool sleepUntil(std::chrono::steady_clock::time_point deadline) {
-  for (;;) {
-    if (stopRequested()) return false;
-    if (waitUntil(deadline) == WaitEnd::Deadline) return !stopRequested();
-  }
-}
-
 void setEmergencyRestore(const EmergencyRestore* restore) { gRestore.store(restore); }
 
 void installCrashHandlers() {

@@ -60,10 +60,6 @@ enum class WaitEnd {
 // has one of `events`. Returns at once when a stop was already requested.
 WaitEnd waitUntil(std::chrono::steady_clock::time_point deadline, int fd = -1,
                   short events = POLLIN);
-// Sleeps until `deadline` unless a stop signal comes first; true when the
-// whole time has passed. Suspend requests and size changes are left to
-// whoever serves them later.
-bool sleepUntil(std::chrono::steady_clock::time_point deadline);
 
 // What a signal handler may do to put the terminal back: write a few bytes
 // and set the saved modes, both async-signal-safe.
