@@ -66,6 +66,9 @@ class NcursesTerminal : public Terminal {
   void serveEvents();
   void followSize();
   bool inputGone();
+  // Sleeps until input or a signal comes; while a key is half read, only
+  // until the keys pause.
+  void waitForKey();
 
   ::screen* curses_;
   std::FILE* in_;
