@@ -1,13 +1,12 @@
-#include "files/error_handler.h"
+#include "app/error_handler.h"
 
 #include "console/colors.h"
 #include "console/program.h"
+#include "sheet/printer_report.h"
 
 namespace chargen {
 
 namespace {
-
-constexpr int kPauseAfterMessage = 3000;
 
 bool duringPrinterReport(int location) {
   return location >= kPrinterReportFirstLocation && location <= kPrinterReportLastLocation;
@@ -20,13 +19,9 @@ Resume printerMessage(Console& console, std::initializer_list<const char*> lines
   return Resume::MenuOptions;
 }
 
-// The disk branches: the message below what is on the screen, bright,
-// and a pause to read it.
+// The disk branches: the message below what is on the screen.
 Resume diskMessage(Console& console, const char* text, Resume resume) {
-  console.setColor(color::kWhite);
-  console.line(text);
-  console.setColor(color::kNormal);
-  console.pause(kPauseAfterMessage);
+  showDiskMessage(console, text);
   return resume;
 }
 
@@ -50,9 +45,7 @@ Resume errorHandler(Program& program, const ProgramError& error) {
       return printerMessage(console, {"Out of Paper Error in Printer Report Module. Make sure "
                                       "your printer is turned on and has paper."});
     case ErrorCode::BadFileNumber: return Resume::MenuStart;
-    case ErrorCode::FileNotFound:
-      return diskMessage(console, "NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK",
-                         Resume::NextStep);
+    case ErrorCode::FileNotFound: showMissingFileMessage(console); return Resume::NextStep;
     case ErrorCode::DeviceIo:
       if (!printing) break;
       return printerMessage(
@@ -75,10 +68,6 @@ Resume errorHandler(Program& program, const ProgramError& error) {
   console.setColor(color::kNormal);
   console.pause(kPauseAfterMessage);
   return Resume::MenuStart;
-}
-
-bool resumesAtNextStep(const ProgramError& error) {
-  return error.code() == ErrorCode::FileNotFound;
 }
 
 }  // namespace chargen
