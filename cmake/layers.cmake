@@ -27,7 +27,7 @@ set(CHARGEN_USES_create sheet console data)
 set(CHARGEN_USES_files sheet console data)
 set(CHARGEN_USES_trading files sheet console data)
 set(CHARGEN_USES_platform/system console data)
-set(CHARGEN_USES_platform/disk files console data)
+set(CHARGEN_USES_platform/disk console data)
 set(CHARGEN_USES_platform/print platform/system console data)
 set(CHARGEN_USES_platform/terminal platform/system console data)
 set(CHARGEN_USES_app platform/terminal platform/print platform/disk platform/system
