@@ -31,8 +31,8 @@
 
 #include "console/colors.h"
 #include "console/utf8.h"
-#include "platform/curses_include.h"
-#include "platform/ncurses_terminal.h"
+#include "platform/terminal/curses_include.h"
+#include "platform/terminal/ncurses_terminal.h"
 #include "support/harness.h"
 #include "trading/trading_post.h"
 
