@@ -238,12 +238,16 @@ void NcursesTerminal::followSize() {
   redrawAll();
 }
 
-void NcursesTerminal::serveEvents() {
+void NcursesTerminal::serveSuspend() {
   if (signals::takeSuspendRequest()) {
     endwin();
     signals::suspendNow();
     redrawAll();  // the terminal may show anything after the stop
   }
+}
+
+void NcursesTerminal::serveEvents() {
+  serveSuspend();
   followSize();
 }
 
@@ -274,7 +278,7 @@ void NcursesTerminal::waitForKey() {
 
 Key NcursesTerminal::readKey() {
   for (;;) {
-    serveEvents();
+    serveSuspend();
     if (signals::stopRequested()) return Key{Key::Kind::End, 0};
     if (nextKey_ < pendingKeys_.size()) return pendingKeys_[nextKey_++];
     pendingKeys_.clear();
@@ -284,6 +288,9 @@ Key NcursesTerminal::readKey() {
     // bytes it has read ahead, which no wait would see: they come first.
     const int code = wgetch(stdscr);
     if (code == ERR) {
+      // curses follows a new size itself (KEY_RESIZE); this catches one it
+      // did not see.
+      followSize();
       if (!inputGone()) {
         waitForKey();
       } else {

@@ -64,6 +64,7 @@ class NcursesTerminal : public Terminal {
   void showNotice(int rows, int columns);
   void redrawAll();
   void serveEvents();
+  void serveSuspend();
   void followSize();
   bool inputGone();
   // Sleeps until input or a signal comes; while a key is half read, only
