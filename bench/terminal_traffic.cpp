@@ -389,6 +389,17 @@ std::vector<Action> actions() {
   list.push_back({"a department page", testing::withReplyTyped(p[0], "1"), p[1]});
   list.push_back({"a purchase's redraw", testing::withReplyTyped(p[1], "6"), p[2]});
   list.push_back({"a second purchase of it", testing::withReplyTyped(p[2], "6"), p[3]});
+
+  // ARMOR again after four purchases: its owned lines in another colour
+  // between the others.
+  testing::Harness owned;
+  loadTables(owned.program.tables);
+  owned.program.character.gold = 123.5f;
+  owned.replies({"1", "2", "4", "6", "8", "N", "1", "N", "12"});
+  visitTradingPost(owned.program);
+  const std::vector<Screen>& q = owned.terminal.prompts;
+  if (q.size() < 8) return list;
+  list.push_back({"a page with four items owned", testing::withReplyTyped(q[6], "1"), q[7]});
   return list;
 }
 
