@@ -379,7 +379,6 @@ std::vector<Action> actions() {
   list.push_back({"an erase", typed, prompt});
 
   testing::Harness trading;
-  loadTables(trading.program.tables);
   trading.program.character.gold = 123.5f;
   // ARMOR, a padded armour bought twice, then ARMOR's page again.
   trading.replies({"1", "6", "6", "N", "12"});
@@ -393,7 +392,6 @@ std::vector<Action> actions() {
   // ARMOR again after four purchases: its owned lines in another colour
   // between the others.
   testing::Harness owned;
-  loadTables(owned.program.tables);
   owned.program.character.gold = 123.5f;
   owned.replies({"1", "2", "4", "6", "8", "N", "1", "N", "12"});
   visitTradingPost(owned.program);
