@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 
 namespace chargen {
 
@@ -61,6 +62,13 @@ int FileCalls::readOpenLink(int fd, std::string& target) { return linkText(fd, "
 
 int FileCalls::pathOf(int fd, std::string& path) {
   return readLink("/proc/self/fd/" + std::to_string(fd), path);
+}
+
+bool FileCalls::protectsSharedLinks() {
+  std::ifstream setting("/proc/sys/fs/protected_symlinks");
+  int value = 0;
+  if (!(setting >> value)) return true;
+  return value != 0;
 }
 
 int FileCalls::fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }

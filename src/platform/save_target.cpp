@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -38,15 +37,6 @@ SaveTarget refused(int error, bool notAFile = false) {
   target.error = error;
   target.notAFile = notAFile;
   return target;
-}
-
-// The system's setting; where it cannot be read, the protection is taken to
-// be on, as it is by default.
-bool linksProtected() {
-  std::ifstream setting("/proc/sys/fs/protected_symlinks");
-  int value = 1;
-  setting >> value;
-  return value != 0;
 }
 
 // The node the system reached through every link: a plain file is the
@@ -112,7 +102,7 @@ SaveTarget findSaveTarget(FileCalls& calls, const std::filesystem::path& name,
     struct stat linkInfo {};
     if (calls.fstat(link.fd(), linkInfo) != 0) return refused(errno);
     if (!S_ISLNK(linkInfo.st_mode)) continue;  // made meanwhile: looked up again
-    if (linksProtected() && isLinkForbidden(folderInfo, linkInfo, saver)) return refused(EACCES);
+    if (calls.protectsSharedLinks() && isLinkForbidden(folderInfo, linkInfo, saver)) return refused(EACCES);
     std::string text;
     if (calls.readOpenLink(link.fd(), text) != 0) return refused(errno);
     const std::filesystem::path next(text);
