@@ -124,7 +124,8 @@ std::string visibleLine(std::string_view line, bool utf8) {
 
 int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8) {
   std::fwrite(answer.standardOutput.data(), 1, answer.standardOutput.size(), out);
-  if (!answer.standardError.empty()) std::fputs(visibleLine(answer.standardError, utf8).c_str(), err);
+  if (!answer.standardError.empty())
+    std::fputs(visibleLine(answer.standardError, utf8).c_str(), err);
   if (std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "chargen: standard output: %s\n", std::strerror(errno));
     return answer.status == 0 ? kExitFailure : answer.status;

@@ -70,8 +70,7 @@ std::optional<SaveTarget> reachedTarget(FileCalls& calls, int fd) {
 // link followed. Opening through the link with O_CREAT would let the
 // system follow it too, but would make an empty file before the save has
 // anything to put in it, and could open a device that takes its place.
-SaveTarget findSaveTarget(FileCalls& calls, const std::filesystem::path& name,
-                          const Saver& saver) {
+SaveTarget findSaveTarget(FileCalls& calls, const std::filesystem::path& name, const Saver& saver) {
   std::filesystem::path path = name;
   for (int hop = 0; hop <= kMaxLinks; ++hop) {
     {
@@ -102,7 +101,8 @@ SaveTarget findSaveTarget(FileCalls& calls, const std::filesystem::path& name,
     struct stat linkInfo {};
     if (calls.fstat(link.fd(), linkInfo) != 0) return refused(errno);
     if (!S_ISLNK(linkInfo.st_mode)) continue;  // made meanwhile: looked up again
-    if (calls.protectsSharedLinks() && isLinkForbidden(folderInfo, linkInfo, saver)) return refused(EACCES);
+    if (calls.protectsSharedLinks() && isLinkForbidden(folderInfo, linkInfo, saver))
+      return refused(EACCES);
     std::string text;
     if (calls.readOpenLink(link.fd(), text) != 0) return refused(errno);
     const std::filesystem::path next(text);

@@ -31,8 +31,7 @@ struct SaveTarget {
 // Follows the name as the system does for any program (its permissions and
 // its protection of links in shared folders apply) to a plain file or to
 // nothing yet; anything else is refused and left as it is.
-SaveTarget findSaveTarget(FileCalls& calls, const std::filesystem::path& name,
-                          const Saver& saver);
+SaveTarget findSaveTarget(FileCalls& calls, const std::filesystem::path& name, const Saver& saver);
 
 // Whether the system keeps the saver from following the link in the
 // folder: in a sticky folder that everyone may write, only the link's owner

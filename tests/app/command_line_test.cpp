@@ -289,17 +289,17 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
 // The message names what was typed, but what reaches the terminal shows
 // each control or format character, and the line ends once.
 TEST(DeliverAnswer, AMessageShowsTheControlAndFormatCharactersOfWhatItNames) {
-  const std::optional<Answer> answer =
-      answerCommandLine(parse({"--\x1b]2;PWN\a\n\xe2\x80\xae" "x"}));
+  const std::optional<Answer> answer = answerCommandLine(parse({"--\x1b]2;PWN\a\n\xe2\x80\xaeZ"}));
   ASSERT_TRUE(answer.has_value());
-  for (const bool utf8 : {true, false}) {
+  const std::string shown[] = {hint("unknown option '--?]2;PWN???Z'") + "\n",
+                               hint("unknown option '--\u241b]2;PWN\u2407\u240a\ufffdZ'") + "\n"};
+  for (const bool utf8 : {false, true}) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     ASSERT_NE(out, nullptr);
     ASSERT_NE(err, nullptr);
     EXPECT_EQ(deliverAnswer(*answer, out, err, utf8), 2);
-    EXPECT_EQ(contentOf(err), utf8 ? hint("unknown option '--\u241b]2;PWN\u2407\u240a\ufffd" "x'") + "\n"
-                                   : hint("unknown option '--?]2;PWN???x'") + "\n");
+    EXPECT_EQ(contentOf(err), shown[utf8]);
     std::fclose(out);
     std::fclose(err);
   }

@@ -87,9 +87,9 @@ TEST(VisibleText, OutsideTextShowsItsControlAndFormatCharactersAndNoBadByte) {
       {"A\x1b]2;X\aB", "A\u241b]2;X\u2407B", "A?]2;X?B"},
       {"line\nend\r", "line\u240aend\u240d", "line?end?"},
       {std::string("N\0UL", 4), "N\u2400UL", "N?UL"},
-      {"\xc2\x9b" "2J", "\ufffd" "2J", "?2J"},  // C1 as UTF-8
-      {"\x9b" "2J", "\ufffd" "2J", "?2J"},      // C1 as a bare byte
-      {"\xe2\x80\xae" "cba", "\ufffd" "cba", "?cba"},
+      {"\xc2\x9bJ", "\ufffdJ", "?J"},            // C1 as UTF-8
+      {"\x9bJ", "\ufffdJ", "?J"},                // C1 as a bare byte
+      {"\xe2\x80\xaeZYX", "\ufffdZYX", "?ZYX"},  // the right-to-left override
       {"caf\xc3\xa9", "caf\xc3\xa9", "caf?"},
       {"", "", ""},
   };

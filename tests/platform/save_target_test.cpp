@@ -108,7 +108,8 @@ bool anyTemporary(const std::map<std::string, std::string>& names) {
   });
 }
 
-std::optional<std::pair<ErrorCode, int>> saveFailure(FileSystemDisk& disk, const std::string& name) {
+std::optional<std::pair<ErrorCode, int>> saveFailure(FileSystemDisk& disk,
+                                                     const std::string& name) {
   try {
     disk.replaceFile(name, "new");
   } catch (const ProgramError& error) {
@@ -129,7 +130,13 @@ const std::pair<ErrorCode, int> kNoFile{ErrorCode::BadFileName, 644};
 
 const TargetCase kTargets[] = {
     {"nothing yet", [](auto&) { return true; }, "T.HRO", {}},
-    {"a plain file", [](auto& d) { return std::ofstream(d / "T.HRO") << "old", true; }, "T.HRO", {}},
+    {"a plain file",
+     [](auto& d) {
+       std::ofstream(d / "T.HRO") << "old";
+       return true;
+     },
+     "T.HRO",
+     {}},
     {"a link to nothing yet",
      [](auto& d) {
        std::filesystem::create_directory(d / "real");
@@ -146,7 +153,11 @@ const TargetCase kTargets[] = {
      },
      "NEW.HRO",
      {}},
-    {"a link to a missing folder", [](auto& d) { return symlink(d, "T.HRO", "gone/NEW.HRO"), true; },
+    {"a link to a missing folder",
+     [](auto& d) {
+       symlink(d, "T.HRO", "gone/NEW.HRO");
+       return true;
+     },
      "", kBadName},
     {"links in a ring",
      [](auto& d) {
@@ -155,7 +166,8 @@ const TargetCase kTargets[] = {
        return true;
      },
      "", kBadName},
-    {"a folder", [](auto& d) { return std::filesystem::create_directory(d / "T.HRO"); }, "", kNoFile},
+    {"a folder", [](auto& d) { return std::filesystem::create_directory(d / "T.HRO"); }, "",
+     kNoFile},
     {"a link to a folder",
      [](auto& d) {
        std::filesystem::create_directory(d / "real");
