@@ -42,17 +42,21 @@ SaveTarget refused(int error, bool notAFile = false) {
 // The node the system reached through every link: a plain file is the
 // target, anything else is refused. Nothing when the path no longer names
 // it (removed or renamed meanwhile): the name is looked up again.
-std::optional<SaveTarget> reachedTarget(FileCalls& calls, int fd) {
+std::optional<SaveTarget> reachedTarget(FileCalls& calls, int fd, const std::string& name) {
   SaveTarget target;
   if (calls.fstat(fd, target.old) != 0) return refused(errno);
   if (!S_ISREG(target.old.st_mode)) {
     return refused(S_ISDIR(target.old.st_mode) ? EISDIR : EINVAL, true);
   }
+  // Without /proc the system cannot tell the path it reached: the name
+  // serves when it is the file itself, and a link at it is not followed.
   std::string reached;
-  if (calls.pathOf(fd, reached) != 0) return refused(errno);
+  const bool known = calls.pathOf(fd, reached) == 0;
+  if (!known) reached = name;
   struct stat named {};
-  if (calls.lstat(reached, named) != 0 || named.st_dev != target.old.st_dev ||
-      named.st_ino != target.old.st_ino) {
+  if (calls.lstat(reached, named) != 0) return std::nullopt;
+  if (named.st_dev != target.old.st_dev || named.st_ino != target.old.st_ino) {
+    if (!known && S_ISLNK(named.st_mode)) return refused(ELOOP);
     return std::nullopt;
   }
   target.path = reached;
@@ -76,21 +80,21 @@ SaveTarget findSaveTarget(FileCalls& calls, const std::filesystem::path& name, c
     {
       const Looking end(calls.open(path.string(), O_PATH | O_CLOEXEC, 0));
       if (end.fd() >= 0) {
-        if (std::optional<SaveTarget> target = reachedTarget(calls, end.fd())) return *target;
+        if (std::optional<SaveTarget> target = reachedTarget(calls, end.fd(), path.string())) {
+          return *target;
+        }
         continue;
       }
       if (errno != ENOENT) return refused(errno);
     }
     // Nothing at the end: the name is new, or it is a link to nothing yet.
-    const Looking folder(
-        calls.open(directoryOf(path).string(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0));
+    // The folder's own links are the system's to follow, at each call.
+    const std::filesystem::path folderPath = directoryOf(path);
+    const Looking folder(calls.open(folderPath.string(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0));
     if (folder.fd() < 0) return refused(errno);
-    std::string folderPath;
     struct stat folderInfo {};
-    if (calls.pathOf(folder.fd(), folderPath) != 0 || calls.fstat(folder.fd(), folderInfo) != 0) {
-      return refused(errno);
-    }
-    const std::filesystem::path at = std::filesystem::path(folderPath) / path.filename();
+    if (calls.fstat(folder.fd(), folderInfo) != 0) return refused(errno);
+    const std::filesystem::path at = folderPath / path.filename();
     const Looking link(calls.open(at.string(), O_PATH | O_NOFOLLOW | O_CLOEXEC, 0));
     if (link.fd() < 0) {
       if (errno != ENOENT) return refused(errno);
@@ -101,12 +105,13 @@ SaveTarget findSaveTarget(FileCalls& calls, const std::filesystem::path& name, c
     struct stat linkInfo {};
     if (calls.fstat(link.fd(), linkInfo) != 0) return refused(errno);
     if (!S_ISLNK(linkInfo.st_mode)) continue;  // made meanwhile: looked up again
-    if (calls.protectsSharedLinks() && isLinkForbidden(folderInfo, linkInfo, saver))
+    if (calls.protectsSharedLinks() && isLinkForbidden(folderInfo, linkInfo, saver)) {
       return refused(EACCES);
+    }
     std::string text;
     if (calls.readOpenLink(link.fd(), text) != 0) return refused(errno);
     const std::filesystem::path next(text);
-    path = next.is_absolute() ? next : std::filesystem::path(folderPath) / next;
+    path = next.is_absolute() ? next : folderPath / next;
   }
   return refused(ELOOP);
 }

@@ -229,6 +229,35 @@ TEST(SaveTargets, OnlyAPlainFileOrNothingYetIsSavedAndWhatIsRefusedStaysAsItWas)
   }
 }
 
+// A system without /proc, which cannot tell the path an open reached.
+class NoProcCalls : public FileCalls {
+ public:
+  int pathOf(int, std::string&) override {
+    errno = ENOENT;
+    return -1;
+  }
+};
+
+// The name itself is then the file saved; a link to a file could only be
+// followed in user space, so it is refused and stays as it was.
+TEST(SaveTargets, WithoutProcAPlainFileIsSavedAndALinkToOneIsRefused) {
+  TempDirectory dir;
+  NoProcCalls calls;
+  FileSystemDisk disk(dir.path(), file_location::kDiskSteps, calls);
+  dir.write("HERO.HRO", "old");
+  disk.replaceFile("HERO.HRO", "new");
+  disk.replaceFile("NEW.HRO", "new");
+  symlink(dir.path(), "LATER.HRO", "LATER.TXT");
+  disk.replaceFile("LATER.HRO", "new");
+  EXPECT_EQ(dir.read("HERO.HRO"), "new");
+  EXPECT_EQ(dir.read("NEW.HRO"), "new");
+  EXPECT_EQ(dir.read("LATER.TXT"), "new");
+  symlink(dir.path(), "LINK.HRO", "HERO.HRO");
+  const std::map<std::string, std::string> before = tree(dir.path());
+  EXPECT_EQ(saveFailure(disk, "LINK.HRO"), kBadName);
+  EXPECT_EQ(tree(dir.path()), before);
+}
+
 // The system's protection of links in shared folders, as a test sets it.
 class ProtectionCalls : public FileCalls {
  public:
