@@ -289,7 +289,8 @@ const SharedCase kShared[] = {
 
 // The link to a file that is there is followed by the system, so that row
 // runs where the system's setting is the row's; the link to nothing yet is
-// taken by the save itself, which keeps the system's rule.
+// taken by the save itself, which keeps the system's rule where the system
+// does not look first.
 TEST(SaveTargets, ALinkInASharedFolderIsFollowedOnlyAsTheSystemAllows) {
   if (::geteuid() != 0) GTEST_SKIP() << "links of other users need the super-user";
   const bool systemProtects = FileCalls().protectsSharedLinks();
@@ -299,7 +300,8 @@ TEST(SaveTargets, ALinkInASharedFolderIsFollowedOnlyAsTheSystemAllows) {
                    ", link of " + std::to_string(c.linkOwner) +
                    (c.protection ? ", protected" : ", unprotected") +
                    (dangling ? ", to nothing yet" : ", to a file"));
-      if (!dangling && c.protection != systemProtects) {
+      // Where the system protects links it refuses before the save looks.
+      if (c.protection != systemProtects && (!dangling || systemProtects)) {
         std::cout << "skipped: a row for fs.protected_symlinks=" << c.protection << "\n";
         continue;
       }
