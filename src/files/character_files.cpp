@@ -57,7 +57,7 @@ void checkFileName(const std::string& fileName, int location) {
 
 void writeCharacterFile(Program& program, const std::string& fileName) {
   checkFileName(fileName, loc::kSaveNoNamePart);
-  program.disk.replaceFile(fileName, characterFileBytes(program.character, program.tables.catalog));
+  program.disk.replaceFile(fileName, characterFileBytes(program.character, kTables.catalog));
 }
 
 FileRead loadCharacterFile(Program& program, const std::string& fileName) {
@@ -73,7 +73,7 @@ FileRead loadCharacterFile(Program& program, const std::string& fileName) {
   // Read into a copy: a file that ends early or holds nonsense part-way
   // changes nothing, and the short file keeps the gold and owned goods.
   Character read = program.character;
-  readCharacterRecord(bytes, read, program.tables.catalog);
+  readCharacterRecord(bytes, read, kTables.catalog);
   program.character = std::move(read);
   return FileRead::Loaded;
 }
