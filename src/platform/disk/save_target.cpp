@@ -67,7 +67,8 @@ std::optional<SaveTarget> reachedTarget(FileCalls& calls, int fd, const std::str
 }  // namespace
 
 // The system follows the links itself (O_PATH opens without touching a
-// pipe or a device), with its own checks, and tells the path it reached.
+// pipe or a device), with its own checks, and tells the path it reached
+// (/proc/self/fd).
 // It does not follow a link to nothing yet: there the chain is taken one
 // link at a time, each link held open while its owner is checked as the
 // system checks it and its text is read, so that the link looked at is the

@@ -21,7 +21,7 @@ struct Saver {
 // Where a save puts its file. A symbolic link stays a link: the save
 // replaces, or creates, the file at the end of its chain.
 struct SaveTarget {
-  std::filesystem::path path;  // the file's own path, with no link in it
+  std::filesystem::path path;  // the file replaced or created; its last part is no link
   bool exists = false;         // a plain file is there, and is replaced
   struct stat old {};          // that file, when it exists
   int error = 0;               // the errno that refuses the save, or 0
