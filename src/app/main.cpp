@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 
 #include "app/command_line.h"
 #include "app/main_menu.h"
@@ -24,6 +23,7 @@
 #include "platform/ncurses_terminal.h"
 #include "platform/seeded_random.h"
 #include "platform/signals.h"
+#include "platform/system_seed.h"
 #include "platform/sleeping_pause.h"
 
 namespace {
@@ -75,8 +75,7 @@ int main(int argc, char* argv[]) {
   Console console(*terminal, pause);
   CupsPrinterPort port;
   PrinterChannel printer(port);
-  std::random_device entropy;
-  SeededRandom random(entropy());
+  SeededRandom random(command.seed ? *command.seed : systemSeed());
   FileSystemDisk disk(command.directory);
   Program program(console, printer, random, disk);
 
