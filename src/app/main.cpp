@@ -23,8 +23,8 @@
 #include "platform/ncurses_terminal.h"
 #include "platform/seeded_random.h"
 #include "platform/signals.h"
-#include "platform/system_seed.h"
 #include "platform/sleeping_pause.h"
+#include "platform/system_seed.h"
 
 namespace {
 

@@ -116,11 +116,12 @@ TEST(CommandLine, TakesASeedOfThirtyTwoBits) {
     EXPECT_EQ(command.action, Action::Play) << command.problem;
     EXPECT_EQ(command.seed, c.seed);
   }
-  for (const char* bad : {"", "-1", "+1", "4294967296", "99999999999", "12a", "0x10", " 1", "1.5"}) {
+  for (const char* bad :
+       {"", "-1", "+1", "4294967296", "99999999999", "12a", "0x10", " 1", "1.5"}) {
     const CommandLine command = parse({"--seed", bad});
     EXPECT_EQ(command.action, Action::UsageError) << bad;
-    EXPECT_EQ(command.problem,
-              hint("the seed '" + std::string(bad) + "' is not a whole number from 0 to 4294967295"))
+    EXPECT_EQ(command.problem, hint("the seed '" + std::string(bad) +
+                                    "' is not a whole number from 0 to 4294967295"))
         << bad;
   }
   // The start of both --seed and --sheet.

@@ -63,7 +63,9 @@ TEST(SeededRandom, EverySideComesUpAndNoOther) {
     ASSERT_LE(side, 100);
     ++seen[static_cast<std::size_t>(side)];
   }
-  for (int side = 1; side <= 100; ++side) EXPECT_GT(seen[static_cast<std::size_t>(side)], 0) << side;
+  for (int side = 1; side <= 100; ++side) {
+    EXPECT_GT(seen[static_cast<std::size_t>(side)], 0) << side;
+  }
 }
 
 TEST(SystemSeed, DiffersFromRunToRun) {
