@@ -1,5 +1,6 @@
 # make run   builds chargen and starts it in $(BUILD)/play (saved characters go there)
 # make test  builds and runs every test in parallel (then the sanitizer build in CI)
+# make deb   builds the Debian package $(BUILD)/chargen_VERSION_ARCH.deb
 BUILD    ?= build
 CMAKE_FLAGS ?=
 PREFIX   ?= /usr/local
@@ -46,6 +47,11 @@ test-clang:
 # Honours PREFIX (default /usr/local) and DESTDIR, as users expect.
 install: all
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The package holds what `make install` installs, under /usr.
+deb: all
+	cd $(BUILD) && cpack
+	@ls $(BUILD)/chargen_*.deb
 
 clean:
 	rm -rf build build-sanitize build-clang
