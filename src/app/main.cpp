@@ -17,14 +17,15 @@
 #include "console/console.h"
 #include "console/printer_channel.h"
 #include "console/program.h"
-#include "platform/cups_printer_port.h"
-#include "platform/file_system_disk.h"
-#include "platform/line_terminal.h"
-#include "platform/ncurses_terminal.h"
-#include "platform/seeded_random.h"
-#include "platform/signals.h"
-#include "platform/sleeping_pause.h"
-#include "platform/system_seed.h"
+#include "files/file_locations.h"
+#include "platform/disk/file_system_disk.h"
+#include "platform/print/cups_printer_port.h"
+#include "platform/system/seeded_random.h"
+#include "platform/system/signals.h"
+#include "platform/system/sleeping_pause.h"
+#include "platform/system/system_seed.h"
+#include "platform/terminal/line_terminal.h"
+#include "platform/terminal/ncurses_terminal.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ int main(int argc, char* argv[]) {
   CupsPrinterPort port;
   PrinterChannel printer(port);
   SeededRandom random(command.seed ? *command.seed : systemSeed());
-  FileSystemDisk disk(command.directory);
+  FileSystemDisk disk(command.directory, file_location::kDiskSteps);
   Program program(console, printer, random, disk);
 
   const Outcome outcome = runChargen(program);
