@@ -36,8 +36,21 @@ play() {
   fi
 }
 
-# The six scores of each roll in a transcript.
-scores() { grep -E '^(STRENGTH|INTELLIGENCE|WISDOM|DEXTERITY|CONSTITUTION|CHARISMA) ' "$WORK/$1/transcript.txt"; }
+# The six scores of the first roll in a transcript.
+scores() {
+  grep -E '^(STRENGTH|INTELLIGENCE|WISDOM|DEXTERITY|CONSTITUTION|CHARISMA) ' "$WORK/$1/transcript.txt" |
+    head -n 6
+}
+
+# roll FOLDER [OPTION]...: the first roll alone, which any scores answer
+# (the replies above fit only the scores of their seed).
+roll() {
+  local name=$1
+  shift
+  mkdir "$WORK/$name"
+  (cd "$WORK/$name" && printf '1\n' | timeout 60 "$BIN" "$@" >transcript.txt 2>/dev/null)
+  [ "$(scores "$name" | wc -l)" = 6 ] || fail "$*: no six scores rolled"
+}
 
 play first --seed 2026
 play again --seed=2026
@@ -56,13 +69,13 @@ done
 # The offers to sell back are rolled too.
 grep -c 'CAN ONLY OFFER YOU' "$WORK/first/transcript.txt" | grep -qx 3 || fail "not three offers"
 
-play other --seed 2027
+roll other --seed 2027
 [ "$(scores first)" = "$(scores other)" ] && fail "seeds 2026 and 2027 rolled the same scores"
 
 # The chance that two runs from the system's seeds roll all twelve scores
 # alike is far below one in a million.
-play own
-play own_again
+roll own
+roll own_again
 [ "$(scores own)" = "$(scores own_again)" ] && fail "two runs without a seed rolled the same scores"
 
 [ "$FAILURES" = 0 ] && echo "PASS"
