@@ -31,50 +31,12 @@ chargen_gzip(${CMAKE_SOURCE_DIR}/doc/changelog changelog.gz)
 add_custom_target(chargen_package_files ALL
                   DEPENDS ${package_files}/chargen.6.gz ${package_files}/changelog.gz)
 
-# The copyright file: the licence text of LICENSE, or the MIT licence that
-# the program is under while the tree has no LICENSE.
-set(license_file ${CMAKE_SOURCE_DIR}/LICENSE)
-if(EXISTS ${license_file})
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${license_file})
-  file(READ ${license_file} license_text)
-else()
-  set(license_text "MIT License
-
-Copyright (c) 2026 the chargen developers
-
-Permission is hereby granted, free of charge, to any person obtaining a copy
-of this software and associated documentation files (the \"Software\"), to deal
-in the Software without restriction, including without limitation the rights
-to use, copy, modify, merge, publish, distribute, sublicense, and/or sell
-copies of the Software, and to permit persons to whom the Software is
-furnished to do so, subject to the following conditions:
-
-The above copyright notice and this permission notice shall be included in all
-copies or substantial portions of the Software.
-
-THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR
-IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY,
-FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE
-AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER
-LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM,
-OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE
-SOFTWARE.
-")
-endif()
-# In the machine-readable format each line of the text is indented by one
-# space and an empty line is " .".
-string(STRIP "${license_text}" license_text)
-string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" license_text "${license_text}")
-string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" license_text "${license_text}")
-string(REPLACE "\n" "\n " license_text "${license_text}")
-file(WRITE ${package_files}/copyright
-     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
-     "Upstream-Name: chargen\n"
-     "\n"
-     "Files: *\n"
-     "Copyright: 2026 the chargen developers\n"
-     "License: MIT\n"
-     " ${license_text}\n")
+# The copyright file, written at every build from LICENSE (see
+# copyright.cmake), so that a LICENSE added later is in the next package.
+add_custom_target(chargen_copyright ALL
+                  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+                          -DOUTPUT=${package_files}/copyright -P ${CMAKE_SOURCE_DIR}/cmake/copyright.cmake
+                  VERBATIM)
 
 install(FILES ${package_files}/chargen.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES completions/chargen.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
@@ -82,11 +44,8 @@ install(FILES completions/chargen.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash
 install(FILES completions/_chargen DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
 install(FILES README.md ${package_files}/copyright ${package_files}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-foreach(optional LICENSE doc/chargen-sheet.schema.json)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/${optional})
-    install(FILES ${optional} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  endif()
-endforeach()
+# Installed when the tree has them.
+install(FILES LICENSE doc/chargen-sheet.schema.json OPTIONAL DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME chargen)
