@@ -72,8 +72,8 @@ grep -c 'CAN ONLY OFFER YOU' "$WORK/first/transcript.txt" | grep -qx 3 || fail "
 roll other --seed 2027
 [ "$(scores first)" = "$(scores other)" ] && fail "seeds 2026 and 2027 rolled the same scores"
 
-# The chance that two runs from the system's seeds roll all twelve scores
-# alike is far below one in a million.
+# The chance that two runs from the system's seeds roll the same six
+# scores is far below one in a million.
 roll own
 roll own_again
 [ "$(scores own)" = "$(scores own_again)" ] && fail "two runs without a seed rolled the same scores"
