@@ -30,22 +30,11 @@ void send(int fd, std::int32_t kind, std::int32_t value) {
   }
 }
 
-// The child must not take part in what the program's handlers do: a stop
-// signal ends it (the program sees its own copy), a crash ends it without
-// restoring a terminal that the program still uses, a suspend request is
-// the program's to serve, and a closed connection is an error to handle.
-void prepareChildSignals() {
-  for (int signal :
-       {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
-    struct sigaction current {};
-    sigaction(signal, nullptr, &current);
-    if (current.sa_handler != SIG_IGN) std::signal(signal, SIG_DFL);
-  }
-  for (int signal : {SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU}) std::signal(signal, SIG_IGN);
-}
-
 [[noreturn]] void runChild(int fd, pid_t parent, const std::function<int(ChildNotes&)>& work) {
-  prepareChildSignals();
+  // The child must not take part in what the program's handlers do: a
+  // stop signal ends it (the program sees its own copy), a crash ends it
+  // without restoring a terminal that the program still uses.
+  signals::defaultActionsInChild();
   // A child whose program has gone ends too.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent) _exit(1);

@@ -179,7 +179,7 @@ void NcursesTerminal::present() {
   }
   wmove(stdscr, model_.cursorRow - window.first,
         std::min(model_.cursorColumn, Screen::kColumns - 1));
-  wrefresh(stdscr);
+  refreshScreen();
   drawn_ = model_;
   drawnWindow_ = window;
   drawnValid_ = true;
@@ -206,6 +206,12 @@ void NcursesTerminal::showNotice(int rows, int columns) {
   for (int i = 0; i < rows && i < static_cast<int>(lines.size()); ++i) {
     mvwaddnstr(stdscr, i, 0, lines[static_cast<std::size_t>(i)].c_str(), columns);
   }
+  refreshScreen();
+}
+
+void NcursesTerminal::refreshScreen() {
+  // A Ctrl-Z while curses writes is served after it, not lost.
+  const signals::SuspendHeld held;
   wrefresh(stdscr);
 }
 

@@ -62,6 +62,7 @@ class NcursesTerminal : public Terminal {
   void present();
   void drawCell(int row, int column, const Cell& cell);
   void showNotice(int rows, int columns);
+  void refreshScreen();
   void redrawAll();
   void serveEvents();
   void followSize();
