@@ -41,6 +41,7 @@ class Console : public Output {
 
   void pause(int counts);
   void beep() { terminal_.beep(); }
+  void discardTypeAhead() { terminal_.discardTypeAhead(); }
 
   const Screen& screen() const { return screen_; }
   // Draws the model on the terminal now (before a wait, at the end).

@@ -282,4 +282,12 @@ Key NcursesTerminal::readKey() {
 
 void NcursesTerminal::beep() { ::beep(); }
 
+void NcursesTerminal::discardTypeAhead() {
+  flushinp();  // curses's own buffer and the terminal's input queue
+  pendingKeys_.clear();
+  nextKey_ = 0;
+  std::vector<Key> cutShort;
+  keys_.pause(cutShort);  // a sequence or character half read goes too
+}
+
 }  // namespace chargen

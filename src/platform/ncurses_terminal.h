@@ -47,6 +47,9 @@ class NcursesTerminal : public Terminal {
   // Kind::End when a stop signal came or the terminal has gone away.
   Key readKey() override;
   void beep() override;
+  // Drops what the terminal holds unread and what was read but not handed
+  // out.
+  void discardTypeAhead() override;
 
   // Serves a suspend request or a size change while the program waits
   // without reading keys (a pause).
