@@ -10,7 +10,7 @@
 #include <clocale>
 #include <cstdio>
 
-#include "platform/ncurses_terminal.h"
+#include "platform/terminal/ncurses_terminal.h"
 #include "support/harness.h"
 #include "trading/trading_post.h"
 
@@ -40,7 +40,6 @@ int main() {
   using namespace chargen;
   std::setlocale(LC_ALL, "C.UTF-8");
   testing::Harness h;
-  loadTables(h.program.tables);
   h.program.character.gold = 123.5f;
   // ARMOR, then two purchases of a padded armour and one of a helmet.
   h.replies({"1", "6", "6", "4", "N", "12"});

@@ -1,11 +1,11 @@
 #include "app/main_menu.h"
 
+#include "app/error_handler.h"
 #include "app/version.h"
 #include "console/program.h"
 #include "create/create_character.h"
 #include "data/whole_number.h"
 #include "files/character_files.h"
-#include "files/error_handler.h"
 #include "sheet/printer_report.h"
 #include "trading/trading_post.h"
 
@@ -54,8 +54,7 @@ void startUp(Program& program) {
   console.line("THE DICE ARE ROLLED BY THE PROGRAM, THE RULES ARE BUILT IN");
   console.line("THE MAIN MENU FOLLOWS IN A MOMENT");
   console.pause(1000);
-  loadTables(program.tables);
-  resetOwned(program.character, program.tables.catalog);
+  resetOwned(program.character, kTables.catalog);
   runMainMenu(program);
 }
 

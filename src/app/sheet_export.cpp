@@ -10,8 +10,9 @@
 #include "console/printer_port.h"
 #include "data/tables.h"
 #include "files/character_record.h"
-#include "platform/file_system_disk.h"
-#include "platform/path_checks.h"
+#include "files/file_locations.h"
+#include "platform/disk/file_system_disk.h"
+#include "platform/disk/path_checks.h"
 #include "sheet/printer_report.h"
 
 namespace chargen {
@@ -56,7 +57,7 @@ std::string readProblem(const ProgramError& error, const std::filesystem::path& 
 SheetExport exportSheet(const std::string& directory, const std::string& fileName) {
   SheetExport result;
   const std::string named = "chargen: " + fileName + ": ";
-  FileSystemDisk disk(directory);
+  FileSystemDisk disk(directory, file_location::kDiskSteps);
   std::string bytes;
   try {
     bytes = disk.readFile(fileName);
@@ -65,12 +66,10 @@ SheetExport exportSheet(const std::string& directory, const std::string& fileNam
     return result;
   }
 
-  Tables tables;
-  loadTables(tables);
   Character character;
-  resetOwned(character, tables.catalog);
+  resetOwned(character, kTables.catalog);
   try {
-    readCharacterRecord(bytes, character, tables.catalog);
+    readCharacterRecord(bytes, character, kTables.catalog);
   } catch (const ProgramError&) {
     // What the game itself refuses to read (it ends before its record does).
     result.problem = named + "not a character file";
@@ -79,7 +78,7 @@ SheetExport exportSheet(const std::string& directory, const std::string& fileNam
 
   CollectingPrinterPort port;
   PrinterChannel printer(port);
-  writeCharacterReport(printer, character, tables.names);
+  writeCharacterReport(printer, character, kTables.names);
   result.ok = true;
   result.text = withLineFeeds(port.bytes());
   return result;

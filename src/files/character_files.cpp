@@ -4,9 +4,9 @@
 
 #include "console/program.h"
 #include "files/character_record.h"
-#include "files/error_handler.h"
 #include "files/file_locations.h"
 #include "files/file_names.h"
+#include "files/missing_file.h"
 #include "sheet/character_sheet.h"
 
 namespace chargen {
@@ -50,7 +50,7 @@ std::string readCharacterFileBytes(Disk& disk, const std::string& fileName) {
 
 void writeCharacterFile(Program& program, const std::string& fileName) {
   if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, loc::kSaveNoNamePart);
-  program.disk.replaceFile(fileName, characterFileBytes(program.character, program.tables.catalog));
+  program.disk.replaceFile(fileName, characterFileBytes(program.character, kTables.catalog));
 }
 
 FileRead loadCharacterFile(Program& program, const std::string& fileName) {
@@ -60,13 +60,13 @@ FileRead loadCharacterFile(Program& program, const std::string& fileName) {
     bytes = readCharacterFileBytes(program.disk, fileName);
   } catch (const ProgramError& error) {
     if (!resumesAtNextStep(error)) throw;
-    errorHandler(program, error);
+    showMissingFileMessage(program.console);
     return FileRead::Missing;
   }
   // Read into a copy: a file that ends early or holds nonsense part-way
   // changes nothing, and the short file keeps the gold and owned goods.
   Character read = program.character;
-  readCharacterRecord(bytes, read, program.tables.catalog);
+  readCharacterRecord(bytes, read, kTables.catalog);
   program.character = std::move(read);
   return FileRead::Loaded;
 }
