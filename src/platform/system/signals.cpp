@@ -178,6 +178,15 @@ void installStopHandlers() {
   }
 }
 
+void noteHangUp() {
+  struct sigaction current {};
+  if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != onStopSignal) return;
+  if (gStopSignal == 0) {
+    gStopSignal = SIGHUP;
+    wake();
+  }
+}
+
 bool stopRequested() { return gStopSignal != 0; }
 int stopSignal() { return gStopSignal; }
 void clearStop() { gStopSignal = 0; }

@@ -31,6 +31,11 @@ std::vector<int> stopSignals();
 // interrupted. A signal that was ignored when the program started stays
 // ignored.
 void installStopHandlers();
+// The program's terminal has hung up without a SIGHUP reaching the
+// program (the kernel tells only the session's leader): asks to stop as
+// SIGHUP would have, unless SIGHUP is ignored (nohup) or a stop was
+// already asked for.
+void noteHangUp();
 bool stopRequested();
 int stopSignal();  // the signal that asked, 0 when none
 void clearStop();  // forgets an earlier request (a fresh start in tests)

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -244,10 +245,24 @@ void NcursesTerminal::serveEvents() {
 
 void NcursesTerminal::idle() { serveEvents(); }
 
+// A terminal that has hung up takes nothing more and gives nothing more:
+// the program ends as a hang-up ends it, wherever it notices.
+bool NcursesTerminal::hungUp() {
+  pollfd ends[2] = {{fileno(in_), POLLIN, 0}, {fileno(out_), POLLOUT, 0}};
+  if (poll(ends, 2, 0) < 0) return false;
+  const auto gone = [](const pollfd& end) {
+    return (end.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  };
+  if (!gone(ends[0]) && !gone(ends[1])) return false;
+  signals::noteHangUp();
+  if (gone(ends[1])) outputFailure_ = EIO;
+  return true;
+}
+
 bool NcursesTerminal::inputGone() {
+  if (hungUp()) return true;
   pollfd input{fileno(in_), POLLIN, 0};
   if (poll(&input, 1, 0) < 0) return false;
-  if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
   if ((input.revents & POLLIN) == 0) {
     readableErrors_ = 0;
     return false;

@@ -50,6 +50,7 @@ class NcursesTerminal : public Terminal {
   // Drops what the terminal holds unread and what was read but not handed
   // out.
   void discardTypeAhead() override;
+  int outputFailure() const override { return outputFailure_; }
 
   // Serves a suspend request or a size change while the program waits
   // without reading keys (a pause).
@@ -70,6 +71,7 @@ class NcursesTerminal : public Terminal {
   void serveEvents();
   void followSize();
   bool inputGone();
+  bool hungUp();
 
   ::screen* curses_;
   std::FILE* in_;
@@ -88,6 +90,7 @@ class NcursesTerminal : public Terminal {
   int noticeRows_ = -1;
   int noticeColumns_ = -1;
   int readableErrors_ = 0;
+  int outputFailure_ = 0;
   signals::EmergencyRestore restore_;
 };
 
