@@ -39,8 +39,8 @@ enum class ChildEnd {
 
 struct ChildOutcome {
   ChildEnd end = ChildEnd::Lost;
-  int result = 0;  // what the work returned, when it finished
-  int note = 0;    // the last number noted, 0 when none
+  int result = 0;    // what the work returned, when it finished
+  int note = 0;      // the last number noted, 0 when none
   std::string text;  // the last line told, empty when none
 };
 
