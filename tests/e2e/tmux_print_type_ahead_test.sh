@@ -28,15 +28,15 @@ c++ -std=c++17 -O1 -pthread -o "$WORK/recorder" "$HERE/cups/recorder.cpp" || exi
 SERVER_PID=$!
 until [ -s "$WORK/mute.port" ]; do sleep 0.1; done
 
-run() {
+print_on() {
   start_pane "cd \"$WORK/run\" && CUPS_SERVER=$1 \"$BIN\"; echo \"EXITED \$?\""
   wait_for "ENTER 1-6?"
   keys 5 Enter
-  wait_for_value '#{cursor_y}' 0  # the cleared screen: the print has begun
 }
 
 TIMEOUT="Device Timeout Error in Printer Report Module. Make sure printer is turned on an"
-run "127.0.0.1:$(cat "$WORK/mute.port")"
+print_on "127.0.0.1:$(cat "$WORK/mute.port")"
+wait_for_value '#{cursor_y}' 0  # the cleared screen: the print has begun
 # Each of these would answer the menu: create a character, then its first
 # question.
 keys 1 Enter Y Enter
@@ -54,7 +54,7 @@ port=$(cat "$WORK/mute.port")
 kill "$SERVER_PID"
 wait "$SERVER_PID" 2>/dev/null
 SERVER_PID=""
-run "127.0.0.1:$port"
+print_on "127.0.0.1:$port"
 wait_for "Device Unavailable Error in Printer Report Module."
 keys 6 Enter
 wait_for "EXITED 0"
