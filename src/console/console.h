@@ -40,7 +40,6 @@ class Console : public Output {
                                 std::span<const Target> targets);
 
   void pause(int counts);
-  void beep() { terminal_.beep(); }
   void discardTypeAhead() { terminal_.discardTypeAhead(); }
 
   const Screen& screen() const { return screen_; }
