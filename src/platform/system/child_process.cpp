@@ -34,7 +34,7 @@ void send(int fd, std::int32_t kind, std::int32_t value, std::string_view text =
   char buffer[sizeof(Message) + ChildNotes::kMaxText];
   const Message message{kind, value};
   std::memcpy(buffer, &message, sizeof message);
-  std::memcpy(buffer + sizeof message, text.data(), text.size());
+  if (!text.empty()) std::memcpy(buffer + sizeof message, text.data(), text.size());
   while (::write(fd, buffer, sizeof message + text.size()) < 0 && errno == EINTR) {
   }
 }
