@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -83,9 +84,10 @@ int main(int argc, char* argv[]) {
   Program program(console, printer, random, disk);
 
   const Outcome outcome = runChargen(program);
+  int outputFailure = terminal->outputFailure();
   curses = nullptr;
   terminal.reset();  // the terminal is restored before any message
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0 && outputFailure == 0) outputFailure = errno;
   if (const std::string& failure = port.libraryFailure(); !failure.empty()) {
     const std::string line = "chargen: the print service's library could not be loaded: " + failure;
     std::fputs(visibleLine(line, utf8).c_str(), stderr);
@@ -94,6 +96,10 @@ int main(int argc, char* argv[]) {
   if (const int signal = signals::stopSignal(); signal != 0) {
     std::fprintf(stderr, "chargen: stopped by signal %d (%s).\n", signal, strsignal(signal));
     signals::endAs(signal);  // so that a calling shell sees it
+  }
+  if (outputFailure != 0) {
+    std::fprintf(stderr, "chargen: standard output failed: %s.\n", std::strerror(outputFailure));
+    return 1;
   }
   if (outcome == Outcome::InputEnded) {
     std::fprintf(stderr, "chargen: the input has ended; the program stops.\n");
