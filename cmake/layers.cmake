@@ -8,14 +8,17 @@
 #   sheet, create, files, trading
 #             the activities; an activity uses another only by design:
 #             creation and reading end on the sheet, checkout saves
+#   exports   the sheet as JSON, Markdown and PDF, for the export program
+#             alone: the game links none of it
 #   platform  everything that calls the operating system
 #   app       start-up, the main menu, the command line, main.cpp
-set(CHARGEN_LAYERS data console sheet create files trading platform app)
+set(CHARGEN_LAYERS data console sheet create files trading exports platform app)
 set(CHARGEN_USES_data "")
 set(CHARGEN_USES_console data)
 set(CHARGEN_USES_sheet console data)
 set(CHARGEN_USES_create sheet console data)
 set(CHARGEN_USES_files sheet console data)
 set(CHARGEN_USES_trading files sheet console data)
+set(CHARGEN_USES_exports files sheet console data)
 set(CHARGEN_USES_platform files console data)
 set(CHARGEN_USES_app platform trading files create sheet console data)

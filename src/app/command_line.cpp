@@ -14,12 +14,18 @@ namespace chargen {
 
 namespace {
 
-constexpr int kSheetOption = 256;  // a long option without a letter
+// Long options without a letter.
+constexpr int kSheetOption = 256;
+constexpr int kFormatOption = 257;
+constexpr int kPaperOption = 258;
 
-constexpr char kShortOptions[] = "+:d:hV";  // stop at the first argument; report a missing value
+constexpr char kShortOptions[] = "+:d:ho:V";  // stop at the first argument; report a missing value
 constexpr option kLongOptions[] = {
     {"directory", required_argument, nullptr, 'd'},
+    {"format", required_argument, nullptr, kFormatOption},
     {"help", no_argument, nullptr, 'h'},
+    {"output", required_argument, nullptr, 'o'},
+    {"paper", required_argument, nullptr, kPaperOption},
     {"sheet", required_argument, nullptr, kSheetOption},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -33,6 +39,13 @@ constexpr const char* kUsage =
     "                       (default: the current directory)\n"
     "      --sheet FILE     write the sheet of the character file FILE to standard\n"
     "                       output, as the printer gets it, and exit\n"
+    "      --format FORMAT  the sheet's format: text (the default, as the printer\n"
+    "                       gets it), markdown, json or pdf; each but text also\n"
+    "                       lists the gold and the goods\n"
+    "  -o, --output FILE    write the sheet to FILE instead (- is standard output);\n"
+    "                       a PDF is never written to a terminal\n"
+    "      --paper SIZE     a4 or letter for a PDF (default: the system's paper\n"
+    "                       size, else a4)\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
     "\n"
@@ -58,10 +71,33 @@ std::string optionName(const char* element, int letter) {
 
 Answer failure(int status, std::string line) { return Answer{status, "", line + "\n"}; }
 
+// The sheet's own options, checked once the whole line is read.
+CommandLine checkedSheetOptions(CommandLine command, const std::string& format,
+                                const std::string& sheetOption) {
+  if (command.action == CommandLine::Action::Sheet) {
+    if (!format.empty()) {
+      const std::optional<SheetFormat> named = sheetFormatNamed(format);
+      if (!named) {
+        return usageError("unknown format '" + format + "' (text, markdown, json or pdf)");
+      }
+      command.sheetFormat = *named;
+    }
+    if (!command.paper.empty() && !isPaperName(command.paper)) {
+      return usageError("unknown paper size '" + command.paper + "' (a4 or letter)");
+    }
+    if (command.outputFile == "-") command.outputFile.clear();
+    return command;
+  }
+  if (!sheetOption.empty()) return usageError("option '" + sheetOption + "' needs --sheet");
+  return command;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(int argc, char* argv[]) {
   CommandLine command;
+  std::string format;
+  std::string sheetOption;  // the last sheet option given, for naming it
   opterr = 0;  // the messages are the program's own
   optind = 0;  // a full restart of the parser, so that it can run again
   for (;;) {
@@ -75,6 +111,19 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
       case kSheetOption:
         command.action = CommandLine::Action::Sheet;
         command.sheetFile = optarg;
+        break;
+      case kFormatOption:
+        format = optarg;
+        sheetOption = optionName(element, option);
+        break;
+      case 'o':
+        if (optarg[0] == '\0') return usageError("option '" + optionName(element, option) + "' needs a file name");
+        command.outputFile = optarg;
+        sheetOption = optionName(element, option);
+        break;
+      case kPaperOption:
+        command.paper = optarg;
+        sheetOption = optionName(element, option);
         break;
       case 'h': command.action = CommandLine::Action::Help; return command;
       case 'V': command.action = CommandLine::Action::Version; return command;
@@ -92,10 +141,10 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
   if (optind < argc) {
     return usageError("unexpected argument '" + std::string(argv[optind]) + "'");
   }
-  return command;
+  return checkedSheetOptions(std::move(command), format, sheetOption);
 }
 
-std::optional<Answer> answerCommandLine(const CommandLine& command) {
+std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal) {
   using Action = CommandLine::Action;
   switch (command.action) {
     case Action::Help: return Answer{0, kUsage, ""};
@@ -111,9 +160,22 @@ std::optional<Answer> answerCommandLine(const CommandLine& command) {
     }
   }
   if (command.action == Action::Play) return std::nullopt;
-  SheetExport sheet = exportSheet(command.directory, command.sheetFile);
-  if (!sheet.ok) return failure(kExitFailure, sheet.problem);
-  return Answer{0, std::move(sheet.text), ""};
+  const bool toStandardOutput = command.outputFile.empty();
+  if (command.sheetFormat == SheetFormat::Pdf && toStandardOutput && outputIsTerminal) {
+    return failure(kExitFailure, "chargen: a PDF is not written to a terminal; use -o FILE");
+  }
+  SheetExport sheet = exportSheet(
+      {command.directory, command.sheetFile, command.sheetFormat, command.paper});
+  if (!sheet.ok) {
+    // The export program has said what went wrong when there is no line.
+    return sheet.problem.empty() ? Answer{kExitFailure, "", ""}
+                                 : failure(kExitFailure, sheet.problem);
+  }
+  if (toStandardOutput) return Answer{0, std::move(sheet.bytes), ""};
+  if (const std::optional<std::string> problem = saveSheet(command.outputFile, sheet.bytes)) {
+    return failure(kExitFailure, *problem);
+  }
+  return Answer{0, "", ""};
 }
 
 int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err) {

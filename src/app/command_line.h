@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/sheet_export.h"
+
 namespace chargen {
 
 inline constexpr int kExitFailure = 1;  // a file named on the command line gave nothing
@@ -17,6 +19,9 @@ struct CommandLine {
   Action action = Action::Play;
   std::string directory;  // where character files are kept; empty: the current one
   std::string sheetFile;  // Sheet: the character file to write out
+  SheetFormat sheetFormat = SheetFormat::Text;
+  std::string outputFile;  // Sheet: where it goes; empty: standard output
+  std::string paper;       // Sheet as a PDF: a4 or letter; empty: the system's
   std::string problem;    // UsageError: the line that names what is wrong
 };
 
@@ -32,8 +37,11 @@ struct Answer {
 };
 
 // The answer to the command line, or nothing when the game is to start
-// (its directory then exists and can be entered).
-std::optional<Answer> answerCommandLine(const CommandLine& command);
+// (its directory then exists and can be entered). A sheet written to a
+// file is written there, and its answer holds only what goes to standard
+// error; a PDF is not written to standard output when that is a terminal.
+std::optional<Answer> answerCommandLine(const CommandLine& command,
+                                        bool outputIsTerminal = false);
 
 // Writes the answer out; returns the exit status, a failure when the
 // standard output could not take it all.

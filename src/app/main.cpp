@@ -58,7 +58,7 @@ std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curse
 int main(int argc, char* argv[]) {
   using namespace chargen;
   const CommandLine command = parseCommandLine(argc, argv);
-  if (const std::optional<Answer> answer = answerCommandLine(command)) {
+  if (const std::optional<Answer> answer = answerCommandLine(command, isatty(STDOUT_FILENO) == 1)) {
     return deliverAnswer(*answer, stdout, stderr);
   }
   setUpLocale();

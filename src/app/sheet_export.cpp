@@ -1,44 +1,40 @@
 #include "app/sheet_export.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <string_view>
+#include <vector>
 
 #include "console/error.h"
-#include "console/printer_channel.h"
-#include "console/printer_port.h"
 #include "data/tables.h"
 #include "files/character_record.h"
+#include "platform/export_program.h"
 #include "platform/file_system_disk.h"
 #include "platform/path_checks.h"
-#include "sheet/printer_report.h"
+#include "sheet/report_text.h"
 
 namespace chargen {
 
 namespace {
 
-// A printer that keeps the bytes of the one report it is sent.
-class CollectingPrinterPort : public PrinterPort {
- public:
-  void beginJob(int) override { bytes_.clear(); }
-  void write(std::string_view bytes, int) override { bytes_ += bytes; }
-  void endJob(int) override {}
-  void abandonJob() noexcept override { bytes_.clear(); }
-  const std::string& bytes() const { return bytes_; }
+std::string lowered(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return lower;
+}
 
- private:
-  std::string bytes_;
-};
-
-std::string withLineFeeds(const std::string& printed) {
-  std::string text;
-  text.reserve(printed.size());
-  for (std::size_t i = 0; i < printed.size(); ++i) {
-    if (printed[i] == '\r' && i + 1 < printed.size() && printed[i + 1] == '\n') continue;
-    text += printed[i];
+const char* formatName(SheetFormat format) {
+  switch (format) {
+    case SheetFormat::Markdown: return "markdown";
+    case SheetFormat::Json: return "json";
+    case SheetFormat::Pdf: return "pdf";
+    case SheetFormat::Text: break;
   }
-  return text;
+  return "text";
 }
 
 // The disk reports anything but a plain file as missing; a directory or a
@@ -51,17 +47,53 @@ std::string readProblem(const ProgramError& error, const std::filesystem::path& 
   return std::string("cannot be read: ") + std::strerror(cause);
 }
 
+SheetExport byExportProgram(const SheetRequest& request, const Character& character,
+                            const Catalog& catalog) {
+  std::vector<std::string> arguments{"--format", formatName(request.format)};
+  if (!request.paper.empty()) arguments.insert(arguments.end(), {"--paper", lowered(request.paper)});
+  const std::filesystem::path program = exportProgramPath();
+  // The record as the file holds it in full, also for a short file.
+  const ProgramRun run = runWithInput(program, arguments, characterFileBytes(character, catalog));
+  SheetExport result;
+  if (run.startError != 0) {
+    result.problem = "chargen: the export program " + program.string() +
+                     " cannot be run: " + std::strerror(run.startError);
+  } else if (run.signal != 0) {
+    result.problem = "chargen: the export program " + program.string() + " was ended by signal " +
+                     std::to_string(run.signal) + " (" + strsignal(run.signal) + ")";
+  } else if (run.status == 0) {
+    result.ok = true;
+    result.bytes = run.output;
+  }
+  return result;
+}
+
 }  // namespace
 
-SheetExport exportSheet(const std::string& directory, const std::string& fileName) {
+std::optional<SheetFormat> sheetFormatNamed(std::string_view name) {
+  const std::string lower = lowered(name);
+  for (const SheetFormat format :
+       {SheetFormat::Text, SheetFormat::Markdown, SheetFormat::Json, SheetFormat::Pdf}) {
+    if (lower == formatName(format)) return format;
+  }
+  return std::nullopt;
+}
+
+bool isPaperName(std::string_view name) {
+  const std::string lower = lowered(name);
+  return lower == "a4" || lower == "letter";
+}
+
+SheetExport exportSheet(const SheetRequest& request) {
   SheetExport result;
-  const std::string named = "chargen: " + fileName + ": ";
-  FileSystemDisk disk(directory);
+  const std::string named = "chargen: " + request.file + ": ";
+  FileSystemDisk disk(request.directory);
   std::string bytes;
   try {
-    bytes = disk.readFile(fileName);
+    bytes = disk.readFile(request.file);
   } catch (const ProgramError& error) {
-    result.problem = named + readProblem(error, std::filesystem::path(directory) / fileName);
+    result.problem =
+        named + readProblem(error, std::filesystem::path(request.directory) / request.file);
     return result;
   }
 
@@ -77,12 +109,24 @@ SheetExport exportSheet(const std::string& directory, const std::string& fileNam
     return result;
   }
 
-  CollectingPrinterPort port;
-  PrinterChannel printer(port);
-  writeCharacterReport(printer, character, tables.names);
+  if (request.format != SheetFormat::Text) {
+    return byExportProgram(request, character, tables.catalog);
+  }
   result.ok = true;
-  result.text = withLineFeeds(port.bytes());
+  result.bytes = reportText(character, tables.names);
   return result;
+}
+
+std::optional<std::string> saveSheet(const std::string& file, std::string_view bytes) {
+  FileSystemDisk disk;
+  try {
+    disk.replaceFile(file, bytes);
+  } catch (const ProgramError& error) {
+    const std::string named = "chargen: " + file + ": ";
+    if (error.systemError() == 0) return named + "cannot be written";
+    return named + "cannot be written: " + std::strerror(error.systemError());
+  }
+  return std::nullopt;
 }
 
 }  // namespace chargen

@@ -1,20 +1,43 @@
-// A character file's sheet as plain text on standard output, so that a
-// character can be shared or printed with any other tool: the printer
-// report's bytes, with LF line ends in place of CR LF.
+// A character file's sheet written out, so that a character can be shared
+// or printed with any other tool: as text (the printer report's bytes, with
+// LF line ends in place of CR LF), in this program itself; as Markdown,
+// JSON or PDF through the export program, so that the game never loads
+// what those need.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace chargen {
 
-struct SheetExport {
-  bool ok = false;
-  std::string text;     // the sheet, when ok
-  std::string problem;  // otherwise: the file and why it gave no sheet
+enum class SheetFormat { Text, Markdown, Json, Pdf };
+
+// The format of a name as --format takes it; nothing for another name.
+std::optional<SheetFormat> sheetFormatNamed(std::string_view name);
+// Whether --paper knows the name (a4 or letter, in any case).
+bool isPaperName(std::string_view name);
+
+struct SheetRequest {
+  std::string directory;  // a relative file is taken here; empty: the current one
+  std::string file;       // the character file
+  SheetFormat format = SheetFormat::Text;
+  std::string paper;  // for a PDF; empty: the system's paper
 };
 
-// Reads the file (a relative name is taken in the directory, the current
-// one when it is empty) and writes its character's report.
-SheetExport exportSheet(const std::string& directory, const std::string& fileName);
+struct SheetExport {
+  bool ok = false;
+  std::string bytes;    // the document, when ok
+  std::string problem;  // otherwise the line that says why, or empty when
+                        // the export program has said it already
+};
+
+SheetExport exportSheet(const SheetRequest& request);
+
+// Puts the document in the file with the characters' safe save: all of it
+// or nothing, an old file's mode kept, a write-protected one refused. A
+// relative name is taken in the current directory. Returns the line that
+// says why it failed, or nothing.
+std::optional<std::string> saveSheet(const std::string& file, std::string_view bytes);
 
 }  // namespace chargen

@@ -1,0 +1,75 @@
+#include "exports/sheet_markdown.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "console/number_text.h"
+#include "exports/owned_goods.h"
+#include "sheet/report_text.h"
+
+namespace chargen {
+
+namespace {
+
+// Trims the blanks that end the sheet's savings line and the line end.
+std::string trimmedLine(std::string line) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\n')) line.pop_back();
+  return line;
+}
+
+std::string goodsTable(const Character& character, const Catalog& catalog) {
+  std::string table =
+      "| DEPARTMENT | ITEM | QUANTITY | PRICE EACH |\n"
+      "| --- | --- | ---: | ---: |\n";
+  for (const OwnedGood& good : ownedGoods(character, catalog)) {
+    table += "| " + markdownCellText(good.departmentName) + " | " +
+             markdownCellText(good.itemName) + " | " +
+             markdownCellText(formatNumberDigits(good.quantity)) + " | " +
+             markdownCellText(formatNumberDigits(good.priceEach)) + " |\n";
+  }
+  return table;
+}
+
+}  // namespace
+
+std::string markdownCellText(std::string_view text) {
+  std::string cell;
+  for (const char ch : text) {
+    switch (ch) {
+      case '&': cell += "&amp;"; break;
+      case '<': cell += "&lt;"; break;
+      case '>': cell += "&gt;"; break;
+      case '\n':
+      case '\r': cell += ' '; break;  // a line end would end the table row
+      case '\\': case '`': case '*': case '_': case '{': case '}': case '[': case ']':
+      case '(': case ')': case '#': case '+': case '-': case '.': case '!': case '|':
+      case '~':
+        cell += '\\';
+        cell += ch;
+        break;
+      default: cell += ch;
+    }
+  }
+  return cell;
+}
+
+std::string codeFenceFor(std::string_view text) {
+  std::size_t longest = 0;
+  std::size_t run = 0;
+  for (const char ch : text) {
+    run = ch == '`' ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return std::string(std::max<std::size_t>(3, longest + 1), '`');
+}
+
+std::string sheetMarkdown(const Character& character, const Tables& tables) {
+  const std::string report = reportText(character, tables.names);
+  const std::string fence = codeFenceFor(report);
+  std::string markdown = fence + "\n" + report + fence + "\n\n";
+  markdown += markdownCellText(trimmedLine(savingsText(character))) + "\n\n";
+  markdown += goodsTable(character, tables.catalog);
+  return markdown;
+}
+
+}  // namespace chargen
