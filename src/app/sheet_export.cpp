@@ -11,9 +11,9 @@
 #include "console/error.h"
 #include "data/tables.h"
 #include "files/character_record.h"
-#include "platform/export_program.h"
-#include "platform/file_system_disk.h"
-#include "platform/path_checks.h"
+#include "platform/disk/file_system_disk.h"
+#include "platform/disk/path_checks.h"
+#include "platform/system/export_program.h"
 #include "sheet/report_text.h"
 
 namespace chargen {
