@@ -24,8 +24,8 @@ std::string goodsTable(const Character& character, const Catalog& catalog) {
   for (const OwnedGood& good : ownedGoods(character, catalog)) {
     table += "| " + markdownCellText(good.departmentName) + " | " +
              markdownCellText(good.itemName) + " | " +
-             markdownCellText(formatNumberDigits(good.quantity)) + " | " +
-             markdownCellText(formatNumberDigits(good.priceEach)) + " |\n";
+             formatNumberDigits(good.quantity) + " | " + formatNumberDigits(good.priceEach) +
+             " |\n";
   }
   return table;
 }
@@ -67,7 +67,8 @@ std::string sheetMarkdown(const Character& character, const Tables& tables) {
   const std::string report = reportText(character, tables.names);
   const std::string fence = codeFenceFor(report);
   std::string markdown = fence + "\n" + report + fence + "\n\n";
-  markdown += markdownCellText(trimmedLine(savingsText(character))) + "\n\n";
+  // The program's own words and a number: nothing in it that Markdown reads.
+  markdown += trimmedLine(savingsText(character)) + "\n\n";
   markdown += goodsTable(character, tables.catalog);
   return markdown;
 }
