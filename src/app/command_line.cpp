@@ -72,13 +72,13 @@ std::string optionName(const char* element, int letter) {
 Answer failure(int status, std::string line) { return Answer{status, "", line + "\n"}; }
 
 // The sheet's own options, checked once the whole line is read.
-CommandLine checkedSheetOptions(CommandLine command, const std::string& format,
+CommandLine checkedSheetOptions(CommandLine command, const std::optional<std::string>& format,
                                 const std::string& sheetOption) {
   if (command.action == CommandLine::Action::Sheet) {
-    if (!format.empty()) {
-      const std::optional<SheetFormat> named = sheetFormatNamed(format);
+    if (format) {
+      const std::optional<SheetFormat> named = sheetFormatNamed(*format);
       if (!named) {
-        return usageError("unknown format '" + format + "' (text, markdown, json or pdf)");
+        return usageError("unknown format '" + *format + "' (text, markdown, json or pdf)");
       }
       command.sheetFormat = *named;
     }
@@ -96,7 +96,7 @@ CommandLine checkedSheetOptions(CommandLine command, const std::string& format,
 
 CommandLine parseCommandLine(int argc, char* argv[]) {
   CommandLine command;
-  std::string format;
+  std::optional<std::string> format;
   std::string sheetOption;  // the last sheet option given, for naming it
   opterr = 0;  // the messages are the program's own
   optind = 0;  // a full restart of the parser, so that it can run again

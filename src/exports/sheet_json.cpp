@@ -25,8 +25,8 @@ Json number(float value) {
   const double shortest = std::strtod(digits, nullptr);
   constexpr double kExactWhole = 9007199254740992.0;  // 2^53
   const bool negativeZero = value == 0 && std::signbit(value);
-  if (shortest == static_cast<double>(static_cast<std::int64_t>(shortest)) && !negativeZero &&
-      shortest > -kExactWhole && shortest < kExactWhole) {
+  if (shortest > -kExactWhole && shortest < kExactWhole && !negativeZero &&
+      shortest == static_cast<double>(static_cast<std::int64_t>(shortest))) {
     return static_cast<std::int64_t>(shortest);
   }
   return shortest;

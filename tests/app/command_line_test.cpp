@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,6 +90,17 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
       {{"--directory"}, hint("option '--directory' needs an argument")},
       {{"--sheet"}, hint("option '--sheet' needs an argument")},
       {{"-d", "party", "--sheet"}, hint("option '--sheet' needs an argument")},
+      {{"--sheet=A", "--format", "yaml"},
+       hint("unknown format 'yaml' (text, markdown, json or pdf)")},
+      {{"--sheet=A", "--format="}, hint("unknown format '' (text, markdown, json or pdf)")},
+      {{"--sheet=A", "--paper", "a3"}, hint("unknown paper size 'a3' (a4 or letter)")},
+      {{"--sheet=A", "-o"}, hint("option '-o' needs an argument")},
+      {{"--sheet=A", "--output="}, hint("option '--output' needs a file name")},
+      {{"--sheet=A", "-o", ""}, hint("option '-o' needs a file name")},
+      // The sheet's options mean nothing to the game.
+      {{"--format", "json"}, hint("option '--format' needs --sheet")},
+      {{"-o", "OUT", "-d", "party"}, hint("option '-o' needs --sheet")},
+      {{"--paper=letter"}, hint("option '--paper' needs --sheet")},
   };
   for (const auto& c : cases) {
     std::string what;
@@ -96,6 +108,34 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
     const CommandLine command = parse(c.args);
     EXPECT_EQ(command.action, Action::UsageError) << what;
     EXPECT_EQ(command.problem, c.problem) << what;
+  }
+}
+
+TEST(CommandLine, TakesTheSheetsFormatOutputAndPaper) {
+  const struct {
+    std::vector<std::string> args;
+    SheetFormat format;
+    std::string outputFile;
+    std::string paper;
+  } cases[] = {
+      {{"--sheet", "A"}, SheetFormat::Text, "", ""},
+      {{"--sheet", "A", "--format", "text"}, SheetFormat::Text, "", ""},
+      {{"--format=markdown", "--sheet", "A"}, SheetFormat::Markdown, "", ""},
+      {{"--sheet", "A", "--format", "JSON"}, SheetFormat::Json, "", ""},
+      {{"--sheet", "A", "--format", "pdf", "-o", "A.pdf"}, SheetFormat::Pdf, "A.pdf", ""},
+      {{"--sheet", "A", "-oA.txt"}, SheetFormat::Text, "A.txt", ""},
+      {{"--sheet", "A", "--output", "-"}, SheetFormat::Text, "", ""},  // standard output
+      {{"--sheet", "A", "--format", "pdf", "--paper", "Letter"}, SheetFormat::Pdf, "", "Letter"},
+      {{"--sheet", "A", "--paper", "a4"}, SheetFormat::Text, "", "a4"},  // used by a PDF only
+  };
+  for (const auto& c : cases) {
+    std::string what;
+    for (const std::string& arg : c.args) what += arg + " ";
+    const CommandLine command = parse(c.args);
+    EXPECT_EQ(command.action, Action::Sheet) << what << command.problem;
+    EXPECT_EQ(command.sheetFormat, c.format) << what;
+    EXPECT_EQ(command.outputFile, c.outputFile) << what;
+    EXPECT_EQ(command.paper, c.paper) << what;
   }
 }
 
@@ -257,6 +297,74 @@ TEST(SheetExport, AFileWithoutASheetNamesTheFileAndTheCause) {
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->standardError, "chargen: LOCKED.HRO: cannot be read: Permission denied\n");
   }
+}
+
+CommandLine sheetCommand(const std::string& file, SheetFormat format,
+                         const std::string& outputFile) {
+  CommandLine c = command(Action::Sheet, "", file);
+  c.sheetFormat = format;
+  c.outputFile = outputFile;
+  return c;
+}
+
+// -o puts the bytes standard output would get in the file, replacing an old
+// one with its mode kept; the answer then writes nothing.
+TEST(SheetExport, OutputGoesToTheFileWithTheSafeSave) {
+  TempDirectory dir;
+  const std::string hero = (dir.path() / "FIGHTER.HRO").string();
+  dir.write("FIGHTER.HRO", goldenFile("FIGHTER.HRO"));
+  const std::optional<Answer> toOutput = answerCommandLine(sheetCommand(hero, SheetFormat::Text, ""));
+  ASSERT_TRUE(toOutput.has_value());
+  dir.write("sheet.txt", "an older sheet, longer than the new one will be... " + std::string(4000, 'x'));
+  ::chmod((dir.path() / "sheet.txt").c_str(), 0640);
+
+  const std::string out = (dir.path() / "sheet.txt").string();
+  const std::optional<Answer> toFile =
+      answerCommandLine(sheetCommand(hero, SheetFormat::Text, out), true);
+  ASSERT_TRUE(toFile.has_value());
+  EXPECT_EQ(toFile->status, 0) << toFile->standardError;
+  EXPECT_EQ(toFile->standardOutput, "");
+  EXPECT_EQ(toFile->standardError, "");
+  EXPECT_EQ(dir.read("sheet.txt"), toOutput->standardOutput);
+  struct stat info {};
+  ASSERT_EQ(::stat(out.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(dir.names(), (std::set<std::string>{"FIGHTER.HRO", "sheet.txt"}));
+}
+
+// Each failure is one line and status 1, and leaves no file behind or
+// changed; a PDF refused for a terminal is refused before anything is read.
+TEST(SheetExport, AnOutputThatCannotBeWrittenIsOneLineAndNothingWritten) {
+  TempDirectory dir;
+  const std::string hero = (dir.path() / "FIGHTER.HRO").string();
+  dir.write("FIGHTER.HRO", goldenFile("FIGHTER.HRO"));
+  dir.write("locked.txt", "old");
+  ::chmod((dir.path() / "locked.txt").c_str(), 0444);
+  const std::string missing = (dir.path() / "nowhere" / "sheet.txt").string();
+  const std::string locked = (dir.path() / "locked.txt").string();
+  const struct {
+    CommandLine command;
+    bool terminal;
+    std::string line;
+  } cases[] = {
+      {sheetCommand(hero, SheetFormat::Text, missing), false,
+       "chargen: " + missing + ": cannot be written: No such file or directory"},
+      {sheetCommand(hero, SheetFormat::Text, locked), false,
+       "chargen: " + locked + ": cannot be written: Permission denied"},
+      {sheetCommand(hero, SheetFormat::Pdf, ""), true,
+       "chargen: a PDF is not written to a terminal; use -o FILE"},
+      {sheetCommand((dir.path() / "NOBODY.HRO").string(), SheetFormat::Pdf, ""), true,
+       "chargen: a PDF is not written to a terminal; use -o FILE"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Answer> answer = answerCommandLine(c.command, c.terminal);
+    ASSERT_TRUE(answer.has_value()) << c.line;
+    EXPECT_EQ(answer->status, 1) << c.line;
+    EXPECT_EQ(answer->standardOutput, "") << c.line;
+    EXPECT_EQ(answer->standardError, c.line + "\n");
+  }
+  EXPECT_EQ(dir.read("locked.txt"), "old");
+  EXPECT_EQ(dir.names(), (std::set<std::string>{"FIGHTER.HRO", "locked.txt"}));
 }
 
 std::string contentOf(std::FILE* file) {
