@@ -84,7 +84,7 @@ RunFigures run(const std::vector<std::string>& argv, const std::string& input) {
   bool closed = false;
   for (;;) {
     pollfd output{out[0], POLLIN, 0};
-    if (!closed && poll(&output, 1, 20) > 0) {
+    if (!closed && poll(&output, 1, 1) > 0) {
       char buffer[65536];
       const ssize_t n = read(out[0], buffer, sizeof buffer);
       if (n <= 0) {
@@ -134,8 +134,8 @@ struct Series {
 };
 
 void print(const char* name, const Series& s) {
-  std::printf("%-34s wall %7.2f ms   CPU %7.2f ms   peak memory %5.0f KiB   %6zu bytes%s\n",
-              name, median(s.wall), median(s.cpu), median(s.peak), s.bytes,
+  std::printf("%-34s wall %7.2f ms   CPU %7.2f ms   peak memory %5.0f KiB   %6zu bytes%s\n", name,
+              median(s.wall), median(s.cpu), median(s.peak), s.bytes,
               s.failures != 0 ? "   (FAILED RUNS)" : "");
 }
 

@@ -71,33 +71,82 @@ std::string optionName(const char* element, int letter) {
 
 Answer failure(int status, std::string line) { return Answer{status, "", line + "\n"}; }
 
-// The sheet's own options, checked once the whole line is read.
-CommandLine checkedSheetOptions(CommandLine command, const std::optional<std::string>& format,
-                                const std::string& sheetOption) {
-  if (command.action == CommandLine::Action::Sheet) {
-    if (format) {
-      const std::optional<SheetFormat> named = sheetFormatNamed(*format);
-      if (!named) {
-        return usageError("unknown format '" + *format + "' (text, markdown, json or pdf)");
-      }
-      command.sheetFormat = *named;
-    }
-    if (!command.paper.empty() && !isPaperName(command.paper)) {
-      return usageError("unknown paper size '" + command.paper + "' (a4 or letter)");
-    }
-    if (command.outputFile == "-") command.outputFile.clear();
-    return command;
+// The sheet's options as typed, kept as they stand while the line is
+// parsed and checked at its end, so that the game's own start-up parses
+// no more than it did.
+struct SheetOptions {
+  const char* format = nullptr;
+  const char* output = nullptr;
+  const char* paper = nullptr;
+  // The elements and letters of -o and of the last sheet option, for naming them.
+  const char* outputElement = nullptr;
+  int outputLetter = 0;
+  const char* lastElement = nullptr;
+  int lastLetter = 0;
+
+  void note(const char* element, int letter) {
+    lastElement = element;
+    lastLetter = letter;
   }
-  if (!sheetOption.empty()) return usageError("option '" + sheetOption + "' needs --sheet");
+};
+
+// Cold, as the sheet export's code is (app/sheet_export.h).
+[[gnu::cold, gnu::noinline]] CommandLine checkedSheetOptions(CommandLine command,
+                                                             const SheetOptions& sheet) {
+  if (command.action != CommandLine::Action::Sheet) {
+    return usageError("option '" + optionName(sheet.lastElement, sheet.lastLetter) +
+                      "' needs --sheet");
+  }
+  if (sheet.output != nullptr) {
+    if (sheet.output[0] == '\0') {
+      return usageError("option '" + optionName(sheet.outputElement, sheet.outputLetter) +
+                        "' needs a file name");
+    }
+    // "-" is standard output, as no -o is.
+    if (std::strcmp(sheet.output, "-") != 0) command.outputFile = sheet.output;
+  }
+  if (sheet.format != nullptr) {
+    const std::optional<SheetFormat> named = sheetFormatNamed(sheet.format);
+    if (!named) {
+      return usageError("unknown format '" + std::string(sheet.format) +
+                        "' (text, markdown, json or pdf)");
+    }
+    command.sheetFormat = *named;
+  }
+  if (sheet.paper != nullptr) {
+    if (!isPaperName(sheet.paper)) {
+      return usageError("unknown paper size '" + std::string(sheet.paper) + "' (a4 or letter)");
+    }
+    command.paper = sheet.paper;
+  }
   return command;
+}
+
+// The sheet written out, where the command line asks for one.
+[[gnu::cold, gnu::noinline]] Answer answerSheet(const CommandLine& command, bool outputIsTerminal) {
+  const bool toStandardOutput = command.outputFile.empty();
+  if (command.sheetFormat == SheetFormat::Pdf && toStandardOutput && outputIsTerminal) {
+    return failure(kExitFailure, "chargen: a PDF is not written to a terminal; use -o FILE");
+  }
+  SheetExport sheet =
+      exportSheet({command.directory, command.sheetFile, command.sheetFormat, command.paper});
+  if (!sheet.ok) {
+    // The export program has said what went wrong when there is no line.
+    return sheet.problem.empty() ? Answer{kExitFailure, "", ""}
+                                 : failure(kExitFailure, sheet.problem);
+  }
+  if (toStandardOutput) return Answer{0, std::move(sheet.bytes), ""};
+  if (const std::optional<std::string> problem = saveSheet(command.outputFile, sheet.bytes)) {
+    return failure(kExitFailure, *problem);
+  }
+  return Answer{0, "", ""};
 }
 
 }  // namespace
 
 CommandLine parseCommandLine(int argc, char* argv[]) {
   CommandLine command;
-  std::optional<std::string> format;
-  std::string sheetOption;  // the last sheet option given, for naming it
+  SheetOptions sheet;
   opterr = 0;  // the messages are the program's own
   optind = 0;  // a full restart of the parser, so that it can run again
   for (;;) {
@@ -113,17 +162,18 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         command.sheetFile = optarg;
         break;
       case kFormatOption:
-        format = optarg;
-        sheetOption = optionName(element, option);
+        sheet.format = optarg;
+        sheet.note(element, option);
         break;
       case 'o':
-        if (optarg[0] == '\0') return usageError("option '" + optionName(element, option) + "' needs a file name");
-        command.outputFile = optarg;
-        sheetOption = optionName(element, option);
+        sheet.output = optarg;
+        sheet.outputElement = element;
+        sheet.outputLetter = option;
+        sheet.note(element, option);
         break;
       case kPaperOption:
-        command.paper = optarg;
-        sheetOption = optionName(element, option);
+        sheet.paper = optarg;
+        sheet.note(element, option);
         break;
       case 'h': command.action = CommandLine::Action::Help; return command;
       case 'V': command.action = CommandLine::Action::Version; return command;
@@ -141,7 +191,8 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
   if (optind < argc) {
     return usageError("unexpected argument '" + std::string(argv[optind]) + "'");
   }
-  return checkedSheetOptions(std::move(command), format, sheetOption);
+  if (command.action != CommandLine::Action::Sheet && sheet.lastElement == nullptr) return command;
+  return checkedSheetOptions(std::move(command), sheet);
 }
 
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal) {
@@ -160,22 +211,7 @@ std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputI
     }
   }
   if (command.action == Action::Play) return std::nullopt;
-  const bool toStandardOutput = command.outputFile.empty();
-  if (command.sheetFormat == SheetFormat::Pdf && toStandardOutput && outputIsTerminal) {
-    return failure(kExitFailure, "chargen: a PDF is not written to a terminal; use -o FILE");
-  }
-  SheetExport sheet = exportSheet(
-      {command.directory, command.sheetFile, command.sheetFormat, command.paper});
-  if (!sheet.ok) {
-    // The export program has said what went wrong when there is no line.
-    return sheet.problem.empty() ? Answer{kExitFailure, "", ""}
-                                 : failure(kExitFailure, sheet.problem);
-  }
-  if (toStandardOutput) return Answer{0, std::move(sheet.bytes), ""};
-  if (const std::optional<std::string> problem = saveSheet(command.outputFile, sheet.bytes)) {
-    return failure(kExitFailure, *problem);
-  }
-  return Answer{0, "", ""};
+  return answerSheet(command, outputIsTerminal);
 }
 
 int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err) {

@@ -22,7 +22,7 @@ struct CommandLine {
   SheetFormat sheetFormat = SheetFormat::Text;
   std::string outputFile;  // Sheet: where it goes; empty: standard output
   std::string paper;       // Sheet as a PDF: a4 or letter; empty: the system's
-  std::string problem;    // UsageError: the line that names what is wrong
+  std::string problem;     // UsageError: the line that names what is wrong
 };
 
 // Parses the options; help and version take effect where they stand, the
@@ -40,8 +40,7 @@ struct Answer {
 // (its directory then exists and can be entered). A sheet written to a
 // file is written there, and its answer holds only what goes to standard
 // error; a PDF is not written to standard output when that is a terminal.
-std::optional<Answer> answerCommandLine(const CommandLine& command,
-                                        bool outputIsTerminal = false);
+std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal = false);
 
 // Writes the answer out; returns the exit status, a failure when the
 // standard output could not take it all.

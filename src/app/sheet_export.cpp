@@ -20,14 +20,14 @@ namespace chargen {
 
 namespace {
 
-std::string lowered(std::string_view text) {
+[[gnu::cold]] std::string lowered(std::string_view text) {
   std::string lower(text);
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
   return lower;
 }
 
-const char* formatName(SheetFormat format) {
+[[gnu::cold]] const char* formatName(SheetFormat format) {
   switch (format) {
     case SheetFormat::Markdown: return "markdown";
     case SheetFormat::Json: return "json";
@@ -39,7 +39,8 @@ const char* formatName(SheetFormat format) {
 
 // The disk reports anything but a plain file as missing; a directory or a
 // device that is there is no character file rather than a missing one.
-std::string readProblem(const ProgramError& error, const std::filesystem::path& path) {
+[[gnu::cold]] std::string readProblem(const ProgramError& error,
+                                      const std::filesystem::path& path) {
   const int cause = error.systemError();
   if (cause == ENOENT && somethingAt(path)) return "not a character file";
   if (cause == ENOENT) return std::strerror(ENOENT);
@@ -47,10 +48,11 @@ std::string readProblem(const ProgramError& error, const std::filesystem::path& 
   return std::string("cannot be read: ") + std::strerror(cause);
 }
 
-SheetExport byExportProgram(const SheetRequest& request, const Character& character,
-                            const Catalog& catalog) {
+[[gnu::cold]] SheetExport byExportProgram(const SheetRequest& request, const Character& character,
+                                          const Catalog& catalog) {
   std::vector<std::string> arguments{"--format", formatName(request.format)};
-  if (!request.paper.empty()) arguments.insert(arguments.end(), {"--paper", lowered(request.paper)});
+  if (!request.paper.empty())
+    arguments.insert(arguments.end(), {"--paper", lowered(request.paper)});
   const std::filesystem::path program = exportProgramPath();
   // The record as the file holds it in full, also for a short file.
   const ProgramRun run = runWithInput(program, arguments, characterFileBytes(character, catalog));

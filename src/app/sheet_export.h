@@ -14,9 +14,9 @@ namespace chargen {
 enum class SheetFormat { Text, Markdown, Json, Pdf };
 
 // The format of a name as --format takes it; nothing for another name.
-std::optional<SheetFormat> sheetFormatNamed(std::string_view name);
+[[gnu::cold]] std::optional<SheetFormat> sheetFormatNamed(std::string_view name);
 // Whether --paper knows the name (a4 or letter, in any case).
-bool isPaperName(std::string_view name);
+[[gnu::cold]] bool isPaperName(std::string_view name);
 
 struct SheetRequest {
   std::string directory;  // a relative file is taken here; empty: the current one
@@ -32,12 +32,15 @@ struct SheetExport {
                         // the export program has said it already
 };
 
-SheetExport exportSheet(const SheetRequest& request);
+// Like everything the sheet export alone runs, marked cold: the compiler
+// keeps its code apart from the pages that the game's start-up touches,
+// which keeps the game's memory where it was (bench/README.md).
+[[gnu::cold]] SheetExport exportSheet(const SheetRequest& request);
 
 // Puts the document in the file with the characters' safe save: all of it
 // or nothing, an old file's mode kept, a write-protected one refused. A
 // relative name is taken in the current directory. Returns the line that
 // says why it failed, or nothing.
-std::optional<std::string> saveSheet(const std::string& file, std::string_view bytes);
+[[gnu::cold]] std::optional<std::string> saveSheet(const std::string& file, std::string_view bytes);
 
 }  // namespace chargen

@@ -23,9 +23,8 @@ std::string goodsTable(const Character& character, const Catalog& catalog) {
       "| --- | --- | ---: | ---: |\n";
   for (const OwnedGood& good : ownedGoods(character, catalog)) {
     table += "| " + markdownCellText(good.departmentName) + " | " +
-             markdownCellText(good.itemName) + " | " +
-             formatNumberDigits(good.quantity) + " | " + formatNumberDigits(good.priceEach) +
-             " |\n";
+             markdownCellText(good.itemName) + " | " + formatNumberDigits(good.quantity) + " | " +
+             formatNumberDigits(good.priceEach) + " |\n";
   }
   return table;
 }
@@ -33,21 +32,21 @@ std::string goodsTable(const Character& character, const Catalog& catalog) {
 }  // namespace
 
 std::string markdownCellText(std::string_view text) {
+  // What Markdown reads as emphasis, code, links, headings, lists or a cell's end.
+  constexpr std::string_view kEscaped = "\\`*_{}[]()#+-.!|~";
   std::string cell;
   for (const char ch : text) {
-    switch (ch) {
-      case '&': cell += "&amp;"; break;
-      case '<': cell += "&lt;"; break;
-      case '>': cell += "&gt;"; break;
-      case '\n':
-      case '\r': cell += ' '; break;  // a line end would end the table row
-      case '\\': case '`': case '*': case '_': case '{': case '}': case '[': case ']':
-      case '(': case ')': case '#': case '+': case '-': case '.': case '!': case '|':
-      case '~':
-        cell += '\\';
-        cell += ch;
-        break;
-      default: cell += ch;
+    if (ch == '&') {
+      cell += "&amp;";
+    } else if (ch == '<') {
+      cell += "&lt;";
+    } else if (ch == '>') {
+      cell += "&gt;";
+    } else if (ch == '\n' || ch == '\r') {
+      cell += ' ';  // a line end would end the table's row
+    } else {
+      if (kEscaped.find(ch) != std::string_view::npos) cell += '\\';
+      cell += ch;
     }
   }
   return cell;

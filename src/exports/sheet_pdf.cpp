@@ -127,8 +127,7 @@ std::string sheetPdf(const Character& character, const Tables& tables, const Pap
   cairo_font_extents_t font;
   cairo_font_extents(cr, &font);
   const double lineHeight = size * kLineSpacing;
-  const int linesPerPage =
-      std::max(1, static_cast<int>((paper.height - 2 * kMargin) / lineHeight));
+  const int linesPerPage = std::max(1, static_cast<int>((paper.height - 2 * kMargin) / lineHeight));
 
   const std::vector<std::string> lines = pdfSheetLines(character, tables);
   cairo_set_source_rgb(cr, 0, 0, 0);

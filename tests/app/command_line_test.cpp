@@ -313,9 +313,11 @@ TEST(SheetExport, OutputGoesToTheFileWithTheSafeSave) {
   TempDirectory dir;
   const std::string hero = (dir.path() / "FIGHTER.HRO").string();
   dir.write("FIGHTER.HRO", goldenFile("FIGHTER.HRO"));
-  const std::optional<Answer> toOutput = answerCommandLine(sheetCommand(hero, SheetFormat::Text, ""));
+  const std::optional<Answer> toOutput =
+      answerCommandLine(sheetCommand(hero, SheetFormat::Text, ""));
   ASSERT_TRUE(toOutput.has_value());
-  dir.write("sheet.txt", "an older sheet, longer than the new one will be... " + std::string(4000, 'x'));
+  dir.write("sheet.txt",
+            "an older sheet, longer than the new one will be... " + std::string(4000, 'x'));
   ::chmod((dir.path() / "sheet.txt").c_str(), 0640);
 
   const std::string out = (dir.path() / "sheet.txt").string();

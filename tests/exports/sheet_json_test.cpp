@@ -54,7 +54,7 @@ const Placed kNumbers[] = {
     {"/thief_skills/read_languages", &Character::readLanguages},
     {"/gold", &Character::gold},
 };
-const char* const kAbilities[] = {"",       "strength",     "intelligence", "wisdom",
+const char* const kAbilities[] = {"",          "strength",     "intelligence", "wisdom",
                                   "dexterity", "constitution", "charisma"};
 
 TEST(SheetJson, HoldsEveryValueOfTheRecord) {
@@ -103,9 +103,9 @@ TEST(SheetJson, WritesNumbersInTheFloatsShortestForm) {
   c.weightAllowance = -100;
   c.bendBars = 1e20f;
   const std::string text = sheetJson(c, tables);
-  for (const char* written : {"\"gold\": 71.72985,", "\"hear_noise\": 0.05,",
-                              "\"weight_allowance\": -100,", "\"bend_bars_lift_gates\": 1e+20\n",
-                              "\"price_each\": 0.0049", "\"open_locks\": 32.5,"}) {
+  for (const char* written :
+       {"\"gold\": 71.72985,", "\"hear_noise\": 0.05,", "\"weight_allowance\": -100,",
+        "\"bend_bars_lift_gates\": 1e+20\n", "\"price_each\": 0.0049", "\"open_locks\": 32.5,"}) {
     EXPECT_NE(text.find(written), std::string::npos) << written;
   }
 }
@@ -128,16 +128,20 @@ TEST(SheetJson, SaysWhichValuesTheSheetShows) {
     float characterClass;
     bool intelligence, wisdomSpells, thief, pocketsAndLanguages;
   } cases[] = {
-      {0, false, false, false, false},           {cls::kCleric, false, true, false, false},
-      {cls::kFighter, false, false, false, false}, {cls::kIllusionist, true, false, false, false},
-      {cls::kAssassin, false, false, true, true}, {cls::kMonk, false, false, true, false},
+      {0, false, false, false, false},
+      {cls::kCleric, false, true, false, false},
+      {cls::kFighter, false, false, false, false},
+      {cls::kIllusionist, true, false, false, false},
+      {cls::kAssassin, false, false, true, true},
+      {cls::kMonk, false, false, true, false},
       {10.5f, false, false, false, false},
   };
   for (const auto& k : cases) {
     c.characterClass = k.characterClass;
     const Json sheet = Json::parse(sheetJson(c, tables));
     EXPECT_EQ(sheet["adjustments"]["intelligence"]["on_sheet"], k.intelligence) << k.characterClass;
-    EXPECT_EQ(sheet["adjustments"]["wisdom"]["spells_on_sheet"], k.wisdomSpells) << k.characterClass;
+    EXPECT_EQ(sheet["adjustments"]["wisdom"]["spells_on_sheet"], k.wisdomSpells)
+        << k.characterClass;
     EXPECT_EQ(sheet["adjustments"]["dexterity"]["on_sheet"], false) << k.characterClass;
     EXPECT_EQ(sheet["thief_skills"]["on_sheet"], k.thief) << k.characterClass;
     EXPECT_EQ(sheet["thief_skills"]["pick_pockets_and_read_languages_on_sheet"],

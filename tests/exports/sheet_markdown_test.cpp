@@ -11,18 +11,17 @@ namespace {
 TEST(SheetMarkdown, IsTheReportInAFenceThenTheGoldAndTheGoods) {
   const Tables tables = loadedTables();
   const Character c = loadedCharacter("FIGHTER.HRO", tables);
-  EXPECT_EQ(sheetMarkdown(c, tables),
-            "```\n" + reportText(c, tables.names) +
-                "```\n"
-                "\n"
-                "SAVINGS =  140  GOLD PIECES\n"
-                "\n"
-                "| DEPARTMENT | ITEM | QUANTITY | PRICE EACH |\n"
-                "| --- | --- | ---: | ---: |\n"
-                "| ARMOR | HELMET,great | 1 | 15 |\n"
-                "| ARMS | ARROW,normal,single | 2 | .1 |\n"
-                "| PROVISIONS | WINE,pint,watered | 12 | .25 |\n"
-                "| TRANSPORT | WAGON | 1 | 150 |\n");
+  EXPECT_EQ(sheetMarkdown(c, tables), "```\n" + reportText(c, tables.names) +
+                                          "```\n"
+                                          "\n"
+                                          "SAVINGS =  140  GOLD PIECES\n"
+                                          "\n"
+                                          "| DEPARTMENT | ITEM | QUANTITY | PRICE EACH |\n"
+                                          "| --- | --- | ---: | ---: |\n"
+                                          "| ARMOR | HELMET,great | 1 | 15 |\n"
+                                          "| ARMS | ARROW,normal,single | 2 | .1 |\n"
+                                          "| PROVISIONS | WINE,pint,watered | 12 | .25 |\n"
+                                          "| TRANSPORT | WAGON | 1 | 150 |\n");
 }
 
 TEST(SheetMarkdown, ANameWithBackticksGetsALongerFence) {

@@ -35,7 +35,7 @@ class Descriptor {
 
 // The input as a file of its own: the program reads it whole at its own
 // pace, and no pipe can fill while this one waits for the output.
-int inputFile(std::string_view input) {
+[[gnu::cold]] int inputFile(std::string_view input) {
   const int fd = memfd_create("chargen-record", MFD_CLOEXEC);
   if (fd < 0) return -1;
   std::size_t done = 0;

@@ -14,7 +14,8 @@ namespace chargen {
 // Beside the running program (the build tree), or else in the installed
 // program folder relative to it, so that a moved installation still finds
 // its own.
-std::filesystem::path exportProgramPath();
+// Cold, as the sheet export's code is (app/sheet_export.h).
+[[gnu::cold]] std::filesystem::path exportProgramPath();
 
 struct ProgramRun {
   int startError = 0;  // the errno when it could not be started or read
@@ -27,7 +28,8 @@ struct ProgramRun {
 
 // Runs the program with the arguments and the input on its standard input;
 // its standard error is this program's.
-ProgramRun runWithInput(const std::filesystem::path& program,
-                        const std::vector<std::string>& arguments, std::string_view input);
+[[gnu::cold]] ProgramRun runWithInput(const std::filesystem::path& program,
+                                      const std::vector<std::string>& arguments,
+                                      std::string_view input);
 
 }  // namespace chargen
