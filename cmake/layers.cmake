@@ -10,8 +10,6 @@
 #   sheet, create, files, trading
 #             the activities; an activity uses another only by design:
 #             creation and reading end on the sheet, checkout saves
-#   exports   the sheet as JSON, Markdown and PDF, for the export program
-#             alone: the game links none of it
 #   platform  everything that calls the operating system, in four rooms
 #             that do not use each other except the system's:
 #     platform/system    signals and the wake pipe, the child process,
@@ -19,19 +17,21 @@
 #     platform/disk      the file-system disk, the safe save, its calls
 #     platform/print     the print service: its loader, talk and port
 #     platform/terminal  ncurses, line mode, keys and escape sequences
+#   exports   the sheet export in every format: the export program's
+#             layer, beside app; the game links none of it
 #   app       start-up, the main menu, the command line, main.cpp
-set(CHARGEN_LAYERS data console sheet create files trading exports
-                   platform/system platform/disk platform/print platform/terminal app)
+set(CHARGEN_LAYERS data console sheet create files trading
+                   platform/system platform/disk platform/print platform/terminal exports app)
 set(CHARGEN_USES_data "")
 set(CHARGEN_USES_console data)
 set(CHARGEN_USES_sheet console data)
 set(CHARGEN_USES_create sheet console data)
 set(CHARGEN_USES_files sheet console data)
 set(CHARGEN_USES_trading files sheet console data)
-set(CHARGEN_USES_exports files sheet console data)
 set(CHARGEN_USES_platform/system console data)
 set(CHARGEN_USES_platform/disk files console data)
 set(CHARGEN_USES_platform/print platform/system console data)
 set(CHARGEN_USES_platform/terminal platform/system console data)
+set(CHARGEN_USES_exports platform/disk files sheet console data)
 set(CHARGEN_USES_app platform/terminal platform/print platform/disk platform/system
                      trading files create sheet console data)

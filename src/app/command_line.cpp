@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/sheet_export.h"
 #include "app/version.h"
 #include "platform/disk/path_checks.h"
 
@@ -69,7 +68,7 @@ std::string optionName(const char* element, int letter) {
   return std::string("-") + static_cast<char>(letter);
 }
 
-Answer failure(int status, std::string line) { return Answer{status, "", line + "\n"}; }
+Answer failure(int status, std::string line) { return Answer{status, "", line + "\n", {}}; }
 
 // The sheet's options as typed, kept as they stand while the line is
 // parsed and checked at its end, so that the game's own start-up parses
@@ -90,7 +89,8 @@ struct SheetOptions {
   }
 };
 
-// Cold, as the sheet export's code is (app/sheet_export.h).
+// Cold, like answerSheet below: the game's start-up never runs them, and
+// their code stays off the pages that it touches (bench/README.md).
 [[gnu::cold, gnu::noinline]] CommandLine checkedSheetOptions(CommandLine command,
                                                              const SheetOptions& sheet) {
   if (command.action != CommandLine::Action::Sheet) {
@@ -114,7 +114,7 @@ struct SheetOptions {
     command.sheetFormat = *named;
   }
   if (sheet.paper != nullptr) {
-    if (!isPaperName(sheet.paper)) {
+    if (!paperSizeNamed(sheet.paper)) {
       return usageError("unknown paper size '" + std::string(sheet.paper) + "' (a4 or letter)");
     }
     command.paper = sheet.paper;
@@ -122,24 +122,26 @@ struct SheetOptions {
   return command;
 }
 
-// The sheet written out, where the command line asks for one.
+// The export program's arguments for the sheet, in its one form.
 [[gnu::cold, gnu::noinline]] Answer answerSheet(const CommandLine& command, bool outputIsTerminal) {
   const bool toStandardOutput = command.outputFile.empty();
   if (command.sheetFormat == SheetFormat::Pdf && toStandardOutput && outputIsTerminal) {
     return failure(kExitFailure, "chargen: a PDF is not written to a terminal; use -o FILE");
   }
-  SheetExport sheet =
-      exportSheet({command.directory, command.sheetFile, command.sheetFormat, command.paper});
-  if (!sheet.ok) {
-    // The export program has said what went wrong when there is no line.
-    return sheet.problem.empty() ? Answer{kExitFailure, "", ""}
-                                 : failure(kExitFailure, sheet.problem);
+  Answer answer;
+  std::vector<std::string>& arguments = answer.exportArguments;
+  const auto add = [&arguments](const char* option, const std::string& value) {
+    arguments.emplace_back(option);
+    arguments.push_back(value);
+  };
+  add("--format", sheetFormatName(command.sheetFormat));
+  if (const std::optional<PaperSize> paper = paperSizeNamed(command.paper)) {
+    add("--paper", paper->name);
   }
-  if (toStandardOutput) return Answer{0, std::move(sheet.bytes), ""};
-  if (const std::optional<std::string> problem = saveSheet(command.outputFile, sheet.bytes)) {
-    return failure(kExitFailure, *problem);
-  }
-  return Answer{0, "", ""};
+  if (!command.directory.empty()) add("--directory", command.directory);
+  if (!toStandardOutput) add("--output", command.outputFile);
+  add("--", command.sheetFile);
+  return answer;
 }
 
 }  // namespace
@@ -198,8 +200,8 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal) {
   using Action = CommandLine::Action;
   switch (command.action) {
-    case Action::Help: return Answer{0, kUsage, ""};
-    case Action::Version: return Answer{0, std::string("chargen ") + kVersion + "\n", ""};
+    case Action::Help: return Answer{0, kUsage, "", {}};
+    case Action::Version: return Answer{0, std::string("chargen ") + kVersion + "\n", "", {}};
     case Action::UsageError: return failure(kExitUsage, command.problem);
     case Action::Play:
     case Action::Sheet: break;

@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "app/sheet_export.h"
+#include "sheet/sheet_formats.h"
 
 namespace chargen {
 
@@ -34,12 +35,15 @@ struct Answer {
   int status = 0;
   std::string standardOutput;
   std::string standardError;
+  // Not empty: the export program is to write the sheet, with these
+  // arguments; it then writes and ends as the answer would.
+  std::vector<std::string> exportArguments;
 };
 
 // The answer to the command line, or nothing when the game is to start
-// (its directory then exists and can be entered). A sheet written to a
-// file is written there, and its answer holds only what goes to standard
-// error; a PDF is not written to standard output when that is a terminal.
+// (its directory then exists and can be entered). A sheet is the export
+// program's to write, but a PDF is refused at once when it would go to
+// standard output and that is a terminal.
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal = false);
 
 // Writes the answer out; returns the exit status, a failure when the

@@ -20,6 +20,7 @@
 #include "console/program.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/print/cups_printer_port.h"
+#include "platform/system/export_program.h"
 #include "platform/system/seeded_random.h"
 #include "platform/system/signals.h"
 #include "platform/system/sleeping_pause.h"
@@ -59,7 +60,12 @@ int main(int argc, char* argv[]) {
   using namespace chargen;
   const CommandLine command = parseCommandLine(argc, argv);
   if (const std::optional<Answer> answer = answerCommandLine(command, isatty(STDOUT_FILENO) == 1)) {
-    return deliverAnswer(*answer, stdout, stderr);
+    if (answer->exportArguments.empty()) return deliverAnswer(*answer, stdout, stderr);
+    const std::string program = exportProgramPath();
+    const int cause = runExportProgram(program, answer->exportArguments);
+    std::fprintf(stderr, "chargen: the export program %s cannot be run: %s\n", program.c_str(),
+                 std::strerror(cause));
+    return kExitFailure;
   }
   setUpLocale();
 

@@ -1,10 +1,10 @@
-// chargen-export: turns one character into a JSON, Markdown or PDF sheet.
-// chargen runs it for --sheet with another format than text, so that the
-// game itself never loads the drawing and JSON code. It reads the
-// character's record (the character file's bytes) on standard input and
-// writes the document on standard output; it opens no file by name.
+// chargen-export: writes one character file's sheet as text, Markdown,
+// JSON or PDF. chargen runs it for --sheet once it has checked the command
+// line, so that the game itself never loads the drawing and JSON code;
+// its arguments are chargen's, in this one form:
 //
-//   chargen-export --format json|markdown|pdf [--paper a4|letter]
+//   chargen-export --format FORMAT [--paper SIZE] [--directory DIR]
+//                  [--output FILE] -- CHARACTER-FILE
 #include <getopt.h>
 #include <paper.h>
 #include <unistd.h>
@@ -17,13 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "console/error.h"
-#include "data/tables.h"
-#include "exports/paper_size.h"
-#include "exports/sheet_json.h"
-#include "exports/sheet_markdown.h"
-#include "exports/sheet_pdf.h"
-#include "files/character_record.h"
+#include "exports/sheet_export.h"
 
 namespace {
 
@@ -31,12 +25,6 @@ using namespace chargen;
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
-constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
-
-int fail(int status, const std::string& what) {
-  std::fprintf(stderr, "chargen: %s\n", what.c_str());
-  return status;
-}
 
 // The system's paper: PAPERSIZE or the paper file, as every program that
 // asks the paper library finds it; A4 where neither names one, or where
@@ -74,69 +62,49 @@ std::optional<std::string> fixedCreationDate() {
   return std::string(text);
 }
 
-std::optional<std::string> readRecord() {
-  std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (got == 0) return bytes;
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > kMaxRecordBytes) {
-      return std::nullopt;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
+int wrongArguments() {
+  std::fprintf(stderr, "chargen-export: wrong arguments; chargen --sheet runs this program\n");
+  return kExitUsage;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  std::string format;
+  SheetRequest request;
+  std::optional<SheetFormat> format;
   std::optional<PaperSize> paper;
   static const option kOptions[] = {{"format", required_argument, nullptr, 'f'},
                                     {"paper", required_argument, nullptr, 'p'},
+                                    {"directory", required_argument, nullptr, 'd'},
+                                    {"output", required_argument, nullptr, 'o'},
                                     {nullptr, 0, nullptr, 0}};
   opterr = 0;
   for (int option; (option = getopt_long(argc, argv, "", kOptions, nullptr)) != -1;) {
-    if (option == 'f') {
-      format = optarg;
-    } else if (option == 'p' && (paper = paperSizeNamed(optarg))) {
-      continue;
-    } else {
-      return fail(kExitUsage, "chargen-export: wrong option; chargen runs this program itself");
+    switch (option) {
+      case 'f': format = sheetFormatNamed(optarg); break;
+      case 'p':
+        paper = paperSizeNamed(optarg);
+        if (!paper) return wrongArguments();
+        break;
+      case 'd': request.directory = optarg; break;
+      case 'o': request.outputFile = optarg; break;
+      default: return wrongArguments();
     }
   }
-  if (optind != argc || (format != "json" && format != "markdown" && format != "pdf")) {
-    return fail(kExitUsage, "chargen-export: wrong option; chargen runs this program itself");
+  if (!format || optind + 1 != argc) return wrongArguments();
+  request.file = argv[optind];
+  request.format = *format;
+  if (request.format == SheetFormat::Pdf) {
+    request.paper = paper ? *paper : systemPaper();
+    request.creationDate = fixedCreationDate();
   }
 
-  const std::optional<std::string> record = readRecord();
-  if (!record) return fail(kExitFailure, "the character record could not be read");
-  Tables tables;
-  loadTables(tables);
-  Character character;
-  resetOwned(character, tables.catalog);
-  try {
-    readCharacterRecord(*record, character, tables.catalog);
-  } catch (const ProgramError&) {
-    return fail(kExitFailure, "not a character file");
+  const SheetResult result = writeSheet(request);
+  std::fwrite(result.standardError.data(), 1, result.standardError.size(), stderr);
+  const std::string& out = result.standardOutput;
+  if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "chargen: standard output: %s\n", std::strerror(errno));
+    return kExitFailure;
   }
-
-  std::string document;
-  if (format == "json") {
-    document = sheetJson(character, tables);
-  } else if (format == "markdown") {
-    document = sheetMarkdown(character, tables);
-  } else {
-    try {
-      document = sheetPdf(character, tables, paper ? *paper : systemPaper(), fixedCreationDate());
-    } catch (const PdfError& error) {
-      return fail(kExitFailure, std::string("the PDF could not be made: ") + error.what());
-    }
-  }
-  if (std::fwrite(document.data(), 1, document.size(), stdout) != document.size() ||
-      std::fflush(stdout) != 0) {
-    return fail(kExitFailure, std::string("standard output: ") + std::strerror(errno));
-  }
-  return 0;
+  return result.status;
 }

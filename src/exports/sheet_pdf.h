@@ -10,7 +10,7 @@
 
 #include "data/character.h"
 #include "data/tables.h"
-#include "exports/paper_size.h"
+#include "sheet/sheet_formats.h"
 
 namespace chargen {
 

@@ -24,7 +24,7 @@ class CollectingPrinterPort : public PrinterPort {
   std::string bytes_;
 };
 
-[[gnu::cold]] std::string withLineFeeds(const std::string& printed) {
+std::string withLineFeeds(const std::string& printed) {
   std::string text;
   text.reserve(printed.size());
   for (std::size_t i = 0; i < printed.size(); ++i) {

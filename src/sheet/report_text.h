@@ -10,12 +10,10 @@
 
 namespace chargen {
 
-// Cold, as the sheet export's code is (app/sheet_export.h): the game prints
-// through writeCharacterReport.
-[[gnu::cold]] std::string reportText(const Character& character, const NameTables& names);
+std::string reportText(const Character& character, const NameTables& names);
 
 // The screen sheet's savings line, which the paper leaves out, in the
 // same text form: the formats that carry the gold show it this way.
-[[gnu::cold]] std::string savingsText(const Character& character);
+std::string savingsText(const Character& character);
 
 }  // namespace chargen

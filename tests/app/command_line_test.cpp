@@ -5,12 +5,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/golden_characters.h"
 #include "support/harness.h"
 #include "support/temp_directory.h"
 
@@ -223,150 +221,46 @@ TEST(CommandLineAnswer, ADirectoryWithoutSearchPermissionIsRefused) {
             "chargen: cannot use the directory " + closed + ": Permission denied\n");
 }
 
-std::vector<std::string> linesOf(const std::string& text, const std::string& end) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t at = text.find(end); at != std::string::npos; at = text.find(end, start)) {
-    lines.push_back(text.substr(start, at - start));
-    start = at + end.size();
-  }
-  if (start < text.size()) lines.push_back(text.substr(start) + " <no line end>");
-  return lines;
-}
-
-// The export is the printer's report of the same file, line for line,
-// with LF where the printer gets CR LF.
-TEST(SheetExport, IsThePrinterReportOfTheFile) {
-  for (const char* file : {"FIGHTER.HRO", "SHORT.HRO"}) {
-    Harness h;
-    h.disk.files[file] = goldenFile(file);
-    const std::string name = std::string(file).substr(0, std::string(file).find('.'));
-    h.replies({"2", name.c_str(), "", "", "5", "6"});
-    ASSERT_EQ(h.run(), Outcome::Exited) << file;
-    ASSERT_EQ(h.printerPort.reports.size(), 1u) << file;
-    const std::string& printed = h.printerPort.reports[0];
-
-    TempDirectory dir;
-    dir.write(file, goldenFile(file));
-    const std::optional<Answer> answer =
-        answerCommandLine(command(Action::Sheet, dir.path().string(), file));
-    ASSERT_TRUE(answer.has_value()) << file;
-    EXPECT_EQ(answer->status, 0) << file;
-    EXPECT_EQ(answer->standardError, "") << file;
-    EXPECT_EQ(answer->standardOutput.find('\r'), std::string::npos) << file;
-    const std::vector<std::string> paper = linesOf(printed, "\r\n");
-    ASSERT_GT(paper.size(), 30u) << file;
-    EXPECT_EQ(linesOf(answer->standardOutput, "\n"), paper) << file;
-
-    // An absolute name is taken as it stands, whatever the directory.
-    const std::optional<Answer> absolute =
-        answerCommandLine(command(Action::Sheet, "/", (dir.path() / file).string()));
-    ASSERT_TRUE(absolute.has_value()) << file;
-    EXPECT_EQ(absolute->standardOutput, answer->standardOutput) << file;
-  }
-}
-
-TEST(SheetExport, AFileWithoutASheetNamesTheFileAndTheCause) {
-  TempDirectory dir;
-  dir.write("EMPTY.HRO", "");
-  dir.write("JUNK.HRO", "\"A NAME\"\r\n1,2,3\r\n\x1a");  // ends long before its record
-  std::filesystem::create_directory(dir.path() / "FOLDER.HRO");
+// A sheet is the export program's to write; the command line hands it one
+// fixed form of the options, the file last.
+TEST(CommandLineAnswer, ASheetGoesToTheExportProgram) {
   const struct {
-    std::string file;
-    std::string cause;
+    std::vector<std::string> args;
+    std::vector<std::string> exportArguments;
   } cases[] = {
-      {"NOBODY.HRO", "No such file or directory"},
-      {"EMPTY.HRO", "not a character file"},
-      {"JUNK.HRO", "not a character file"},
-      {"FOLDER.HRO", "not a character file"},
-      {"EMPTY.HRO/INSIDE.HRO", "cannot be read: Not a directory"},
+      {{"--sheet", "A.HRO"}, {"--format", "text", "--", "A.HRO"}},
+      {{"--sheet", "-A.HRO", "--format", "JSON", "-o", "a.json"},
+       {"--format", "json", "--output", "a.json", "--", "-A.HRO"}},
+      {{"-d", "/", "--sheet", "A.HRO", "--format=pdf", "--paper", "Letter", "-o", "-"},
+       {"--format", "pdf", "--paper", "letter", "--directory", "/", "--", "A.HRO"}},
   };
   for (const auto& c : cases) {
-    const std::optional<Answer> answer =
-        answerCommandLine(command(Action::Sheet, dir.path().string(), c.file));
-    ASSERT_TRUE(answer.has_value()) << c.file;
-    EXPECT_EQ(answer->status, 1) << c.file;
-    EXPECT_EQ(answer->standardOutput, "") << c.file;
-    EXPECT_EQ(answer->standardError, "chargen: " + c.file + ": " + c.cause + "\n");
+    const std::optional<Answer> answer = answerCommandLine(parse(c.args));
+    ASSERT_TRUE(answer.has_value()) << c.args[1];
+    EXPECT_EQ(answer->status, 0) << answer->standardError;
+    EXPECT_EQ(answer->exportArguments, c.exportArguments) << c.args[1];
   }
-  if (::geteuid() != 0) {
-    dir.write("LOCKED.HRO", goldenFile("FIGHTER.HRO"));
-    ::chmod((dir.path() / "LOCKED.HRO").c_str(), 0);
-    const std::optional<Answer> answer =
-        answerCommandLine(command(Action::Sheet, dir.path().string(), "LOCKED.HRO"));
+}
+
+// Refused before the export program runs: the PDF is never made.
+TEST(CommandLineAnswer, APdfForATerminalIsRefused) {
+  for (const char* output : {"-", ""}) {
+    std::vector<std::string> args{"--sheet", "NOBODY.HRO", "--format", "pdf"};
+    if (output[0] != '\0') args.insert(args.end(), {"-o", output});
+    const std::optional<Answer> answer = answerCommandLine(parse(args), true);
     ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(answer->standardError, "chargen: LOCKED.HRO: cannot be read: Permission denied\n");
+    EXPECT_EQ(answer->status, 1);
+    EXPECT_EQ(answer->standardOutput, "");
+    EXPECT_EQ(answer->standardError, "chargen: a PDF is not written to a terminal; use -o FILE\n");
+    EXPECT_TRUE(answer->exportArguments.empty());
   }
-}
-
-CommandLine sheetCommand(const std::string& file, SheetFormat format,
-                         const std::string& outputFile) {
-  CommandLine c = command(Action::Sheet, "", file);
-  c.sheetFormat = format;
-  c.outputFile = outputFile;
-  return c;
-}
-
-// -o puts the bytes standard output would get in the file, replacing an old
-// one with its mode kept; the answer then writes nothing.
-TEST(SheetExport, OutputGoesToTheFileWithTheSafeSave) {
-  TempDirectory dir;
-  const std::string hero = (dir.path() / "FIGHTER.HRO").string();
-  dir.write("FIGHTER.HRO", goldenFile("FIGHTER.HRO"));
-  const std::optional<Answer> toOutput =
-      answerCommandLine(sheetCommand(hero, SheetFormat::Text, ""));
-  ASSERT_TRUE(toOutput.has_value());
-  dir.write("sheet.txt",
-            "an older sheet, longer than the new one will be... " + std::string(4000, 'x'));
-  ::chmod((dir.path() / "sheet.txt").c_str(), 0640);
-
-  const std::string out = (dir.path() / "sheet.txt").string();
   const std::optional<Answer> toFile =
-      answerCommandLine(sheetCommand(hero, SheetFormat::Text, out), true);
+      answerCommandLine(parse({"--sheet", "A.HRO", "--format", "pdf", "-o", "a.pdf"}), true);
   ASSERT_TRUE(toFile.has_value());
-  EXPECT_EQ(toFile->status, 0) << toFile->standardError;
-  EXPECT_EQ(toFile->standardOutput, "");
-  EXPECT_EQ(toFile->standardError, "");
-  EXPECT_EQ(dir.read("sheet.txt"), toOutput->standardOutput);
-  struct stat info {};
-  ASSERT_EQ(::stat(out.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
-  EXPECT_EQ(dir.names(), (std::set<std::string>{"FIGHTER.HRO", "sheet.txt"}));
-}
-
-// Each failure is one line and status 1, and leaves no file behind or
-// changed; a PDF refused for a terminal is refused before anything is read.
-TEST(SheetExport, AnOutputThatCannotBeWrittenIsOneLineAndNothingWritten) {
-  TempDirectory dir;
-  const std::string hero = (dir.path() / "FIGHTER.HRO").string();
-  dir.write("FIGHTER.HRO", goldenFile("FIGHTER.HRO"));
-  dir.write("locked.txt", "old");
-  ::chmod((dir.path() / "locked.txt").c_str(), 0444);
-  const std::string missing = (dir.path() / "nowhere" / "sheet.txt").string();
-  const std::string locked = (dir.path() / "locked.txt").string();
-  const struct {
-    CommandLine command;
-    bool terminal;
-    std::string line;
-  } cases[] = {
-      {sheetCommand(hero, SheetFormat::Text, missing), false,
-       "chargen: " + missing + ": cannot be written: No such file or directory"},
-      {sheetCommand(hero, SheetFormat::Text, locked), false,
-       "chargen: " + locked + ": cannot be written: Permission denied"},
-      {sheetCommand(hero, SheetFormat::Pdf, ""), true,
-       "chargen: a PDF is not written to a terminal; use -o FILE"},
-      {sheetCommand((dir.path() / "NOBODY.HRO").string(), SheetFormat::Pdf, ""), true,
-       "chargen: a PDF is not written to a terminal; use -o FILE"},
-  };
-  for (const auto& c : cases) {
-    const std::optional<Answer> answer = answerCommandLine(c.command, c.terminal);
-    ASSERT_TRUE(answer.has_value()) << c.line;
-    EXPECT_EQ(answer->status, 1) << c.line;
-    EXPECT_EQ(answer->standardOutput, "") << c.line;
-    EXPECT_EQ(answer->standardError, c.line + "\n");
-  }
-  EXPECT_EQ(dir.read("locked.txt"), "old");
-  EXPECT_EQ(dir.names(), (std::set<std::string>{"FIGHTER.HRO", "locked.txt"}));
+  EXPECT_FALSE(toFile->exportArguments.empty());
+  const std::optional<Answer> text = answerCommandLine(parse({"--sheet", "A.HRO"}), true);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_FALSE(text->exportArguments.empty());
 }
 
 std::string contentOf(std::FILE* file) {
@@ -381,7 +275,7 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
   std::FILE* err = std::tmpfile();
   ASSERT_NE(out, nullptr);
   ASSERT_NE(err, nullptr);
-  EXPECT_EQ(deliverAnswer(Answer{0, std::string("A\0B\n", 4), "C\n"}, out, err), 0);
+  EXPECT_EQ(deliverAnswer(Answer{0, std::string("A\0B\n", 4), "C\n", {}}, out, err), 0);
   EXPECT_EQ(contentOf(out), std::string("A\0B\n", 4));
   EXPECT_EQ(contentOf(err), "C\n");
   std::fclose(out);
@@ -390,7 +284,7 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
   std::FILE* full = std::fopen("/dev/full", "w");
   if (full == nullptr) GTEST_SKIP() << "no /dev/full";
   err = std::tmpfile();
-  EXPECT_EQ(deliverAnswer(Answer{0, "chargen 1.1(BETA)\n", ""}, full, err), 1);
+  EXPECT_EQ(deliverAnswer(Answer{0, "chargen 1.1(BETA)\n", "", {}}, full, err), 1);
   EXPECT_EQ(contentOf(err), "chargen: standard output: No space left on device\n");
   std::fclose(full);
   std::fclose(err);

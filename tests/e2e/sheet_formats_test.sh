@@ -183,7 +183,7 @@ PATH=$WORK/fake:$PATH timeout 60 alone/chargen --sheet "$FIGHTER" --format json 
 status=$?
 expect "no export program" 1
 expect_one_line "no export program" "^chargen: the export program .*chargen-export cannot be run: No such file or directory$"
-grep -q "$WORK/libexec/chargen/chargen-export " err || fail "no export program: not sought in libexec: $(cat err)"
+grep -qF "$WORK/alone/../libexec/chargen/chargen-export " err || fail "no export program: not sought in libexec: $(cat err)"
 
 # --- The game links neither the drawing library nor the JSON code.
 readelf -d "$BIN" | grep NEEDED | grep -Eiq 'cairo|paper|fontconfig|stdc\+\+' &&

@@ -43,12 +43,5 @@ TEST(SheetPdf, IsAPdfOfTheSameBytesForTheSameDate) {
   EXPECT_NE(sheetPdf(c, tables, kA4, date), pdf);
 }
 
-TEST(PaperSize, KnowsA4AndLetterInAnyCase) {
-  EXPECT_EQ(paperSizeNamed("A4")->width, kA4.width);
-  EXPECT_EQ(paperSizeNamed("letter")->height, kLetter.height);
-  EXPECT_EQ(paperSizeNamed("LeTTer")->name, kLetter.name);
-  for (const char* other : {"", "a5", "legal", "a4 "}) EXPECT_FALSE(paperSizeNamed(other)) << other;
-}
-
 }  // namespace
 }  // namespace chargen::testing
