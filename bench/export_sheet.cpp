@@ -1,10 +1,11 @@
 // The sheet export's cost: each format of --sheet written for the golden
-// THIEF with goods (tests/files/golden/TRADER.HRO), as a whole command:
-// wall time, CPU time (the game and the export program it runs) and the
-// game's peak memory; and the export program's own peak memory, run alone
-// with the same record on its standard input.
+// THIEF with goods (tests/files/golden/TRADER.HRO), as a whole command
+// (chargen checks the command line and executes the export program in its
+// place): wall time, CPU time and peak memory; and the export program run
+// directly, which leaves out what the game's own start-up costs.
 // Usage: export_sheet [runs [build folder]]   (build/bench/export_sheet; the
-// programs are build/chargen and build/chargen-export unless given)
+// programs are build/chargen and build/chargen-export unless given; an
+// older build without the export program gives the text line alone)
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ptrace.h>
@@ -155,17 +156,20 @@ int main(int argc, char** argv) {
   std::vector<Series> whole(4), alone(4);
   for (int r = 0; r < runs; ++r) {
     for (int f = 0; f < 4; ++f) {
-      whole[f].add(run({game, "--sheet", hero, "--format", formats[f]}, ""));
-      if (f > 0) alone[f].add(run({exporter, "--format", formats[f], "--paper", "a4"}, hero));
+      // The text as --sheet alone writes it, so that an older chargen runs it too.
+      std::vector<std::string> command{game, "--sheet", hero};
+      if (f > 0) command.insert(command.end(), {"--format", formats[f]});
+      whole[f].add(run(command, ""));
+      alone[f].add(run({exporter, "--format", formats[f], "--paper", "a4", "--", hero}, ""));
     }
   }
   std::printf("%d runs each, medians; %s\n", runs, hero.c_str());
-  std::printf("(peak memory: VmHWM when the process ends; CPU includes the export program)\n\n");
+  std::printf("(peak memory: VmHWM when the process ends, that is of the export program)\n\n");
   for (int f = 0; f < 4; ++f) {
     print(("chargen --sheet --format " + std::string(formats[f])).c_str(), whole[f]);
   }
   std::printf("\n");
-  for (int f = 1; f < 4; ++f) {
+  for (int f = 0; f < 4; ++f) {
     print(("chargen-export --format " + std::string(formats[f])).c_str(), alone[f]);
   }
   return 0;
