@@ -5,9 +5,9 @@
 #include "create/alignment_and_name.h"
 #include "create/class_selection.h"
 #include "create/creation_state.h"
-#include "create/derived_values.h"
 #include "create/race_selection.h"
-#include "create/racial_adjustments.h"
+#include "rules/derived_values.h"
+#include "rules/racial_adjustments.h"
 #include "sheet/character_sheet.h"
 
 namespace chargen {
@@ -43,9 +43,9 @@ void createCharacter(Program& program) {
   for (;;) {
     // Every new roll renews the flags, the inventory and all the scores.
     state = CreationState{};
-    resetOwned(c, program.tables.catalog);
+    resetOwned(c, kTables.catalog);
     rollAbilities(c, program.random);
-    showAbilities(program.console, c, program.tables.names);
+    showAbilities(program.console, c, kTables.names);
     if (askTryAgain(program.console, c) == ScoresDecision::RollAgain) continue;
     askSex(program);
     askSelectionOrder(program, state);

@@ -2,10 +2,10 @@
 
 namespace chargen {
 
-std::string withoutPadding(const std::string& text) {
+std::string withoutPadding(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 std::vector<OwnedGood> ownedGoods(const Character& character, const Catalog& catalog) {
@@ -15,7 +15,7 @@ std::vector<OwnedGood> ownedGoods(const Character& character, const Catalog& cat
       const float quantity = character.owned[department][item];
       if (quantity == 0) continue;
       const CatalogItem& entry = catalog.item(department, item);
-      goods.push_back({department, item, catalog.departments[department].shortName,
+      goods.push_back({department, item, std::string(catalog.departments[department].shortName),
                        withoutPadding(entry.name), quantity, entry.price});
     }
   }

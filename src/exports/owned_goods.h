@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/character.h"
@@ -23,6 +24,6 @@ struct OwnedGood {
 std::vector<OwnedGood> ownedGoods(const Character& character, const Catalog& catalog);
 
 // The text without the blanks at either end.
-std::string withoutPadding(const std::string& text);
+std::string withoutPadding(std::string_view text);
 
 }  // namespace chargen

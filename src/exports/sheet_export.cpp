@@ -10,6 +10,7 @@
 #include "exports/sheet_markdown.h"
 #include "exports/sheet_pdf.h"
 #include "files/character_record.h"
+#include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/path_checks.h"
 #include "sheet/report_text.h"
@@ -45,7 +46,7 @@ std::string document(const SheetRequest& request, const Character& character,
 
 SheetResult writeSheet(const SheetRequest& request) {
   const std::string named = "chargen: " + request.file + ": ";
-  FileSystemDisk disk(request.directory);
+  FileSystemDisk disk(request.directory, file_location::kDiskSteps);
   std::string bytes;
   try {
     bytes = disk.readFile(request.file);
@@ -54,12 +55,10 @@ SheetResult writeSheet(const SheetRequest& request) {
                    readProblem(error, std::filesystem::path(request.directory) / request.file));
   }
 
-  Tables tables;
-  loadTables(tables);
   Character character;
-  resetOwned(character, tables.catalog);
+  resetOwned(character, kTables.catalog);
   try {
-    readCharacterRecord(bytes, character, tables.catalog);
+    readCharacterRecord(bytes, character, kTables.catalog);
   } catch (const ProgramError&) {
     // What the game itself refuses to read (it ends before its record does).
     return failure(named + "not a character file");
@@ -67,14 +66,14 @@ SheetResult writeSheet(const SheetRequest& request) {
 
   std::string sheet;
   try {
-    sheet = document(request, character, tables);
+    sheet = document(request, character, kTables);
   } catch (const PdfError& error) {
     return failure(std::string("chargen: the PDF could not be made: ") + error.what());
   }
   if (request.outputFile.empty()) return SheetResult{0, std::move(sheet), ""};
 
   try {
-    FileSystemDisk().replaceFile(request.outputFile, sheet);
+    FileSystemDisk("", file_location::kDiskSteps).replaceFile(request.outputFile, sheet);
   } catch (const ProgramError& error) {
     const std::string output = "chargen: " + request.outputFile + ": cannot be written";
     if (error.systemError() == 0) return failure(output);

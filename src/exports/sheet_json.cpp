@@ -32,7 +32,7 @@ Json number(float value) {
   return shortest;
 }
 
-Json named(float index, const std::vector<std::string>& names) {
+Json named(float index, NameList names) {
   return Json{{"index", number(index)}, {"name", withoutPadding(nameOf(names, index))}};
 }
 

@@ -10,11 +10,7 @@
 
 namespace chargen::testing {
 
-inline Tables loadedTables() {
-  Tables tables;
-  loadTables(tables);
-  return tables;
-}
+inline const Tables& loadedTables() { return kTables; }
 
 inline Character loadedCharacter(const std::string& file, const Tables& tables) {
   Character c;

@@ -72,8 +72,9 @@ TEST(SheetJson, HoldsEveryValueOfTheRecord) {
       EXPECT_EQ(sheet["abilities"][kAbilities[k]]["score"].get<float>(), c.abilities[k]) << file;
     }
     EXPECT_EQ(sheet["adjustments"]["wisdom"]["spell_bonus"], c.spellBonus) << file;
-    EXPECT_EQ(sheet["class"]["name"],
-              nameOf(tables.names.classNames, c.characterClass).substr(1))  // no padding
+    EXPECT_EQ(
+        sheet["class"]["name"],
+        std::string(nameOf(tables.names.classNames, c.characterClass).substr(1)))  // no padding
         << file;
 
     // Every owned item once, in the catalog's order, and nothing else.
@@ -84,7 +85,8 @@ TEST(SheetJson, HoldsEveryValueOfTheRecord) {
         ASSERT_LT(next, sheet["goods"].size()) << file;
         const Json& good = sheet["goods"][next++];
         EXPECT_EQ(good["department"], d) << file;
-        EXPECT_EQ(good["department_name"], tables.catalog.departments[d].shortName) << file;
+        EXPECT_EQ(good["department_name"], std::string(tables.catalog.departments[d].shortName))
+            << file;
         EXPECT_EQ(good["item"], i) << file;
         EXPECT_EQ(good["quantity"].get<float>(), c.owned[d][i]) << file;
         EXPECT_EQ(good["price_each"].get<float>(), tables.catalog.item(d, i).price) << file;

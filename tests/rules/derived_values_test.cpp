@@ -1,4 +1,4 @@
-#include "create/derived_values.h"
+#include "rules/derived_values.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +49,8 @@ TEST(StrengthTable, RowsBracketBoundsAndTheMonkRule) {
       {18, 1, cls::kFighter, {1, 3, 1000, 3, 20}},
       {18, 50, cls::kFighter, {1, 3, 1000, 3, 20}},
       {18, 51, cls::kFighter, {2, 3, 1250, 4, 25}},
-      {18, 75, cls::kPalidin, {2, 3, 1250, 4, 25}},
-      {18, 76, cls::kPalidin, {2, 4, 1500, 4, 30}},
+      {18, 75, cls::kPaladin, {2, 3, 1250, 4, 25}},
+      {18, 76, cls::kPaladin, {2, 4, 1500, 4, 30}},
       {18, 90, cls::kRanger, {2, 4, 1500, 4, 30}},
       {18, 91, cls::kRanger, {2, 5, 2000, 4, 35}},
       {18, 99, cls::kFighter, {2, 5, 2000, 4, 35}},
@@ -217,13 +217,13 @@ TEST(ConstitutionTable, TheFighterClassesGetMoreHitPoints) {
       {14, cls::kCleric, {0, 88, 92}},
       {16, cls::kFighter, {2, 95, 96}},
       {17, cls::kFighter, {3, 97, 98}},
-      {17, cls::kPalidin, {3, 97, 98}},
+      {17, cls::kPaladin, {3, 97, 98}},
       {17, cls::kCleric, {2, 97, 98}},
       {18, cls::kFighter, {4, 99, 100}},
       {18, cls::kRanger, {4, 99, 100}},
       {18, cls::kMonk, {2, 99, 100}},
       {19, cls::kFighter, {5, 99, 100}},
-      {19, cls::kPalidin, {5, 99, 100}},
+      {19, cls::kPaladin, {5, 99, 100}},
       {19, cls::kThief, {2, 99, 100}},
       {20, cls::kFighter, {2, 99, 100}},
       {17.5f, cls::kFighter, {2, 99, 100}},
