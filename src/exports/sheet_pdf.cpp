@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <memory>
@@ -148,6 +149,11 @@ std::string sheetPdf(const Character& character, const Tables& tables, const Pap
   context.reset();
   cairo_surface_finish(surface.get());
   check(cairo_surface_status(surface.get()));
+  surface.reset();
+  // The libraries' font caches would outlive the one document: released, a
+  // memory checker sees only what is the program's own.
+  cairo_debug_reset_static_data();
+  FcFini();
   return bytes;
 }
 

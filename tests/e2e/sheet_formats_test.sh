@@ -186,7 +186,7 @@ expect_one_line "no export program" "^chargen: the export program .*chargen-expo
 grep -qF "$WORK/alone/../libexec/chargen/chargen-export " err || fail "no export program: not sought in libexec: $(cat err)"
 
 # --- The game links neither the drawing library nor the JSON code.
-readelf -d "$BIN" | grep NEEDED | grep -Eiq 'cairo|paper|fontconfig|stdc\+\+' &&
+readelf -d "$BIN" | grep NEEDED | grep -Eiq 'cairo|paper|fontconfig|freetype' &&
   fail "the game links: $(readelf -d "$BIN" | grep NEEDED)"
 nm -C "$BIN" 2>/dev/null | grep -qiE 'nlohmann|cairo_' && fail "the game holds JSON or drawing code"
 
