@@ -4,9 +4,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "app/version.h"
+#include "console/visible_char.h"
 #include "platform/disk/path_checks.h"
 
 namespace chargen {
@@ -15,8 +17,9 @@ namespace {
 
 // Long options without a letter.
 constexpr int kSheetOption = 256;
-constexpr int kFormatOption = 257;
-constexpr int kPaperOption = 258;
+constexpr int kSeedOption = 257;
+constexpr int kFormatOption = 258;
+constexpr int kPaperOption = 259;
 
 constexpr char kShortOptions[] = "+:d:ho:V";  // stop at the first argument; report a missing value
 constexpr option kLongOptions[] = {
@@ -25,6 +28,7 @@ constexpr option kLongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"output", required_argument, nullptr, 'o'},
     {"paper", required_argument, nullptr, kPaperOption},
+    {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -45,6 +49,8 @@ constexpr const char* kUsage =
     "                       a PDF is never written to a terminal\n"
     "      --paper SIZE     a4 or letter for a PDF (default: the system's paper\n"
     "                       size, else a4)\n"
+    "      --seed N         roll every die from the seed N (0 to 4294967295): the\n"
+    "                       same seed and the same replies give the same game\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
     "\n"
@@ -67,6 +73,29 @@ std::string optionName(const char* element, int letter) {
   }
   return std::string("-") + static_cast<char>(letter);
 }
+
+// A seed as typed: decimal digits only, within the generator's 32 bits.
+std::optional<std::uint32_t> parseSeed(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+    if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+// A long option typed so short that it begins more than one of ours.
+bool isAmbiguous(std::string_view typed) {
+  typed.remove_prefix(2);
+  int matches = 0;
+  for (const option& known : kLongOptions) {
+    if (known.name != nullptr && std::string_view(known.name).starts_with(typed)) ++matches;
+  }
+  return matches > 1;
+}
+
 
 Answer failure(int status, std::string line) { return Answer{status, "", line + "\n", {}}; }
 
@@ -177,6 +206,13 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         sheet.paper = optarg;
         sheet.note(element, option);
         break;
+      case kSeedOption:
+        command.seed = parseSeed(optarg);
+        if (!command.seed) {
+          return usageError("the seed '" + std::string(optarg) +
+                            "' is not a whole number from 0 to 4294967295");
+        }
+        break;
       case 'h': command.action = CommandLine::Action::Help; return command;
       case 'V': command.action = CommandLine::Action::Version; return command;
       case ':': return usageError("option '" + optionName(element, optopt) + "' needs an argument");
@@ -185,6 +221,9 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         // A known long option given a value that it does not take.
         if (optopt != 0 && isLongOption(element)) {
           return usageError("option '" + name + "' takes no argument");
+        }
+        if (isLongOption(element) && isAmbiguous(name)) {
+          return usageError("option '" + name + "' is ambiguous");
         }
         return usageError("unknown option '" + name + "'");
       }
@@ -216,9 +255,15 @@ std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputI
   return answerSheet(command, outputIsTerminal);
 }
 
-int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err) {
+std::string visibleLine(std::string_view line, bool utf8) {
+  if (line.ends_with('\n')) line.remove_suffix(1);
+  return visibleText(line, utf8) + "\n";
+}
+
+int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8) {
   std::fwrite(answer.standardOutput.data(), 1, answer.standardOutput.size(), out);
-  std::fwrite(answer.standardError.data(), 1, answer.standardError.size(), err);
+  if (!answer.standardError.empty())
+    std::fputs(visibleLine(answer.standardError, utf8).c_str(), err);
   if (std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "chargen: standard output: %s\n", std::strerror(errno));
     return answer.status == 0 ? kExitFailure : answer.status;

@@ -3,9 +3,11 @@
 // a sheet export, a usage error), each with its exit status.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sheet/sheet_formats.h"
@@ -23,7 +25,10 @@ struct CommandLine {
   SheetFormat sheetFormat = SheetFormat::Text;
   std::string outputFile;  // Sheet: where it goes; empty: standard output
   std::string paper;       // Sheet as a PDF: a4 or letter; empty: the system's
-  std::string problem;     // UsageError: the line that names what is wrong
+  // Play: the seed of every roll, for a run that can be replayed; without
+  // one the system's random source gives it.
+  std::optional<std::uint32_t> seed;
+  std::string problem;  // UsageError: the line that names what is wrong
 };
 
 // Parses the options; help and version take effect where they stand, the
@@ -46,8 +51,14 @@ struct Answer {
 // standard output and that is a terminal.
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal = false);
 
-// Writes the answer out; returns the exit status, a failure when the
-// standard output could not take it all.
-int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err);
+// A message line for standard error, which may be a terminal: the names,
+// folders and arguments in it show their control and format characters
+// as the screen does (console/visible_char.h), so that none of them acts
+// on the terminal; the line ends as lines do.
+std::string visibleLine(std::string_view line, bool utf8);
+
+// Writes the answer out, its message as a visible line; returns the exit
+// status, a failure when the standard output could not take it all.
+int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8);
 
 }  // namespace chargen
