@@ -96,7 +96,6 @@ bool isAmbiguous(std::string_view typed) {
   return matches > 1;
 }
 
-
 Answer failure(int status, std::string line) { return Answer{status, "", line + "\n", {}}; }
 
 // The sheet's options as typed, kept as they stand while the line is
