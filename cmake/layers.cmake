@@ -38,6 +38,6 @@ set(CHARGEN_USES_platform/system console rules data)
 set(CHARGEN_USES_platform/disk console data)
 set(CHARGEN_USES_platform/print platform/system console data)
 set(CHARGEN_USES_platform/terminal platform/system console data)
-set(CHARGEN_USES_exports platform/disk files sheet console rules data)
+set(CHARGEN_USES_exports platform/disk platform/system files sheet console rules data)
 set(CHARGEN_USES_app platform/terminal platform/print platform/disk platform/system
                      trading files create sheet console rules data)

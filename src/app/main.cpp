@@ -1,9 +1,7 @@
 // chargen: creates characters for a classic fantasy role-playing game on
 // an 80x25 colour text screen.
-#include <langinfo.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +19,7 @@
 #include "platform/disk/file_system_disk.h"
 #include "platform/print/cups_printer_port.h"
 #include "platform/system/export_program.h"
+#include "platform/system/locale_setup.h"
 #include "platform/system/seeded_random.h"
 #include "platform/system/signals.h"
 #include "platform/system/sleeping_pause.h"
@@ -29,18 +28,6 @@
 #include "platform/terminal/ncurses_terminal.h"
 
 namespace {
-
-// Typed names are UTF-8. Without a locale set (the plain "C" one) the
-// terminal is still taken to speak UTF-8, as terminals here do; a locale
-// with another character set is kept as chosen. Tells whether the
-// terminal speaks UTF-8.
-bool setUpLocale() {
-  std::setlocale(LC_ALL, "");
-  std::setlocale(LC_NUMERIC, "C");
-  const char* codeset = nl_langinfo(CODESET);
-  if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-}
 
 // curses on a terminal; the plain line mode when either end is not one,
 // or when curses does not know the terminal.

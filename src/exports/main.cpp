@@ -17,7 +17,9 @@
 #include <optional>
 #include <string>
 
+#include "console/visible_char.h"
 #include "exports/sheet_export.h"
+#include "platform/system/locale_setup.h"
 
 namespace {
 
@@ -70,6 +72,7 @@ int wrongArguments() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const bool utf8 = setUpLocale();
   SheetRequest request;
   std::optional<SheetFormat> format;
   std::optional<PaperSize> paper;
@@ -100,7 +103,11 @@ int main(int argc, char* argv[]) {
   }
 
   const SheetResult result = writeSheet(request);
-  std::fwrite(result.standardError.data(), 1, result.standardError.size(), stderr);
+  // Names in a message show their control and format characters as the
+  // game's messages do, so that none of them acts on a terminal.
+  std::string message = result.standardError;
+  if (message.ends_with('\n')) message.pop_back();
+  if (!message.empty()) std::fputs((visibleText(message, utf8) + "\n").c_str(), stderr);
   const std::string& out = result.standardOutput;
   if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "chargen: standard output: %s\n", std::strerror(errno));
