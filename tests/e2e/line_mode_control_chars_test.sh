@@ -3,13 +3,10 @@
 # read and shown on the sheet, and a listing holding a file name that
 # would: the transcript holds no escape, bell or C1 byte at all, only the
 # visible pictures in their place.
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/hostile_files.sh"
-DIR=$(mktemp -d)
-cd "$DIR"
-fail() { echo "FAIL: $*"; exit 1; }
-make_hostile_files "$DIR"
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/hostile_files.sh"
+cd "$WORK" || exit 1
+make_hostile_files "$WORK"
 
 out=$(printf '2\n?\nEVIL\n\n\n6\n' | timeout 20 "$BIN" 2>err)
 status=$?

@@ -1,6 +1,7 @@
 # Shared by the tmux end-to-end tests: a private tmux server holding one
-# 80x25 pane, and bounded waits on what the pane shows.
-# Usage: . tmux_lib.sh; start_pane COMMAND; wait_for TEXT; ...
+# 80x25 pane, and bounded waits on what the pane shows. A failure shows
+# the pane; the server goes when the script ends.
+# Usage: . lib.sh "$1"; . tmux_lib.sh; start_pane COMMAND; wait_for TEXT; ...
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "SKIP: tmux is not installed"
@@ -11,13 +12,15 @@ TMUX_SOCKET=
 PANES_STARTED=0
 unset TMUX
 tmux_() { LC_ALL=C.UTF-8 tmux -L "$TMUX_SOCKET" -f /dev/null "$@"; }
-trap '[ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1; true' EXIT
+stop_tmux() {
+  [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
+  true
+}
+on_exit stop_tmux
 
-fail() {
-  echo "FAIL: $*"
+fail_details() {
   echo "--- the pane shows:"
   screen
-  exit 1
 }
 
 # Starts COMMAND (a shell command line) in a detached pane of 80 columns
