@@ -56,7 +56,7 @@ std::string optionName(const char* element, int letter) {
   return std::string("-") + static_cast<char>(letter);
 }
 
-Answer failure(int status, std::string line) { return Answer{status, "", line + "\n"}; }
+Answer failure(int status, const std::string& line) { return Answer{status, "", line + "\n"}; }
 
 }  // namespace
 

@@ -27,7 +27,7 @@ namespace loc = file_location;
 }  // namespace
 
 std::filesystem::path FileSystemDisk::resolve(const std::string& name) const {
-  const std::filesystem::path path(name);
+  std::filesystem::path path(name);
   if (directory_.empty() || path.is_absolute()) return path;
   return directory_ / path;
 }

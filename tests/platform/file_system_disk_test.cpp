@@ -213,10 +213,10 @@ class CountingCalls : public FileCalls {
 TEST_F(FileSystemDiskTest, ReadingEndsWithTheBlockThatHoldsTheEndOfData) {
   CountingCalls counting;
   FileSystemDisk countingDisk{dir.path(), counting};
-  std::string bytes(3 * 4096, 'x');
+  std::string bytes(std::size_t{3} * 4096, 'x');
   bytes[5000] = '\x1a';
   dir.write("HERO.HRO", bytes);
-  EXPECT_EQ(countingDisk.readFile("HERO.HRO"), bytes.substr(0, 2 * 4096));
+  EXPECT_EQ(countingDisk.readFile("HERO.HRO"), bytes.substr(0, std::size_t{2} * 4096));
   EXPECT_EQ(counting.reads, 2);
   // No end at all: the first mebibyte, no more.
   dir.write("BIG.HRO", std::string(FileSystemDisk::kMaxFileBytes + 5000, 'y'));
