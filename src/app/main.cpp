@@ -18,13 +18,14 @@
 #include "console/console.h"
 #include "console/printer_channel.h"
 #include "console/program.h"
-#include "platform/cups_printer_port.h"
-#include "platform/file_system_disk.h"
-#include "platform/line_terminal.h"
-#include "platform/ncurses_terminal.h"
-#include "platform/seeded_random.h"
-#include "platform/signals.h"
-#include "platform/sleeping_pause.h"
+#include "files/file_locations.h"
+#include "platform/disk/file_system_disk.h"
+#include "platform/print/cups_printer_port.h"
+#include "platform/system/seeded_random.h"
+#include "platform/system/signals.h"
+#include "platform/system/sleeping_pause.h"
+#include "platform/terminal/line_terminal.h"
+#include "platform/terminal/ncurses_terminal.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int main(int argc, char* argv[]) {
   PrinterChannel printer(port);
   std::random_device entropy;
   SeededRandom random(entropy());
-  FileSystemDisk disk(command.directory);
+  FileSystemDisk disk(command.directory, file_location::kDiskSteps);
   Program program(console, printer, random, disk);
 
   const Outcome outcome = runChargen(program);
