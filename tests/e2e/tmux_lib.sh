@@ -11,7 +11,10 @@ fi
 TMUX_SOCKET=
 PANES_STARTED=0
 unset TMUX
-tmux_() { LC_ALL=C.UTF-8 tmux -L "$TMUX_SOCKET" -f /dev/null "$@"; }
+# The sockets are in a folder of WORK's (no file beside the program's own),
+# so that they go with it.
+mkdir -p "$WORK/tmux"
+tmux_() { LC_ALL=C.UTF-8 tmux -S "$TMUX_SOCKET" -f /dev/null "$@"; }
 stop_tmux() {
   [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
   true
@@ -30,7 +33,7 @@ fail_details() {
 start_pane() {
   [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
   PANES_STARTED=$((PANES_STARTED + 1))
-  TMUX_SOCKET="chargen-e2e-$$-$PANES_STARTED"
+  TMUX_SOCKET="$WORK/tmux/$PANES_STARTED"
   tmux_ new-session -d -x 80 -y "${2:-25}" -s main "$1; exec sleep 600" || fail "tmux did not start"
 }
 
