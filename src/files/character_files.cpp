@@ -50,7 +50,7 @@ std::string readCharacterFileBytes(Disk& disk, const std::string& fileName) {
 
 void writeCharacterFile(Program& program, const std::string& fileName) {
   if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, loc::kSaveNoNamePart);
-  program.disk.replaceFile(fileName, characterFileBytes(program.character, program.tables.catalog));
+  program.disk.replaceFile(fileName, characterFileBytes(program.character, kTables.catalog));
 }
 
 FileRead loadCharacterFile(Program& program, const std::string& fileName) {
@@ -66,7 +66,7 @@ FileRead loadCharacterFile(Program& program, const std::string& fileName) {
   // Read into a copy: a file that ends early or holds nonsense part-way
   // changes nothing, and the short file keeps the gold and owned goods.
   Character read = program.character;
-  readCharacterRecord(bytes, read, program.tables.catalog);
+  readCharacterRecord(bytes, read, kTables.catalog);
   program.character = std::move(read);
   return FileRead::Loaded;
 }

@@ -17,7 +17,6 @@ Rows operator+(Rows a, const Rows& b) {
 
 // Shows the sheet of a character on its own, with the given pause replies.
 void showSheet(Harness& h, const Character& c, std::initializer_list<const char*> replies) {
-  loadTables(h.program.tables);
   h.program.character = c;
   h.replies(replies);
   showCharacterSheet(h.program);
