@@ -1,5 +1,6 @@
 # make run   builds the game and starts it in play/ (make clean keeps it)
 # make test  builds and runs every test in parallel
+# make deb   builds the Debian package build/chargen_VERSION_ARCH.deb
 #
 # Each target builds with one of the presets of CMakePresets.json, in the
 # preset's own folder: build/ for default, build-NAME/ for the others. With
@@ -9,13 +10,15 @@ PREFIX ?= /usr/local
 ifeq ($(CI),true)
 PRESET          ?= ci
 SANITIZE_PRESET ?= ci-sanitize
+CLANG_PRESET    ?= ci-clang
 else
 PRESET          ?= default
 SANITIZE_PRESET ?= sanitize
+CLANG_PRESET    ?= clang
 endif
 BUILD = $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 
-.PHONY: all game run test test-sanitize tidy fuzz deps install clean
+.PHONY: all game run test test-sanitize test-clang tidy fuzz deb deps install clean
 
 all: $(BUILD)/CMakeCache.txt
 	cmake --build --preset $(PRESET)
@@ -43,6 +46,12 @@ test: all
 test-sanitize:
 	$(MAKE) test PRESET=$(SANITIZE_PRESET)
 
+# The game alone built with clang++: a seed must roll the same dice as
+# with g++ (the seed test compares both with the same expected replay).
+test-clang:
+	$(MAKE) game PRESET=$(CLANG_PRESET)
+	bash tests/e2e/seed_test.sh build-$(CLANG_PRESET)/chargen
+
 # Needs only the compile commands of a configured folder.
 tidy: $(BUILD)/CMakeCache.txt
 	@sh scripts/check-tidy.sh $(BUILD) $(JOBS)
@@ -53,6 +62,11 @@ fuzz:
 # Honours PREFIX (default /usr/local) and DESTDIR, as users expect.
 install: game
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The package holds what `make install` installs, under /usr.
+deb: all
+	cd $(BUILD) && cpack
+	@ls $(BUILD)/chargen_*.deb
 
 clean:
 	rm -rf build build-*/

@@ -4,22 +4,27 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "app/sheet_export.h"
 #include "app/version.h"
+#include "console/visible_char.h"
 #include "platform/disk/path_checks.h"
 
 namespace chargen {
 
 namespace {
 
-constexpr int kSheetOption = 256;  // a long option without a letter
+// Long options without a letter.
+constexpr int kSheetOption = 256;
+constexpr int kSeedOption = 257;
 
 constexpr char kShortOptions[] = "+:d:hV";  // stop at the first argument; report a missing value
 constexpr option kLongOptions[] = {
     {"directory", required_argument, nullptr, 'd'},
     {"help", no_argument, nullptr, 'h'},
+    {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -33,6 +38,8 @@ constexpr const char* kUsage =
     "                       (default: the current directory)\n"
     "      --sheet FILE     write the sheet of the character file FILE to standard\n"
     "                       output, as the printer gets it, and exit\n"
+    "      --seed N         roll every die from the seed N (0 to 4294967295): the\n"
+    "                       same seed and the same replies give the same game\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
     "\n"
@@ -56,6 +63,28 @@ std::string optionName(const char* element, int letter) {
   return std::string("-") + static_cast<char>(letter);
 }
 
+// A seed as typed: decimal digits only, within the generator's 32 bits.
+std::optional<std::uint32_t> parseSeed(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+    if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+// A long option typed so short that it begins more than one of ours.
+bool isAmbiguous(std::string_view typed) {
+  typed.remove_prefix(2);
+  int matches = 0;
+  for (const option& known : kLongOptions) {
+    if (known.name != nullptr && std::string_view(known.name).starts_with(typed)) ++matches;
+  }
+  return matches > 1;
+}
+
 Answer failure(int status, const std::string& line) { return Answer{status, "", line + "\n"}; }
 
 }  // namespace
@@ -76,6 +105,13 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         command.action = CommandLine::Action::Sheet;
         command.sheetFile = optarg;
         break;
+      case kSeedOption:
+        command.seed = parseSeed(optarg);
+        if (!command.seed) {
+          return usageError("the seed '" + std::string(optarg) +
+                            "' is not a whole number from 0 to 4294967295");
+        }
+        break;
       case 'h': command.action = CommandLine::Action::Help; return command;
       case 'V': command.action = CommandLine::Action::Version; return command;
       case ':': return usageError("option '" + optionName(element, optopt) + "' needs an argument");
@@ -84,6 +120,9 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         // A known long option given a value that it does not take.
         if (optopt != 0 && isLongOption(element)) {
           return usageError("option '" + name + "' takes no argument");
+        }
+        if (isLongOption(element) && isAmbiguous(name)) {
+          return usageError("option '" + name + "' is ambiguous");
         }
         return usageError("unknown option '" + name + "'");
       }
@@ -116,9 +155,15 @@ std::optional<Answer> answerCommandLine(const CommandLine& command) {
   return Answer{0, std::move(sheet.text), ""};
 }
 
-int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err) {
+std::string visibleLine(std::string_view line, bool utf8) {
+  if (line.ends_with('\n')) line.remove_suffix(1);
+  return visibleText(line, utf8) + "\n";
+}
+
+int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8) {
   std::fwrite(answer.standardOutput.data(), 1, answer.standardOutput.size(), out);
-  std::fwrite(answer.standardError.data(), 1, answer.standardError.size(), err);
+  if (!answer.standardError.empty())
+    std::fputs(visibleLine(answer.standardError, utf8).c_str(), err);
   if (std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "chargen: standard output: %s\n", std::strerror(errno));
     return answer.status == 0 ? kExitFailure : answer.status;

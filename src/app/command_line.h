@@ -3,9 +3,11 @@
 // a sheet export, a usage error), each with its exit status.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace chargen {
 
@@ -17,7 +19,10 @@ struct CommandLine {
   Action action = Action::Play;
   std::string directory;  // where character files are kept; empty: the current one
   std::string sheetFile;  // Sheet: the character file to write out
-  std::string problem;    // UsageError: the line that names what is wrong
+  // Play: the seed of every roll, for a run that can be replayed; without
+  // one the system's random source gives it.
+  std::optional<std::uint32_t> seed;
+  std::string problem;  // UsageError: the line that names what is wrong
 };
 
 // Parses the options; help and version take effect where they stand, the
@@ -35,8 +40,14 @@ struct Answer {
 // (its directory then exists and can be entered).
 std::optional<Answer> answerCommandLine(const CommandLine& command);
 
-// Writes the answer out; returns the exit status, a failure when the
-// standard output could not take it all.
-int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err);
+// A message line for standard error, which may be a terminal: the names,
+// folders and arguments in it show their control and format characters
+// as the screen does (console/visible_char.h), so that none of them acts
+// on the terminal; the line ends as lines do.
+std::string visibleLine(std::string_view line, bool utf8);
+
+// Writes the answer out, its message as a visible line; returns the exit
+// status, a failure when the standard output could not take it all.
+int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8);
 
 }  // namespace chargen

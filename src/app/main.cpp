@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 
 #include "app/command_line.h"
 #include "app/main_menu.h"
@@ -24,6 +23,7 @@
 #include "platform/system/seeded_random.h"
 #include "platform/system/signals.h"
 #include "platform/system/sleeping_pause.h"
+#include "platform/system/system_seed.h"
 #include "platform/terminal/line_terminal.h"
 #include "platform/terminal/ncurses_terminal.h"
 
@@ -31,12 +31,14 @@ namespace {
 
 // Typed names are UTF-8. Without a locale set (the plain "C" one) the
 // terminal is still taken to speak UTF-8, as terminals here do; a locale
-// with another character set is kept as chosen.
-void setUpLocale() {
+// with another character set is kept as chosen. Tells whether the
+// terminal speaks UTF-8.
+bool setUpLocale() {
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
   const char* codeset = nl_langinfo(CODESET);
   if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
 // curses on a terminal; the plain line mode when either end is not one,
@@ -58,11 +60,11 @@ std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curse
 
 int main(int argc, char* argv[]) {
   using namespace chargen;
+  const bool utf8 = setUpLocale();
   const CommandLine command = parseCommandLine(argc, argv);
   if (const std::optional<Answer> answer = answerCommandLine(command)) {
-    return deliverAnswer(*answer, stdout, stderr);
+    return deliverAnswer(*answer, stdout, stderr, utf8);
   }
-  setUpLocale();
 
   // NO_COLOR set and not empty: the user's wish for no colours.
   const char* noColor = std::getenv("NO_COLOR");
@@ -76,8 +78,7 @@ int main(int argc, char* argv[]) {
   Console console(*terminal, pause);
   CupsPrinterPort port;
   PrinterChannel printer(port);
-  std::random_device entropy;
-  SeededRandom random(entropy());
+  SeededRandom random(command.seed ? *command.seed : systemSeed());
   FileSystemDisk disk(command.directory, file_location::kDiskSteps);
   Program program(console, printer, random, disk);
 
@@ -86,8 +87,8 @@ int main(int argc, char* argv[]) {
   terminal.reset();  // the terminal is restored before any message
   std::fflush(stdout);
   if (const std::string& failure = port.libraryFailure(); !failure.empty()) {
-    std::fprintf(stderr, "chargen: the print service's library could not be loaded: %s\n",
-                 failure.c_str());
+    const std::string line = "chargen: the print service's library could not be loaded: " + failure;
+    std::fputs(visibleLine(line, utf8).c_str(), stderr);
   }
 
   if (const int signal = signals::stopSignal(); signal != 0) {

@@ -46,15 +46,22 @@ std::string readCharacterFileBytes(Disk& disk, const std::string& fileName) {
   }
 }
 
+// A typed name that would leave the folder is a bad name, whatever is
+// there; one with nothing before its extension names no file at all.
+void checkFileName(const std::string& fileName, int location) {
+  if (!staysInFolder(fileName)) throw ProgramError(ErrorCode::BadFileName, location);
+  if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, location);
+}
+
 }  // namespace
 
 void writeCharacterFile(Program& program, const std::string& fileName) {
-  if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, loc::kSaveNoNamePart);
+  checkFileName(fileName, loc::kSaveNoNamePart);
   program.disk.replaceFile(fileName, characterFileBytes(program.character, kTables.catalog));
 }
 
 FileRead loadCharacterFile(Program& program, const std::string& fileName) {
-  if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, loc::kReadNoNamePart);
+  checkFileName(fileName, loc::kReadNoNamePart);
   std::string bytes;
   try {
     bytes = readCharacterFileBytes(program.disk, fileName);

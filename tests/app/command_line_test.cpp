@@ -101,6 +101,36 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
   }
 }
 
+TEST(CommandLine, TakesASeedOfThirtyTwoBits) {
+  const struct {
+    std::vector<std::string> args;
+    std::optional<std::uint32_t> seed;
+  } cases[] = {
+      {{}, std::nullopt},
+      {{"--seed", "0"}, 0u},
+      {{"--seed=42", "-d", "party"}, 42u},
+      {{"--seed", "0004294967295"}, 4294967295u},
+      {{"--seed", "4294967295"}, 4294967295u},
+      {{"--see", "7", "--seed", "8"}, 8u},
+  };
+  for (const auto& c : cases) {
+    const CommandLine command = parse(c.args);
+    EXPECT_EQ(command.action, Action::Play) << command.problem;
+    EXPECT_EQ(command.seed, c.seed);
+  }
+  for (const char* bad :
+       {"", "-1", "+1", "4294967296", "99999999999", "12a", "0x10", " 1", "1.5"}) {
+    const CommandLine command = parse({"--seed", bad});
+    EXPECT_EQ(command.action, Action::UsageError) << bad;
+    EXPECT_EQ(command.problem, hint("the seed '" + std::string(bad) +
+                                    "' is not a whole number from 0 to 4294967295"))
+        << bad;
+  }
+  // The start of both --seed and --sheet.
+  EXPECT_EQ(parse({"--s", "1"}).problem, hint("option '--s' is ambiguous"));
+  EXPECT_EQ(parse({"--s=1"}).problem, hint("option '--s' is ambiguous"));
+}
+
 TEST(CommandLine, ParsesAgainAfterAnEarlierParse) {
   EXPECT_EQ(parse({"-x", "-d"}).action, Action::UsageError);  // left part-way through
   EXPECT_EQ(parse({"-d", "party"}).directory, "party");
@@ -121,7 +151,7 @@ TEST(CommandLineAnswer, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help->status, 0);
   EXPECT_TRUE(help->standardOutput.starts_with("Usage: chargen [OPTION]...\n"));
   for (const char* option :
-       {"-d, --directory DIR", "--sheet FILE", "-h, --help", "-V, --version"}) {
+       {"-d, --directory DIR", "--sheet FILE", "--seed N", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help->standardOutput.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help->standardError, "");
@@ -273,7 +303,7 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
   std::FILE* err = std::tmpfile();
   ASSERT_NE(out, nullptr);
   ASSERT_NE(err, nullptr);
-  EXPECT_EQ(deliverAnswer(Answer{0, std::string("A\0B\n", 4), "C\n"}, out, err), 0);
+  EXPECT_EQ(deliverAnswer(Answer{0, std::string("A\0B\n", 4), "C\n"}, out, err, true), 0);
   EXPECT_EQ(contentOf(out), std::string("A\0B\n", 4));
   EXPECT_EQ(contentOf(err), "C\n");
   std::fclose(out);
@@ -282,10 +312,29 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
   std::FILE* full = std::fopen("/dev/full", "w");
   if (full == nullptr) GTEST_SKIP() << "no /dev/full";
   err = std::tmpfile();
-  EXPECT_EQ(deliverAnswer(Answer{0, "chargen\n", ""}, full, err), 1);
+  EXPECT_EQ(deliverAnswer(Answer{0, "chargen\n", ""}, full, err, true), 1);
   EXPECT_EQ(contentOf(err), "chargen: standard output: No space left on device\n");
   std::fclose(full);
   std::fclose(err);
+}
+
+// The message names what was typed, but what reaches the terminal shows
+// each control or format character, and the line ends once.
+TEST(DeliverAnswer, AMessageShowsTheControlAndFormatCharactersOfWhatItNames) {
+  const std::optional<Answer> answer = answerCommandLine(parse({"--\x1b]2;PWN\a\n\xe2\x80\xaeZ"}));
+  ASSERT_TRUE(answer.has_value());
+  const std::string shown[] = {hint("unknown option '--?]2;PWN???Z'") + "\n",
+                               hint("unknown option '--\u241b]2;PWN\u2407\u240a\ufffdZ'") + "\n"};
+  for (const bool utf8 : {false, true}) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(deliverAnswer(*answer, out, err, utf8), 2);
+    EXPECT_EQ(contentOf(err), shown[utf8]);
+    std::fclose(out);
+    std::fclose(err);
+  }
 }
 
 }  // namespace

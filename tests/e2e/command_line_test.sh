@@ -37,7 +37,7 @@ for option in -h --help --he; do
   expect_status "$option" 0
   expect_empty "$option" err
   head -n1 "$WORK/out" | grep -qx 'Usage: chargen \[OPTION\]\.\.\.' || fail "$option: no usage line"
-  for documented in --directory --sheet --help --version; do
+  for documented in --directory --sheet --seed --help --version; do
     grep -q -- "$documented" "$WORK/out" || fail "$option: the usage does not list $documented"
   done
   grep -q "MAIN MENU" "$WORK/out" && fail "$option: the game started"
@@ -69,6 +69,9 @@ a value for an option without one|'--version'|--version=2
 a directory option without its value|'-d'|-d
 a long directory option without its value|'--directory'|--directory
 a sheet option without its file|'--sheet'|--sheet
+a seed that is not a number|'x7'|--seed x7
+a seed beyond 32 bits|'4294967296'|--seed=4294967296
+a negative seed|'-1'|--seed -1
 CASES
 
 # A directory that cannot hold the files: one clear line, status 2, no game.
@@ -145,6 +148,28 @@ for entry in "${cases[@]}"; do
   [ "$(lines "$WORK/err")" = 1 ] || fail "--sheet $file: $(lines "$WORK/err") lines on stderr"
   [ "$(cat "$WORK/err")" = "chargen: $file: ${entry#*|}" ] || fail "--sheet $file: $(cat "$WORK/err")"
 done
+
+# Names, folders and options carrying a terminal's control sequences (a
+# title string ended by a bell, a colour, a line feed, a C1 CSI, a
+# reversing format character): the message names them, but standard error
+# gets no control byte, only the visible substitutes.
+hostile=$'\e]2;PWN\a\e[41m\nX\xc2\x9b2J\xe2\x80\xaeZ'
+shown='␛]2;PWN␇␛[41m␊X�2J�Z'
+expect_shown() {
+  local what="$*"
+  run "$@"
+  [ "$status" = 0 ] && fail "$what: status 0"
+  expect_empty "$what" out
+  [ "$(lines "$WORK/err")" = 1 ] || fail "$what: $(lines "$WORK/err") lines on stderr"
+  LC_ALL=C grep -q '[[:cntrl:]]' "$WORK/err" && fail "$what: a control byte on stderr: $(od -c "$WORK/err")"
+  LC_ALL=C grep -q $'\xc2[\x80-\x9f]\|\xe2\x80\xae' "$WORK/err" && fail "$what: C1 or format character on stderr"
+  grep -qF -- "$shown" "$WORK/err" || fail "$what: the name is not shown: $(cat "$WORK/err")"
+}
+expect_shown --sheet "$WORK/$hostile.HRO"
+expect_shown -d "$WORK/$hostile"
+expect_shown "--directory=$WORK/$hostile"
+expect_shown "--$hostile"
+expect_shown -d "$WORK" "$hostile"
 
 # --- --directory: the listing, reading and saving happen there, and
 # nothing in the current directory.
