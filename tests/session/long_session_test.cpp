@@ -60,15 +60,9 @@ constexpr std::uint32_t kPlayerSeed = 20240607;
 
 using Texts = std::span<const char* const>;
 
+// "1\0022" is 1, Ctrl-B, 2: an octal escape ends after three digits.
 constexpr const char* kControlBytes[] = {
-    "\x01\x02\x03",
-    "A\x1b[2JB",
-    "\x7f\x7f",
-    "1\0022",  // 1, Ctrl-B, 2: an octal escape ends after three digits
-    "\x1a",
-    "\r\n",
-    "\tTAB\t",
-    "\x1b",
+    "\x01\x02\x03", "A\x1b[2JB", "\x7f\x7f", "1\0022", "\x1a", "\r\n", "\tTAB\t", "\x1b",
 };
 constexpr const char* kBrokenUtf8[] = {
     "\xff", "\xc3(", "\xe2\x82", "\xf0\x9f\x90", "A\x80Z", "\xed\xa0\x80", "\xc0\xaf",
