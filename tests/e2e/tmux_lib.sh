@@ -1,6 +1,7 @@
 # Shared by the tmux end-to-end tests: a private tmux server holding one
-# 80x25 pane, and bounded waits on what the pane shows.
-# Usage: . tmux_lib.sh; start_pane COMMAND; wait_for TEXT; ...
+# 80x25 pane, and bounded waits on what the pane shows. A failure shows
+# the pane; the server goes when the script ends.
+# Usage: . lib.sh "$1"; . tmux_lib.sh; start_pane COMMAND; wait_for TEXT; ...
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "SKIP: tmux is not installed"
@@ -10,14 +11,19 @@ fi
 TMUX_SOCKET=
 PANES_STARTED=0
 unset TMUX
-tmux_() { LC_ALL=C.UTF-8 tmux -L "$TMUX_SOCKET" -f /dev/null "$@"; }
-trap '[ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1; true' EXIT
+# The sockets are in a folder of WORK's (no file beside the program's own),
+# so that they go with it.
+mkdir -p "$WORK/tmux"
+tmux_() { LC_ALL=C.UTF-8 tmux -S "$TMUX_SOCKET" -f /dev/null "$@"; }
+stop_tmux() {
+  [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
+  true
+}
+on_exit stop_tmux
 
-fail() {
-  echo "FAIL: $*"
+fail_details() {
   echo "--- the pane shows:"
   screen
-  exit 1
 }
 
 # Starts COMMAND (a shell command line) in a detached pane of 80 columns
@@ -27,7 +33,7 @@ fail() {
 start_pane() {
   [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
   PANES_STARTED=$((PANES_STARTED + 1))
-  TMUX_SOCKET="chargen-e2e-$$-$PANES_STARTED"
+  TMUX_SOCKET="$WORK/tmux/$PANES_STARTED"
   tmux_ new-session -d -x 80 -y "${2:-25}" -s main "$1; exec sleep 600" || fail "tmux did not start"
 }
 

@@ -1,11 +1,10 @@
 #!/bin/bash
 # A terminal made too small shows a notice; made large enough again, it
 # shows exactly the screen it showed before.
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/tmux_lib.sh"
 
-start_pane "cd \"$(mktemp -d)\" && \"$BIN\"; echo \"EXITED \$?\""
+start_pane "cd \"$WORK\" && \"$BIN\"; echo \"EXITED \$?\""
 wait_for "ENTER 1-6?"
 keys 4
 wait_for "ENTER 1-6? 4"

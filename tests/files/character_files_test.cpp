@@ -74,7 +74,8 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 // Rows first to last of a screen's trimmed rows.
 std::vector<std::string> rowsFrom(const Screen& screen, std::size_t first) {
   const std::vector<std::string> rows = Harness::trimmedRows(screen);
-  return first < rows.size() ? std::vector<std::string>(rows.begin() + first, rows.end())
+  return first < rows.size() ? std::vector<std::string>(
+                                   rows.begin() + static_cast<std::ptrdiff_t>(first), rows.end())
                              : std::vector<std::string>{};
 }
 
@@ -226,6 +227,7 @@ TEST_F(CharacterFilesOnDisk, ASaveInterruptedAtAnyStepKeepsTheOldFileAndALaterSa
   calls.maxWrite = 40;
   const int writes = static_cast<int>((saved.size() + calls.maxWrite - 1) / calls.maxWrite);
   std::vector<Step> steps;
+  steps.reserve(static_cast<std::size_t>(writes) + 1);
   for (int n = 0; n < writes; ++n) {
     steps.push_back({Call::Write, n, ENOSPC, {"ERROR 61 AT LINE 641", "HIT ENTER TO RESUME?"}});
   }
