@@ -14,12 +14,15 @@ namespace chargen {
 
 namespace {
 
-constexpr int kSheetOption = 256;  // a long option without a letter
+// Long options without a letter.
+constexpr int kSheetOption = 256;
+constexpr int kNoRecoveryOption = 257;
 
 constexpr char kShortOptions[] = "+:d:hV";  // stop at the first argument; report a missing value
 constexpr option kLongOptions[] = {
     {"directory", required_argument, nullptr, 'd'},
     {"help", no_argument, nullptr, 'h'},
+    {"no-recovery", no_argument, nullptr, kNoRecoveryOption},
     {"sheet", required_argument, nullptr, kSheetOption},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -33,6 +36,9 @@ constexpr const char* kUsage =
     "                       (default: the current directory)\n"
     "      --sheet FILE     write the sheet of the character file FILE to standard\n"
     "                       output, as the printer gets it, and exit\n"
+    "      --no-recovery    do not keep an unsaved character in\n"
+    "                       $XDG_STATE_HOME/chargen (~/.local/state/chargen)\n"
+    "                       when the program ends\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
     "\n"
@@ -76,6 +82,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         command.action = CommandLine::Action::Sheet;
         command.sheetFile = optarg;
         break;
+      case kNoRecoveryOption: command.recovery = false; break;
       case 'h': command.action = CommandLine::Action::Help; return command;
       case 'V': command.action = CommandLine::Action::Version; return command;
       case ':': return usageError("option '" + optionName(element, optopt) + "' needs an argument");

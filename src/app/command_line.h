@@ -17,6 +17,7 @@ struct CommandLine {
   Action action = Action::Play;
   std::string directory;  // where character files are kept; empty: the current one
   std::string sheetFile;  // Sheet: the character file to write out
+  bool recovery = true;   // keep an unsaved character at the end (app/recovery.h)
   std::string problem;    // UsageError: the line that names what is wrong
 };
 

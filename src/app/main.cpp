@@ -15,6 +15,7 @@
 
 #include "app/command_line.h"
 #include "app/main_menu.h"
+#include "app/recovery.h"
 #include "console/console.h"
 #include "console/printer_channel.h"
 #include "console/program.h"
@@ -84,6 +85,12 @@ int main(int argc, char* argv[]) {
   curses = nullptr;
   terminal.reset();  // the terminal is restored before any message
   std::fflush(stdout);
+  // Written here on the way out, never in a signal handler.
+  if (command.recovery) {
+    const std::string kept = recoverUnsavedCharacter(
+        program, recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+    if (!kept.empty()) std::fprintf(stderr, "%s\n", kept.c_str());
+  }
   if (const std::string& failure = port.libraryFailure(); !failure.empty()) {
     std::fprintf(stderr, "chargen: the print service's library could not be loaded: %s\n",
                  failure.c_str());

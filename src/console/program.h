@@ -21,6 +21,9 @@ struct Program {
   Disk& disk;
   Tables tables;        // filled by loadTables at start-up
   Character character;  // the one current character
+  // The character holds work that no save has written: it was created,
+  // bought for or sold from since it was last saved or read.
+  bool unsavedChanges = false;
 };
 
 }  // namespace chargen

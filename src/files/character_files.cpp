@@ -50,7 +50,11 @@ std::string readCharacterFileBytes(Disk& disk, const std::string& fileName) {
 
 void writeCharacterFile(Program& program, const std::string& fileName) {
   if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, loc::kSaveNoNamePart);
-  program.disk.replaceFile(fileName, characterFileBytes(program.character, program.tables.catalog));
+  // The file that reading the name would read: a save of "lirael" beside
+  // the only "Lirael.HRO" replaces that one instead of adding a second.
+  const std::string target = onlyMatchIgnoringCase(program.disk, fileName).value_or(fileName);
+  program.disk.replaceFile(target, characterFileBytes(program.character, program.tables.catalog));
+  program.unsavedChanges = false;
 }
 
 FileRead loadCharacterFile(Program& program, const std::string& fileName) {
@@ -68,6 +72,7 @@ FileRead loadCharacterFile(Program& program, const std::string& fileName) {
   Character read = program.character;
   readCharacterRecord(bytes, read, program.tables.catalog);
   program.character = std::move(read);
+  program.unsavedChanges = false;
   return FileRead::Loaded;
 }
 

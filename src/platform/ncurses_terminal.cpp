@@ -46,7 +46,7 @@ void appendCapability(signals::EmergencyRestore& restore, const char* name) {
 }  // namespace
 
 std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
-  const std::string text = "chargen needs a terminal of at least 80x25; this one is " +
+  const std::string text = "chargen needs a terminal of at least 80x24; this one is " +
                            std::to_string(columns) + "x" + std::to_string(rows) +
                            ". Please make it larger.";
   const auto limit = static_cast<std::size_t>(std::max(width, 1));
