@@ -66,6 +66,16 @@ TEST(CommandLine, ParsesOptionsAsUnixProgramsDo) {
   }
 }
 
+TEST(CommandLine, NoRecoveryTurnsTheKeepingOff) {
+  EXPECT_TRUE(parse({}).recovery);
+  EXPECT_TRUE(parse({"-d", "party"}).recovery);
+  const CommandLine off = parse({"--no-recovery", "-d", "party"});
+  EXPECT_EQ(off.action, Action::Play);
+  EXPECT_EQ(off.directory, "party");
+  EXPECT_FALSE(off.recovery);
+  EXPECT_FALSE(parse({"--no-rec"}).recovery);
+}
+
 TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
   const struct {
     std::vector<std::string> args;
@@ -73,6 +83,7 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
   } cases[] = {
       {{"--bogus"}, hint("unknown option '--bogus'")},
       {{"--bogus=1"}, hint("unknown option '--bogus'")},
+      {{"--no-recovery=yes"}, hint("option '--no-recovery' takes no argument")},
       {{"-x"}, hint("unknown option '-x'")},
       {{"-xh"}, hint("unknown option '-x'")},
       {{"-d", "party", "-q"}, hint("unknown option '-q'")},
@@ -119,7 +130,7 @@ TEST(CommandLineAnswer, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help->status, 0);
   EXPECT_TRUE(help->standardOutput.starts_with("Usage: chargen [OPTION]...\n"));
   for (const char* option :
-       {"-d, --directory DIR", "--sheet FILE", "-h, --help", "-V, --version"}) {
+       {"-d, --directory DIR", "--sheet FILE", "--no-recovery", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help->standardOutput.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help->standardError, "");

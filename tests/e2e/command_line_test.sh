@@ -40,7 +40,7 @@ for option in -h --help --he; do
   expect_status "$option" 0
   expect_empty "$option" err
   head -n1 "$WORK/out" | grep -qx 'Usage: chargen \[OPTION\]\.\.\.' || fail "$option: no usage line"
-  for documented in --directory --sheet --help --version; do
+  for documented in --directory --sheet --no-recovery --help --version; do
     grep -q -- "$documented" "$WORK/out" || fail "$option: the usage does not list $documented"
   done
   grep -q "MAIN MENU" "$WORK/out" && fail "$option: the game started"
