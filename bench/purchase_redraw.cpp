@@ -10,7 +10,7 @@
 #include <clocale>
 #include <cstdio>
 
-#include "platform/ncurses_terminal.h"
+#include "platform/terminal/ncurses_terminal.h"
 #include "support/harness.h"
 #include "trading/trading_post.h"
 

@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ncurses_terminal.h"
-#include "platform/sleeping_pause.h"
+#include "platform/system/sleeping_pause.h"
+#include "platform/terminal/ncurses_terminal.h"
 #include "support/harness.h"
 
 namespace {

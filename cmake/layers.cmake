@@ -1,6 +1,8 @@
 # The layers of src/, from the bottom, and what each may include and link.
 # This table is the only statement of the rule: the libraries below are
 # built from it, and the include check (check_includes.cmake) reads it.
+# A layer is a folder of src/ or a room inside one (platform/disk); a file
+# belongs to the deepest layer whose folder holds it.
 #
 #   data      the name tables, the catalog, the character record, indexes
 #   console   the 80x25 model, output, number text, replies, the printer
@@ -8,14 +10,25 @@
 #   sheet, create, files, trading
 #             the activities; an activity uses another only by design:
 #             creation and reading end on the sheet, checkout saves
-#   platform  everything that calls the operating system
+#   platform  everything that calls the operating system, in four rooms
+#             that do not use each other except the system's:
+#     platform/system    signals and the wake pipe, the child process,
+#                        the sleeping pause, the seeded random source
+#     platform/disk      the file-system disk, the safe save, its calls
+#     platform/print     the print service: its loader, talk and port
+#     platform/terminal  ncurses, line mode, keys and escape sequences
 #   app       start-up, the main menu, the command line, main.cpp
-set(CHARGEN_LAYERS data console sheet create files trading platform app)
+set(CHARGEN_LAYERS data console sheet create files trading
+                   platform/system platform/disk platform/print platform/terminal app)
 set(CHARGEN_USES_data "")
 set(CHARGEN_USES_console data)
 set(CHARGEN_USES_sheet console data)
 set(CHARGEN_USES_create sheet console data)
 set(CHARGEN_USES_files sheet console data)
 set(CHARGEN_USES_trading files sheet console data)
-set(CHARGEN_USES_platform files console data)
-set(CHARGEN_USES_app platform trading files create sheet console data)
+set(CHARGEN_USES_platform/system console data)
+set(CHARGEN_USES_platform/disk files console data)
+set(CHARGEN_USES_platform/print platform/system console data)
+set(CHARGEN_USES_platform/terminal platform/system console data)
+set(CHARGEN_USES_app platform/terminal platform/print platform/disk platform/system
+                     trading files create sheet console data)

@@ -8,7 +8,7 @@
 
 #include "app/sheet_export.h"
 #include "app/version.h"
-#include "platform/path_checks.h"
+#include "platform/disk/path_checks.h"
 
 namespace chargen {
 

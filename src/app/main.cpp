@@ -19,13 +19,13 @@
 #include "console/console.h"
 #include "console/printer_channel.h"
 #include "console/program.h"
-#include "platform/cups_printer_port.h"
-#include "platform/file_system_disk.h"
-#include "platform/line_terminal.h"
-#include "platform/ncurses_terminal.h"
-#include "platform/seeded_random.h"
-#include "platform/signals.h"
-#include "platform/sleeping_pause.h"
+#include "platform/disk/file_system_disk.h"
+#include "platform/print/cups_printer_port.h"
+#include "platform/system/seeded_random.h"
+#include "platform/system/signals.h"
+#include "platform/system/sleeping_pause.h"
+#include "platform/terminal/line_terminal.h"
+#include "platform/terminal/ncurses_terminal.h"
 
 namespace {
 

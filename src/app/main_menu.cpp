@@ -1,11 +1,11 @@
 #include "app/main_menu.h"
 
+#include "app/error_handler.h"
 #include "app/version.h"
 #include "console/program.h"
 #include "create/create_character.h"
 #include "data/whole_number.h"
 #include "files/character_files.h"
-#include "files/error_handler.h"
 #include "sheet/printer_report.h"
 #include "trading/trading_post.h"
 

@@ -10,8 +10,8 @@
 #include "console/printer_port.h"
 #include "data/tables.h"
 #include "files/character_record.h"
-#include "platform/file_system_disk.h"
-#include "platform/path_checks.h"
+#include "platform/disk/file_system_disk.h"
+#include "platform/disk/path_checks.h"
 #include "sheet/printer_report.h"
 
 namespace chargen {

@@ -26,8 +26,9 @@ enum class ErrorCode : int {
   PathNotFound = 76,
 };
 
-// Location numbers name the failing step. Each subsystem owns a hundred:
-// shell 100s, create 300s, printer report 400s, trading 500s, files 600s.
+// Location numbers name the failing step. Each subsystem that can fail
+// owns a hundred: the printer report 400s (sheet/printer_report.h), the
+// trading post 500s, the character files 600s (files/file_locations.h).
 class ProgramError : public std::exception {
  public:
   ProgramError(ErrorCode code, int location, int systemError = 0)

@@ -4,9 +4,9 @@
 
 #include "console/program.h"
 #include "files/character_record.h"
-#include "files/error_handler.h"
 #include "files/file_locations.h"
 #include "files/file_names.h"
+#include "files/missing_file.h"
 #include "sheet/character_sheet.h"
 
 namespace chargen {
@@ -64,7 +64,7 @@ FileRead loadCharacterFile(Program& program, const std::string& fileName) {
     bytes = readCharacterFileBytes(program.disk, fileName);
   } catch (const ProgramError& error) {
     if (!resumesAtNextStep(error)) throw;
-    errorHandler(program, error);
+    showMissingFileMessage(program.console);
     return FileRead::Missing;
   }
   // Read into a copy: a file that ends early or holds nonsense part-way

@@ -3,8 +3,7 @@
 #include "console/program.h"
 #include "console/reply_reader.h"
 #include "console/utf8.h"
-#include "files/error_handler.h"
-#include "files/file_locations.h"
+#include "files/missing_file.h"
 
 namespace chargen {
 
@@ -75,9 +74,9 @@ NormalisedName askFileName(Program& program, FileNameForm form) {
     if (!name.cutName.starts_with('?')) return name;
     console.clearScreen();
     if (listCharacterFiles(program) == 0) {
-      // No character file is a file not found, whose message the handler
-      // writes; the name is then asked again.
-      errorHandler(program, ProgramError(ErrorCode::FileNotFound, file_location::kListDirectory));
+      // No character file reads as a file not found; the name is then
+      // asked again.
+      showMissingFileMessage(console);
     }
     console.line();
   }

@@ -7,13 +7,13 @@ namespace chargen {
 
 namespace {
 
-// Location numbers of the report's printing steps; the error handler knows
-// the hundred as "during the printer report".
-constexpr int kLocationJobStart = 400;
-constexpr int kLocationIdentityLines = 410;
-constexpr int kLocationHeading = 420;
-constexpr int kLocationAdjustmentLines = 430;
-constexpr int kLocationJobEnd = 440;
+// Location numbers of the report's printing steps, in its own range.
+constexpr int kLocationJobStart = kPrinterReportFirstLocation;
+constexpr int kLocationIdentityLines = kLocationJobStart + 10;
+constexpr int kLocationHeading = kLocationJobStart + 20;
+constexpr int kLocationAdjustmentLines = kLocationJobStart + 30;
+constexpr int kLocationJobEnd = kLocationJobStart + 40;
+static_assert(kLocationJobEnd <= kPrinterReportLastLocation);
 
 // A report that stops part-way is dropped at the port, whatever stopped it.
 class JobGuard {

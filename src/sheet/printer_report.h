@@ -10,6 +10,11 @@ namespace chargen {
 
 struct Program;
 
+// The location numbers of the report's printing steps: a printer failure
+// in this range is one "in Printer Report Module".
+inline constexpr int kPrinterReportFirstLocation = 400;
+inline constexpr int kPrinterReportLastLocation = 499;
+
 // Prints the current character; a printer failure travels to the error
 // handler as a ProgramError with a location of the report's own hundred.
 void printCharacterReport(Program& program);

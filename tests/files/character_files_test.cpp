@@ -9,7 +9,7 @@
 #include <set>
 
 #include "files/character_record.h"
-#include "platform/file_system_disk.h"
+#include "platform/disk/file_system_disk.h"
 #include "support/failing_file_calls.h"
 #include "support/golden_characters.h"
 #include "support/harness.h"

@@ -30,7 +30,7 @@
 #include "console/program.h"
 #include "data/character.h"
 #include "files/character_files.h"
-#include "platform/file_system_disk.h"
+#include "platform/disk/file_system_disk.h"
 #include "support/golden_characters.h"
 #include "support/harness.h"
 #include "support/temp_directory.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/error_handler.h"
+#include "app/error_handler.h"
 #include "support/harness.h"
 #include "support/menu_rows.h"
 

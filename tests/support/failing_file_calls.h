@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/file_calls.h"
+#include "platform/disk/file_calls.h"
 
 namespace chargen::testing {
 

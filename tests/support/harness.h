@@ -19,7 +19,7 @@
 #include "console/printer_channel.h"
 #include "console/printer_port.h"
 #include "console/program.h"
-#include "platform/seeded_random.h"
+#include "platform/system/seeded_random.h"
 
 namespace chargen::testing {
 

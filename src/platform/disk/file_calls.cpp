@@ -1,0 +1,63 @@
+#include "platform/disk/file_calls.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace chargen {
+
+int FileCalls::open(const std::string& path, int flags, mode_t mode) {
+  return ::open(path.c_str(), flags, mode);
+}
+
+ssize_t FileCalls::read(int fd, char* buffer, std::size_t size) { return ::read(fd, buffer, size); }
+
+ssize_t FileCalls::write(int fd, const char* bytes, std::size_t size) {
+  return ::write(fd, bytes, size);
+}
+
+int FileCalls::fsync(int fd) { return ::fsync(fd); }
+
+int FileCalls::close(int fd) { return ::close(fd); }
+
+int FileCalls::rename(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str());
+}
+
+int FileCalls::unlink(const std::string& path) { return ::unlink(path.c_str()); }
+
+int FileCalls::lstat(const std::string& path, struct stat& info) {
+  return ::lstat(path.c_str(), &info);
+}
+
+int FileCalls::fstat(int fd, struct stat& info) { return ::fstat(fd, &info); }
+
+int FileCalls::readLink(const std::string& path, std::string& target) {
+  char buffer[4096];
+  const ssize_t size = ::readlink(path.c_str(), buffer, sizeof buffer);
+  if (size < 0) return -1;
+  if (static_cast<std::size_t>(size) == sizeof buffer) {  // cut short
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  target.assign(buffer, static_cast<std::size_t>(size));
+  return 0;
+}
+
+int FileCalls::fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+
+int FileCalls::fchown(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
+
+int FileCalls::lock(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB); }
+
+int FileCalls::duplicate(int fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); }
+
+FileCalls& systemFileCalls() {
+  static FileCalls calls;
+  return calls;
+}
+
+}  // namespace chargen

@@ -1,0 +1,42 @@
+// The disk through the platform's file calls. A save writes a new file
+// beside the old one and renames it into place, so that no failure (nor a
+// kill, nor a loss of power) can leave a character file half written; the
+// new file keeps the old one's permission bits, and one the user has made
+// read-only is not replaced.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "console/disk.h"
+#include "platform/disk/file_calls.h"
+
+namespace chargen {
+
+class FileSystemDisk : public Disk {
+ public:
+  // Relative names are taken in the directory given, the current one when
+  // it is empty.
+  explicit FileSystemDisk(std::filesystem::path directory = {},
+                          FileCalls& calls = systemFileCalls())
+      : directory_(std::move(directory)), calls_(calls) {}
+
+  std::string readFile(const std::string& name) override;
+  void replaceFile(const std::string& name, std::string_view bytes) override;
+  std::vector<std::string> listNames(const std::string& directory) override;
+
+  // Nothing a character file holds needs more; what lies beyond is not read.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
+ private:
+  std::filesystem::path resolve(const std::string& name) const;
+  void writeAll(int fd, std::string_view bytes);
+  void keepOwnerAndMode(int fd, const struct stat& old);
+
+  std::filesystem::path directory_;
+  FileCalls& calls_;
+  unsigned long temporaries_ = 0;
+};
+
+}  // namespace chargen

@@ -1,0 +1,145 @@
+#include "platform/system/child_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+
+#include "platform/system/signals.h"
+
+namespace chargen {
+
+namespace {
+
+// One message on the pipe; smaller than PIPE_BUF, so written whole.
+struct Message {
+  std::int32_t kind;
+  std::int32_t value;
+};
+constexpr std::int32_t kNote = 1;
+constexpr std::int32_t kResult = 2;
+
+void send(int fd, std::int32_t kind, std::int32_t value) {
+  const Message message{kind, value};
+  while (::write(fd, &message, sizeof message) < 0 && errno == EINTR) {
+  }
+}
+
+// The child must not take part in what the program's handlers do: a stop
+// signal ends it (the program sees its own copy), a crash ends it without
+// restoring a terminal that the program still uses, a suspend request is
+// the program's to serve, and a closed connection is an error to handle.
+void prepareChildSignals() {
+  for (int signal :
+       {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    if (current.sa_handler != SIG_IGN) std::signal(signal, SIG_DFL);
+  }
+  for (int signal : {SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU}) std::signal(signal, SIG_IGN);
+}
+
+[[noreturn]] void runChild(int fd, pid_t parent, const std::function<int(ChildNotes&)>& work) {
+  prepareChildSignals();
+  // A child whose program has gone ends too.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(1);
+  try {
+    ChildNotes notes(fd);
+    send(fd, kResult, work(notes));
+  } catch (...) {
+    // Lost: the caller sees no result.
+  }
+  // Nothing of the program's may run in the child: no exit handlers, no
+  // flushing of the program's buffered output.
+  _exit(0);
+}
+
+signals::WaitEnd waitForChild(int fd, std::chrono::steady_clock::time_point deadline) {
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  if (left.count() <= 0) return signals::WaitEnd::Deadline;
+  pollfd wanted{fd, POLLIN, 0};
+  const int ready = poll(&wanted, 1, static_cast<int>(left.count()));
+  if (ready > 0) return signals::WaitEnd::Ready;
+  return ready == 0 ? signals::WaitEnd::Deadline : signals::WaitEnd::Signal;
+}
+
+void endChild(pid_t child) {
+  kill(child, SIGKILL);
+  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+void ChildNotes::note(int value) { send(fd_, kNote, value); }
+
+ChildOutcome runInChild(std::chrono::steady_clock::time_point deadline, OnStopSignal onStop,
+                        const std::function<int(ChildNotes&)>& work) {
+  ChildOutcome outcome;
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return outcome;
+  const pid_t parent = getpid();
+  const pid_t child = fork();
+  if (child < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return outcome;
+  }
+  if (child == 0) {
+    close(fds[0]);
+    runChild(fds[1], parent, work);
+  }
+  close(fds[1]);
+
+  // The child writes whole messages, so a pipe that is ready to read holds
+  // at least one (or the end).
+  Message message{};
+  for (;;) {
+    if (onStop == OnStopSignal::EndChild && signals::stopRequested()) {
+      outcome.end = ChildEnd::Stopped;
+      break;
+    }
+    // One sleep until the child speaks, the deadline or a signal; a stop
+    // that the clean-up is let finish through stays requested, so that
+    // wait listens to the child alone.
+    const signals::WaitEnd woke = signals::stopRequested() ? waitForChild(fds[0], deadline)
+                                                           : signals::waitUntil(deadline, fds[0]);
+    if (woke == signals::WaitEnd::Deadline) {
+      outcome.end = ChildEnd::TimedOut;
+      break;
+    }
+    if (woke == signals::WaitEnd::Signal) continue;  // a stop is seen above
+    const ssize_t n = read(fds[0], &message, sizeof message);
+    if (n < 0 && errno == EINTR) continue;
+    if (n != sizeof message) {
+      // The child has ended without a result.
+      outcome.end = ChildEnd::Lost;
+      break;
+    }
+    if (message.kind == kNote) outcome.note = message.value;
+    if (message.kind == kResult) {
+      // The child has nothing more to say; it is ending on its own.
+      outcome.end = ChildEnd::Finished;
+      outcome.result = message.value;
+      break;
+    }
+  }
+  endChild(child);
+  // A note sent just before the end still counts (a job that has just been
+  // created must be known, to be cancelled). The child is gone: the pipe
+  // holds what it wrote, then its end.
+  while (read(fds[0], &message, sizeof message) == sizeof message) {
+    if (message.kind == kNote) outcome.note = message.value;
+  }
+  close(fds[0]);
+  return outcome;
+}
+
+}  // namespace chargen

@@ -1,0 +1,23 @@
+#include "platform/system/sleeping_pause.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "console/error.h"
+#include "platform/system/signals.h"
+
+namespace chargen {
+
+void SleepingPause::wait(int counts) {
+  // Waking on the clock, not on "time left", keeps a pause of its full
+  // length however often a signal interrupts the sleep.
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(counts, 0));
+  for (;;) {
+    if (signals::stopRequested()) throw InputEnded{"stopped by a signal"};
+    if (onWake_) onWake_();
+    if (signals::waitUntil(deadline) == signals::WaitEnd::Deadline) return;
+  }
+}
+
+}  // namespace chargen

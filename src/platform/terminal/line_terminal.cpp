@@ -1,0 +1,120 @@
+#include "platform/terminal/line_terminal.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/line_editing.h"
+#include "console/utf8.h"
+#include "console/visible_char.h"
+#include "platform/system/signals.h"
+#include "platform/terminal/escape_sequences.h"
+
+namespace chargen {
+
+namespace {
+
+// The line as the console's own editing keys would have left it: BS and
+// DEL erase a character, ^W a word, ^U all before them, and the escape
+// sequences of cursor and function keys are dropped (an Escape alone too:
+// the console takes no control character).
+std::u32string withEditingApplied(std::u32string_view typed) {
+  std::u32string line;
+  EscapeSequences sequences;
+  for (char32_t ch : typed) {
+    const std::optional<Key::Kind> editing = editingKeyOf(ch);
+    if (!editing) {
+      if (sequences.take(ch).text) line.push_back(ch);
+      continue;
+    }
+    sequences.pause();
+    switch (*editing) {
+      case Key::Kind::EraseWord: line.erase(lastWordStart(line)); break;
+      case Key::Kind::EraseLine: line.clear(); break;
+      default:
+        if (!line.empty()) line.pop_back();
+        break;
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+LineTerminal::LineTerminal(std::FILE* in, std::FILE* out)
+    : in_(in), out_(out), terminalEchoes_(isatty(fileno(in)) != 0) {}
+
+void LineTerminal::show(const Screen&) {
+  echo_ = Echo::None;  // the console asks for the next key: the echo is done
+  std::fflush(out_);
+}
+
+void LineTerminal::written(char32_t ch) {
+  if (echo_ == Echo::UntilShown) return;
+  // The transcript is UTF-8 whatever the locale, as for every other
+  // character in it, so control characters show as their pictures.
+  std::string bytes;
+  utf8::append(bytes, visibleChar(ch, true));
+  std::fputs(bytes.c_str(), out_);
+  midLine_ = true;
+}
+
+void LineTerminal::lineEnded() {
+  if (echo_ == Echo::UntilShown) return;
+  if (echo_ == Echo::OneLineEnd) {
+    echo_ = Echo::None;
+    midLine_ = false;
+    return;
+  }
+  std::fputc('\n', out_);
+  midLine_ = false;
+}
+
+void LineTerminal::cleared() {
+  if (midLine_) std::fputc('\n', out_);
+  midLine_ = false;
+}
+
+std::optional<std::string> LineTerminal::readLine() {
+  std::string line;
+  bool readAny = false;
+  for (;;) {
+    if (signals::stopRequested()) return std::nullopt;
+    errno = 0;  // a stale EINTR must not make the end of input look like a signal
+    const int c = std::fgetc(in_);
+    if (c == EOF) {
+      if (std::ferror(in_) && errno == EINTR) {
+        std::clearerr(in_);
+        continue;  // the flags are looked at again above
+      }
+      if (!readAny) return std::nullopt;
+      return line;  // the last line had no line end
+    }
+    const bool skip = afterCarriageReturn_ && c == '\n';
+    afterCarriageReturn_ = c == '\r';
+    if (skip) continue;
+    readAny = true;
+    if (c == '\n' || c == '\r') return line;
+    if (line.size() < kMaxLineBytes) line.push_back(static_cast<char>(c));
+  }
+}
+
+Key LineTerminal::readKey() {
+  if (!haveLine_) {
+    std::fflush(out_);
+    const std::optional<std::string> line = readLine();
+    if (!line) return Key{Key::Kind::End, 0};
+    pending_ = withEditingApplied(utf8::decode(*line));
+    next_ = 0;
+    haveLine_ = true;
+  }
+  if (next_ < pending_.size()) {
+    if (terminalEchoes_) echo_ = Echo::UntilShown;
+    return Key{Key::Kind::Character, pending_[next_++]};
+  }
+  haveLine_ = false;
+  if (terminalEchoes_) echo_ = Echo::OneLineEnd;
+  return Key{Key::Kind::Enter, 0};
+}
+
+}  // namespace chargen

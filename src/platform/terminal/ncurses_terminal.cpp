@@ -1,0 +1,279 @@
+#include "platform/terminal/ncurses_terminal.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include "console/screen_diff.h"
+#include "platform/terminal/curses_include.h"
+#include "platform/terminal/curses_mapping.h"
+
+namespace chargen {
+
+namespace {
+
+// Long enough not to wake needlessly, short enough that a stop signal or a
+// closed terminal is noticed at once.
+constexpr int kKeyWaitMs = 100;
+// An Escape key alone is told from an escape sequence after this long.
+constexpr int kEscapeDelayMs = 25;
+// curses said "no key" this often while the input stayed readable: it can
+// only be at its end.
+constexpr int kReadableErrorsAtEnd = 3;
+
+// Appends a terminfo string without its padding marks ("$<5>").
+void appendCapability(signals::EmergencyRestore& restore, const char* name) {
+  const char* text = tigetstr(name);
+  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    if (restore.length < sizeof restore.bytes) restore.bytes[restore.length++] = *p;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
+  const std::string text = "chargen needs a terminal of at least 80x24; this one is " +
+                           std::to_string(columns) + "x" + std::to_string(rows) +
+                           ". Please make it larger.";
+  const auto limit = static_cast<std::size_t>(std::max(width, 1));
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.size() + 1 + word.size() > limit) {
+      lines.push_back(line);
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    while (line.size() > limit) {  // a word longer than the line
+      lines.push_back(line.substr(0, limit));
+      line.erase(0, limit);
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE* out,
+                                                       const char* type, Colors colors) {
+  // The modes to return to come from before curses changes anything.
+  signals::EmergencyRestore restore;
+  restore.fd = fileno(out);
+  restore.haveModes = tcgetattr(restore.fd, &restore.modes) == 0;
+
+  ::screen* curses = newterm(type, out, in);
+  if (curses == nullptr) return nullptr;
+  set_term(curses);
+  // A terminal that cannot place the cursor cannot show a page.
+  const char* placeCursor = tigetstr("cup");
+  if (placeCursor == nullptr || placeCursor == reinterpret_cast<const char*>(-1)) {
+    endwin();
+    delscreen(curses);
+    return nullptr;
+  }
+  std::unique_ptr<NcursesTerminal> terminal(
+      new NcursesTerminal(curses, in, out, colors, restore.haveModes ? &restore.modes : nullptr));
+  appendCapability(restore, "sgr0");
+  appendCapability(restore, "cnorm");
+  appendCapability(restore, "rmkx");
+  appendCapability(restore, "rmcup");
+  terminal->restore_ = restore;
+
+  // curses installed its handlers where none were set; ours replace them.
+  signals::installStopHandlers();
+  signals::installSuspendHandler();
+  signals::installCrashHandlers();
+  signals::installResizeHandler();  // wakes a pause; curses's handler still runs
+  signals::setEmergencyRestore(&terminal->restore_);
+  return terminal;
+}
+
+NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
+                                 const termios* modes)
+    : curses_(curses), in_(in), out_(out) {
+  if (colors == Colors::Shown && has_colors() && start_color() == OK) {
+    colors_ = COLORS;
+    const int pairs = colorPairsNeeded(colors_);
+    for (short f = 0; f < pairs; ++f) init_pair(colorPairFor(f), f, COLOR_BLACK);
+  }
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  wtimeout(stdscr, kKeyWaitMs);
+  set_escdelay(kEscapeDelayMs);
+  curs_set(1);
+
+  blink_ = colors == Colors::None ? steadyHighlight(termattrs())
+                                  : blinkAttribute(termattrs(), tigetnum("ncv"), colors_ > 0);
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  // The editing characters the terminal had before curses took it over
+  // (curses has no call for the word erase).
+  keys_ = KeyDecoder(erasechar(), killchar(), modes != nullptr ? modes->c_cc[VWERASE] : 0);
+
+  // Blank cells are light grey on black, as the model's blank cell (the
+  // terminal's own colours where none are sent).
+  const CursesLook blank = lookOf(Cell{}.color, colors_, blink_);
+  cchar_t background;
+  const wchar_t space[2] = {L' ', L'\0'};
+  setcchar(&background, space, blank.attrs, blank.pair, nullptr);
+  wbkgrndset(stdscr, &background);
+}
+
+NcursesTerminal::~NcursesTerminal() {
+  signals::setEmergencyRestore(nullptr);
+  signals::removeSuspendHandler();
+  signals::removeResizeHandler();
+  endwin();
+  delscreen(curses_);
+}
+
+void NcursesTerminal::show(const Screen& screen) {
+  model_ = screen;
+  haveModel_ = true;
+  present();
+}
+
+void NcursesTerminal::present() {
+  int rows = 0;
+  int columns = 0;
+  getmaxyx(stdscr, rows, columns);
+  if (rows < kMinimumRows || columns < Screen::kColumns) {
+    showNotice(rows, columns);
+    return;
+  }
+  noticeRows_ = noticeColumns_ = -1;
+  if (!haveModel_) return;
+  const RowWindow window = rowWindow(rows, model_.cursorRow);
+  if (!drawnValid_ || window != drawnWindow_) {
+    werase(stdscr);
+    for (int row = window.first; row < window.first + window.count; ++row) {
+      for (int column = 0; column < Screen::kColumns; ++column) {
+        drawCell(row - window.first, column, model_.at(row, column));
+      }
+    }
+  } else {
+    for (const CellRun& run : changedRuns(drawn_, model_, window)) {
+      for (int column = run.column; column < run.column + run.length; ++column) {
+        drawCell(run.row - window.first, column, model_.at(run.row, column));
+      }
+    }
+  }
+  wmove(stdscr, model_.cursorRow - window.first,
+        std::min(model_.cursorColumn, Screen::kColumns - 1));
+  wrefresh(stdscr);
+  drawn_ = model_;
+  drawnWindow_ = window;
+  drawnValid_ = true;
+}
+
+void NcursesTerminal::drawCell(int row, int column, const Cell& cell) {
+  const CursesLook look = lookOf(cell.color, colors_, blink_);
+  const int width = wcwidth(static_cast<wchar_t>(cell.ch));
+  const wchar_t text[2] = {displayChar(cell.ch, width, utf8_), L'\0'};
+  cchar_t shown;
+  setcchar(&shown, text, look.attrs, look.pair, nullptr);
+  // The bottom-right cell reports an error (the cursor cannot move past
+  // it) but is drawn all the same.
+  mvwadd_wch(stdscr, row, column, &shown);
+}
+
+void NcursesTerminal::showNotice(int rows, int columns) {
+  if (rows == noticeRows_ && columns == noticeColumns_) return;
+  noticeRows_ = rows;
+  noticeColumns_ = columns;
+  drawnValid_ = false;
+  werase(stdscr);
+  const auto lines = smallTerminalNotice(rows, columns, columns);
+  for (int i = 0; i < rows && i < static_cast<int>(lines.size()); ++i) {
+    mvwaddnstr(stdscr, i, 0, lines[static_cast<std::size_t>(i)].c_str(), columns);
+  }
+  wrefresh(stdscr);
+}
+
+void NcursesTerminal::redrawAll() {
+  drawnValid_ = false;
+  noticeRows_ = noticeColumns_ = -1;
+  clearok(curscr, TRUE);
+  present();
+}
+
+void NcursesTerminal::followSize() {
+  winsize size{};
+  if (ioctl(fileno(out_), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  int rows = 0;
+  int columns = 0;
+  getmaxyx(stdscr, rows, columns);
+  if (size.ws_row == rows && size.ws_col == columns) return;
+  resizeterm(size.ws_row, size.ws_col);
+  redrawAll();
+}
+
+void NcursesTerminal::serveEvents() {
+  if (signals::takeSuspendRequest()) {
+    endwin();
+    signals::suspendNow();
+    redrawAll();  // the terminal may show anything after the stop
+  }
+  followSize();
+}
+
+void NcursesTerminal::idle() { serveEvents(); }
+
+bool NcursesTerminal::inputGone() {
+  pollfd input{fileno(in_), POLLIN, 0};
+  if (poll(&input, 1, 0) < 0) return false;
+  if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+  if ((input.revents & POLLIN) == 0) {
+    readableErrors_ = 0;
+    return false;
+  }
+  return ++readableErrors_ >= kReadableErrorsAtEnd;
+}
+
+Key NcursesTerminal::readKey() {
+  for (;;) {
+    serveEvents();
+    if (signals::stopRequested()) return Key{Key::Kind::End, 0};
+    if (nextKey_ < pendingKeys_.size()) return pendingKeys_[nextKey_++];
+    pendingKeys_.clear();
+    nextKey_ = 0;
+    // Bytes, not wide characters: characters are put together by the
+    // decoder, which also gets past bytes that form none.
+    const int code = wgetch(stdscr);
+    if (code == ERR) {
+      keys_.pause(pendingKeys_);
+      if (pendingKeys_.empty() && inputGone()) return Key{Key::Kind::End, 0};
+      continue;
+    }
+    readableErrors_ = 0;
+    if (code == KEY_RESIZE) {
+      redrawAll();
+      continue;
+    }
+    keys_.take(code, pendingKeys_);
+    if (showingNotice()) pendingKeys_.clear();  // nothing to type into while it shows
+  }
+}
+
+void NcursesTerminal::beep() { ::beep(); }
+
+}  // namespace chargen

@@ -1,0 +1,94 @@
+// The terminal backend for a real terminal: draws the 80x25 model with
+// curses, sending only the cells that changed since the last drawing, and
+// reads keys through curses. A terminal of 24 rows shows the 24 of them
+// that hold the cursor. The terminal is restored when this object is
+// destroyed, and by the signal handlers on a crash or a repeated stop
+// signal.
+#pragma once
+
+#include <termios.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/screen.h"
+#include "console/screen_diff.h"
+#include "console/terminal.h"
+#include "platform/system/signals.h"
+#include "platform/terminal/key_decoder.h"
+
+struct screen;  // curses's SCREEN
+
+namespace chargen {
+
+// Whether the terminal is sent colours. Without them, bright text is bold
+// and blinking text reverse video (or what the terminal has instead).
+enum class Colors { Shown, None };
+
+class NcursesTerminal : public Terminal {
+ public:
+  // The smallest terminal that can show the screen (through a window).
+  static constexpr int kMinimumRows = Screen::kRows - 1;
+
+  // Takes over the terminal on `in` and `out`; `type` is the terminal type
+  // (nullptr: the environment's). Nothing when curses cannot start there.
+  // Installs the program's signal handlers, after curses has set up its own.
+  static std::unique_ptr<NcursesTerminal> open(std::FILE* in, std::FILE* out,
+                                               const char* type = nullptr,
+                                               Colors colors = Colors::Shown);
+  ~NcursesTerminal() override;
+  NcursesTerminal(const NcursesTerminal&) = delete;
+  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+  void show(const Screen& screen) override;
+  // Waits for a key, serving size changes and suspend requests meanwhile;
+  // Kind::End when a stop signal came or the terminal has gone away.
+  Key readKey() override;
+  void beep() override;
+
+  // Serves a suspend request or a size change while the program waits
+  // without reading keys (a pause).
+  void idle();
+
+  // True while the terminal is too small and shows the notice instead.
+  bool showingNotice() const { return noticeRows_ >= 0; }
+
+ private:
+  NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
+                  const termios* modes);
+
+  void present();
+  void drawCell(int row, int column, const Cell& cell);
+  void showNotice(int rows, int columns);
+  void redrawAll();
+  void serveEvents();
+  void followSize();
+  bool inputGone();
+
+  ::screen* curses_;
+  std::FILE* in_;
+  std::FILE* out_;
+  Screen model_;           // the screen the program last showed
+  Screen drawn_;           // what is on the terminal, when drawnValid_
+  RowWindow drawnWindow_;  // the rows of drawn_ that the terminal shows
+  bool haveModel_ = false;
+  bool drawnValid_ = false;
+  int colors_ = 0;
+  unsigned blink_ = 0;
+  bool utf8_ = false;
+  KeyDecoder keys_;
+  std::vector<Key> pendingKeys_;  // decoded, not yet handed out
+  std::size_t nextKey_ = 0;
+  int noticeRows_ = -1;
+  int noticeColumns_ = -1;
+  int readableErrors_ = 0;
+  signals::EmergencyRestore restore_;
+};
+
+// The words of the notice shown on a terminal smaller than 80x25, broken
+// into lines of at most `width` characters.
+std::vector<std::string> smallTerminalNotice(int rows, int columns, int width);
+
+}  // namespace chargen

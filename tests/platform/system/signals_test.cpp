@@ -1,0 +1,237 @@
+// Signal handling that must end the process, each case in a child.
+#include "platform/system/signals.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace chargen {
+namespace {
+
+struct Ending {
+  std::string restored;  // what the emergency restore wrote
+  int status = 0;
+};
+
+// Runs `body` in a child whose emergency restore writes "RESTORED" into a
+// pipe; returns what arrived and how the child ended.
+Ending endingOf(const std::function<void()>& body) {
+  int ends[2];
+  EXPECT_EQ(pipe(ends), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    static signals::EmergencyRestore restore;
+    restore.fd = ends[1];
+    std::strcpy(restore.bytes, "RESTORED");
+    restore.length = std::strlen(restore.bytes);
+    signals::setEmergencyRestore(&restore);
+    body();
+    std::_Exit(0);
+  }
+  ::close(ends[1]);
+  Ending ending;
+  char buffer[64];
+  for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+    ending.restored.append(buffer, n);
+  ::close(ends[0]);
+  waitpid(child, &ending.status, 0);
+  return ending;
+}
+
+// No core files from the children that end by a signal whose default
+// leaves one.
+void noCoreFile() {
+  const rlimit none{0, 0};
+  setrlimit(RLIMIT_CORE, &none);
+}
+
+// How a pseudo-terminal holds what the program writes.
+enum class Held {
+  ByControlS,  // its output stopped with Ctrl-S
+  Unread,      // nobody reads it and its buffer is full
+};
+
+// Runs `body` in a child whose emergency restore writes "RESTORED" to a
+// pseudo-terminal (and sets its modes) that holds its output as `held`
+// says; `body` gets the terminal's fd. Returns what arrived and how the
+// child ended; a child still there after a bound that only catches a
+// hang is killed (`hung`).
+struct TerminalEnding {
+  std::string arrived;
+  int status = 0;
+  bool hung = false;
+};
+TerminalEnding endingOnTerminal(Held held, const std::function<void(int terminal)>& body) {
+  int master = -1;
+  int slave = -1;
+  EXPECT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
+  if (held == Held::ByControlS) {
+    EXPECT_EQ(::write(master, "\x13", 1), 1);
+    char none;
+    (void)!::read(slave, &none, 1);  // waits until the terminal has taken the key
+  } else {
+    const std::string block(4096, 'x');
+    while (::write(slave, block.data(), block.size()) > 0) {
+    }
+  }
+  fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) & ~O_NONBLOCK);
+  const bool readOutput = held != Held::Unread;
+  const pid_t child = fork();
+  if (child == 0) {
+    ::close(master);
+    noCoreFile();
+    static signals::EmergencyRestore restore;
+    restore.fd = slave;
+    restore.haveModes = tcgetattr(slave, &restore.modes) == 0;
+    std::strcpy(restore.bytes, "RESTORED");
+    restore.length = std::strlen(restore.bytes);
+    signals::setEmergencyRestore(&restore);
+    body(slave);
+    std::_Exit(0);
+  }
+  ::close(slave);
+  TerminalEnding ending;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool ended = false;
+  while (!ended) {
+    if (readOutput) {
+      pollfd output{master, POLLIN, 0};
+      char buffer[256];
+      ssize_t n = 0;
+      if (poll(&output, 1, 10) > 0 && (n = ::read(master, buffer, sizeof buffer)) > 0) {
+        ending.arrived.append(buffer, static_cast<std::size_t>(n));
+      }
+    } else {
+      usleep(10'000);
+    }
+    ended = waitpid(child, &ending.status, WNOHANG) == child;
+    if (!ended && std::chrono::steady_clock::now() > giveUp) {
+      ending.hung = true;
+      kill(child, SIGKILL);
+      ended = waitpid(child, &ending.status, 0) == child;
+    }
+  }
+  for (char buffer[256]; readOutput;) {  // what came just before the end
+    pollfd output{master, POLLIN, 0};
+    const ssize_t n = poll(&output, 1, 0) > 0 ? ::read(master, buffer, sizeof buffer) : 0;
+    if (n <= 0) break;
+    ending.arrived.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(master);
+  return ending;
+}
+
+TEST(Signals, ACrashRestoresTheTerminalAndStillEndsTheProgram) {
+  const Ending ending = endingOf([] {
+    signals::installCrashHandlers();
+    std::abort();
+  });
+  EXPECT_EQ(ending.restored, "RESTORED");
+  ASSERT_TRUE(WIFSIGNALED(ending.status));
+  EXPECT_EQ(WTERMSIG(ending.status), SIGABRT);
+}
+
+TEST(Signals, ASecondStopSignalEndsAStuckProgram) {
+  const Ending once = endingOf([] {
+    signals::installStopHandlers();
+    ::raise(SIGTERM);
+    if (!signals::stopRequested()) std::_Exit(3);
+  });
+  EXPECT_EQ(once.restored, "") << "the first only asks";
+  EXPECT_TRUE(WIFEXITED(once.status) && WEXITSTATUS(once.status) == 0);
+
+  const Ending twice = endingOf([] {
+    signals::installStopHandlers();
+    ::raise(SIGTERM);
+    ::raise(SIGHUP);
+    std::_Exit(3);
+  });
+  EXPECT_EQ(twice.restored, "RESTORED");
+  ASSERT_TRUE(WIFSIGNALED(twice.status));
+  EXPECT_EQ(WTERMSIG(twice.status), SIGHUP);
+}
+
+TEST(Signals, EverySignalThatEndsAProcessFirstAsksThenEndsIt) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU,
+                     SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGPWR}) {
+    const Ending ending = endingOf([signal] {
+      noCoreFile();
+      signals::installStopHandlers();
+      ::raise(signal);
+      if (!signals::stopRequested() || signals::stopSignal() != signal) std::_Exit(3);
+      ::raise(signal);
+      std::_Exit(4);
+    });
+    EXPECT_EQ(ending.restored, "RESTORED") << strsignal(signal);
+    EXPECT_TRUE(WIFSIGNALED(ending.status) && WTERMSIG(ending.status) == signal)
+        << strsignal(signal) << ": status " << ending.status;
+  }
+  const Ending ignored = endingOf([] {
+    ::signal(SIGHUP, SIG_IGN);  // as under nohup
+    signals::installStopHandlers();
+    ::raise(SIGHUP);
+    std::_Exit(signals::stopRequested() ? 3 : 0);
+  });
+  EXPECT_TRUE(WIFEXITED(ignored.status) && WEXITSTATUS(ignored.status) == 0) << "an ignored signal";
+}
+
+TEST(Signals, TheProgramEndsAsTheSignalWouldHave) {
+  for (int signal : {SIGTERM, SIGQUIT, SIGPIPE}) {
+    const Ending ending = endingOf([signal] {
+      rlimit core{};  // a core file would be left if the end allowed one
+      getrlimit(RLIMIT_CORE, &core);
+      core.rlim_cur = core.rlim_max;
+      setrlimit(RLIMIT_CORE, &core);
+      signals::installStopHandlers();
+      ::raise(signal);
+      signals::endAs(signals::stopSignal());
+    });
+    EXPECT_TRUE(WIFSIGNALED(ending.status) && WTERMSIG(ending.status) == signal)
+        << strsignal(signal) << ": status " << ending.status;
+    EXPECT_FALSE(WCOREDUMP(ending.status)) << strsignal(signal);
+  }
+}
+
+// Output stopped (Ctrl-S), or a terminal that takes nothing more: the
+// restore after a crash goes through or is dropped, but never waits, and
+// a first stop signal lets stopped output flow for the way out.
+TEST(Signals, NothingWaitsOnATerminalWhoseOutputIsHeld) {
+  const auto crash = [](int) {
+    signals::installCrashHandlers();
+    std::abort();
+  };
+  const TerminalEnding stopped = endingOnTerminal(Held::ByControlS, crash);
+  EXPECT_FALSE(stopped.hung);
+  EXPECT_NE(stopped.arrived.find("RESTORED"), std::string::npos) << stopped.arrived;
+  EXPECT_TRUE(WIFSIGNALED(stopped.status) && WTERMSIG(stopped.status) == SIGABRT);
+
+  const TerminalEnding full = endingOnTerminal(Held::Unread, crash);
+  EXPECT_FALSE(full.hung);
+  EXPECT_TRUE(WIFSIGNALED(full.status) && WTERMSIG(full.status) == SIGABRT);
+
+  const TerminalEnding asked = endingOnTerminal(Held::ByControlS, [](int terminal) {
+    signals::installStopHandlers();
+    ::raise(SIGTERM);
+    (void)!::write(terminal, "BYE", 3);
+  });
+  EXPECT_FALSE(asked.hung);
+  EXPECT_EQ(asked.arrived, "BYE");
+  EXPECT_TRUE(WIFEXITED(asked.status) && WEXITSTATUS(asked.status) == 0);
+}
+
+}  // namespace
+}  // namespace chargen

@@ -1,0 +1,502 @@
+// The curses backend on a pseudo-terminal: what reaches curses's window,
+// what bytes reach the terminal, which keys come back, and that the
+// terminal is left as it was found.
+#include "platform/terminal/ncurses_terminal.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+#include "console/utf8.h"
+#include "platform/terminal/curses_include.h"
+#include "platform/terminal/curses_mapping.h"
+
+namespace chargen {
+namespace {
+
+void write(Screen& screen, int row, int column, std::u32string_view text, std::uint8_t color = 7) {
+  for (char32_t ch : text) screen.at(row, column++) = Cell{ch, color};
+}
+
+// Whether some SGR sequence (ESC [ ... m) carries the parameter.
+bool hasSgrParameter(const std::string& sent, std::string_view parameter) {
+  for (std::size_t at = sent.find("\x1b["); at != std::string::npos;
+       at = sent.find("\x1b[", at + 1)) {
+    const std::size_t end = sent.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || sent[end] != 'm') continue;
+    std::string_view list(sent.data() + at + 2, end - at - 2);
+    while (!list.empty()) {
+      const std::size_t semicolon = list.find(';');
+      if (list.substr(0, semicolon) == parameter) return true;
+      if (semicolon == std::string_view::npos) break;
+      list.remove_prefix(semicolon + 1);
+    }
+  }
+  return false;
+}
+
+class PseudoTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::setlocale(LC_ALL, "C.UTF-8");  // as the program sets it up
+    unsetenv("LINES");                  // curses would take these over the terminal's size
+    unsetenv("COLUMNS");
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    ASSERT_EQ(tcgetattr(slave_, &original_), 0);
+    in_ = fdopen(dup(slave_), "r");
+    out_ = fdopen(dup(slave_), "w");
+    terminal_ = NcursesTerminal::open(in_, out_, "xterm-256color");
+    ASSERT_NE(terminal_, nullptr);
+    drain();
+  }
+  void TearDown() override {
+    terminal_.reset();
+    signals::clearStop();
+    if (in_ != nullptr) std::fclose(in_);
+    if (out_ != nullptr) std::fclose(out_);
+    if (master_ >= 0) ::close(master_);
+    ::close(slave_);
+  }
+
+  // Everything the terminal has been sent since the last drain. curses
+  // writes before show() returns, so nothing is in flight.
+  std::string drain() {
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(master_, buffer, sizeof buffer);
+      if (n <= 0) return bytes;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  void type(std::string_view bytes) {
+    ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  void resize(int rows, int columns) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ioctl(master_, TIOCSWINSZ, &size);
+  }
+
+  // Takes the terminal over again, as the program would start on it now,
+  // with `modes` set on it first when given.
+  void reopen(Colors colors, const termios* modes = nullptr) {
+    terminal_.reset();
+    if (modes != nullptr) {
+      ASSERT_EQ(tcsetattr(slave_, TCSANOW, modes), 0);
+    }
+    terminal_ = NcursesTerminal::open(in_, out_, "xterm-256color", colors);
+    ASSERT_NE(terminal_, nullptr);
+    drain();
+  }
+
+  // Every cell of curses's window holds the model's character and look,
+  // and the cursor stands where the model has it; on a short terminal, the
+  // cells of the window's rows, from its top row.
+  void expectDrawn(const Screen& model, RowWindow window = {}) {
+    for (int row = window.first; row < window.first + window.count; ++row) {
+      for (int column = 0; column < Screen::kColumns; ++column) {
+        cchar_t cell;
+        ASSERT_EQ(mvwin_wch(stdscr, row - window.first, column, &cell), OK);
+        wchar_t text[CCHARW_MAX + 1] = {};
+        attr_t attrs = 0;
+        short pair = 0;
+        getcchar(&cell, text, &attrs, &pair, nullptr);
+        const Cell& want = model.at(row, column);
+        const CursesLook look = lookOf(want.color, COLORS, A_BLINK);
+        ASSERT_EQ(static_cast<char32_t>(text[0]), want.ch) << row << "," << column;
+        ASSERT_EQ(pair, look.pair) << row << "," << column;
+        ASSERT_EQ(attrs & (A_BOLD | A_BLINK), look.attrs) << row << "," << column;
+      }
+    }
+    wmove(stdscr, model.cursorRow - window.first, model.cursorColumn);  // mvwin_wch moved it
+  }
+  void expectCursorAt(int row, int column) {
+    int y = 0;
+    int x = 0;
+    getyx(stdscr, y, x);
+    EXPECT_EQ(y, row);
+    EXPECT_EQ(x, column);
+  }
+
+  int master_ = -1;
+  int slave_ = -1;
+  termios original_{};
+  std::FILE* in_ = nullptr;
+  std::FILE* out_ = nullptr;
+  std::unique_ptr<NcursesTerminal> terminal_;
+};
+
+TEST_F(PseudoTerminal, DrawsEveryCellWithItsColour) {
+  Screen screen;
+  write(screen, 0, 15, U"MAIN MENU");
+  write(screen, 3, 0, U"SIGRÚN ÆTHELSTAN ÇA VA", 7);
+  write(screen, 5, 0, U"TRADING POST", 27);
+  write(screen, 6, 0, U"DONE!", 26);
+  write(screen, 7, 0, U"DISK FULL", 15);
+  write(screen, 24, 70, U"BOTTOM END");  // the bottom-right cell too
+  screen.cursorRow = 11;
+  screen.cursorColumn = 11;
+  terminal_->show(screen);
+  expectDrawn(screen);
+  int row = 0;
+  int column = 0;
+  getyx(stdscr, row, column);
+  EXPECT_EQ(row, 11);
+  EXPECT_EQ(column, 11);
+
+  const std::string sent = drain();
+  EXPECT_NE(sent.find(utf8::encode(U"SIGRÚN ÆTHELSTAN ÇA VA")), std::string::npos);
+  EXPECT_TRUE(hasSgrParameter(sent, "96")) << "light cyan as a bright colour";
+  EXPECT_TRUE(hasSgrParameter(sent, "92")) << "light green as a bright colour";
+  EXPECT_TRUE(hasSgrParameter(sent, "97")) << "bright white";
+  EXPECT_TRUE(hasSgrParameter(sent, "5")) << "blinking";
+  EXPECT_TRUE(hasSgrParameter(sent, "40")) << "on black";
+}
+
+TEST_F(PseudoTerminal, ControlCharactersInCellsNeverReachTheTerminal) {
+  // A name that would retitle the terminal, ring it and turn it red.
+  Screen screen;
+  write(screen, 0, 45,
+        U"\x1b]2;TITLE\a\x1b[41mEVIL\x9b"
+        "2J\x7f");
+  terminal_->show(screen);
+  const std::string sent = drain();
+  EXPECT_NE(sent.find(utf8::encode(U"\u241B]2;TITLE\u2407\u241B[41mEVIL\uFFFD"
+                                   "2J\u2421")),
+            std::string::npos);
+  EXPECT_EQ(sent.find('\a'), std::string::npos);
+  EXPECT_EQ(sent.find("\x1b]"), std::string::npos);
+  EXPECT_FALSE(hasSgrParameter(sent, "41")) << "a red background";
+  EXPECT_EQ(sent.find("\xc2\x9b"), std::string::npos) << "the one-byte CSI";
+  // One cell each: what follows the name stays in its column.
+  cchar_t cell;
+  wchar_t text[CCHARW_MAX + 1] = {};
+  attr_t attrs = 0;
+  short pair = 0;
+  ASSERT_EQ(mvwin_wch(stdscr, 0, 45, &cell), OK);
+  getcchar(&cell, text, &attrs, &pair, nullptr);
+  EXPECT_EQ(text[0], L'\u241B');
+  ASSERT_EQ(mvwin_wch(stdscr, 0, 45 + 15, &cell), OK);
+  getcchar(&cell, text, &attrs, &pair, nullptr);
+  EXPECT_EQ(text[0], L'E');
+}
+
+TEST_F(PseudoTerminal, SendsOnlyWhatChanged) {
+  Screen screen;
+  for (int row = 0; row < Screen::kRows; ++row) write(screen, row, 0, U"ROW OF TEXT ON THE SCREEN");
+  terminal_->show(screen);
+  const std::size_t full = drain().size();
+
+  terminal_->show(screen);
+  EXPECT_EQ(drain(), "") << "an unchanged screen sends nothing";
+
+  // Screens in a row, each differing from the last in a few places: the
+  // window always ends up equal to the model.
+  Screen next = screen;
+  write(next, 12, 0, U"?Redo from start");
+  next.cursorRow = 13;
+  next.cursorColumn = 0;
+  terminal_->show(next);
+  expectDrawn(next);
+  const std::string line = drain();
+  EXPECT_NE(line.find("?Redo from start"), std::string::npos);
+  EXPECT_LT(line.size(), full / 4);
+
+  next.clear();
+  write(next, 0, 0, U"X", 10);
+  terminal_->show(next);
+  expectDrawn(next);
+  terminal_->show(screen);
+  expectDrawn(screen);
+}
+
+TEST_F(PseudoTerminal, KeysAsTheConsoleWantsThem) {
+  // é in UTF-8, Enter as CR, both erase bytes, an arrow key that is
+  // dropped, and a letter after it.
+  type("a\xc3\xa9\r\x7f\x08\x1bOAb\n");
+  // clang-format off
+  const std::vector<Key> expected = {
+      {Key::Kind::Character, U'a'}, {Key::Kind::Character, U'\u00E9'}, {Key::Kind::Enter, 0},
+      {Key::Kind::Erase, 0},        {Key::Kind::Erase, 0},             {Key::Kind::Character, U'b'},
+      {Key::Kind::Enter, 0},
+  };
+  // clang-format on
+  for (const Key& want : expected) {
+    const Key got = terminal_->readKey();
+    EXPECT_EQ(got.kind, want.kind);
+    EXPECT_EQ(got.ch, want.ch);
+  }
+}
+
+// Sends SIGTERM to the process unless cancelled first: ends a wait that
+// the code under test failed to end, and leaves a trace of it.
+class Watchdog {
+ public:
+  explicit Watchdog(std::chrono::milliseconds after)
+      : thread_([this, after] {
+          std::unique_lock lock(mutex_);
+          if (!done_.wait_for(lock, after, [this] { return cancelled_; }))
+            ::kill(::getpid(), SIGTERM);
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      cancelled_ = true;
+    }
+    done_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool cancelled_ = false;
+  std::thread thread_;
+};
+
+TEST_F(PseudoTerminal, InvalidBytesNeitherEndTheInputNorHang) {
+  type("\xff\xfe\xc3\x28\x80\x80\x80\xffok\r");
+  std::u32string typed;
+  {
+    Watchdog watchdog(std::chrono::seconds(5));
+    for (Key key = terminal_->readKey(); key.kind == Key::Kind::Character;
+         key = terminal_->readKey()) {
+      typed.push_back(key.ch);
+    }
+  }
+  EXPECT_FALSE(signals::stopRequested()) << "the keys after the bad bytes never came";
+  EXPECT_EQ(typed, U"\uFFFD\uFFFD\uFFFD(\uFFFD\uFFFD\uFFFD\uFFFDok");
+}
+
+TEST_F(PseudoTerminal, AClosedTerminalEndsTheInput) {
+  ::close(master_);
+  master_ = -1;
+  Key key;
+  {
+    Watchdog watchdog(std::chrono::seconds(5));
+    key = terminal_->readKey();
+  }
+  EXPECT_EQ(key.kind, Key::Kind::End);
+  EXPECT_FALSE(signals::stopRequested()) << "ended only by the watchdog's signal";
+}
+
+TEST_F(PseudoTerminal, AStopSignalEndsTheWaitForAKey) {
+  std::thread sender([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::kill(::getpid(), SIGTERM);
+  });
+  const Key key = terminal_->readKey();
+  sender.join();
+  EXPECT_EQ(key.kind, Key::Kind::End);
+  EXPECT_EQ(signals::stopSignal(), SIGTERM);
+}
+
+TEST_F(PseudoTerminal, TooSmallShowsANoticeAndTheScreenComesBack) {
+  Screen screen;
+  write(screen, 0, 15, U"MAIN MENU");
+  write(screen, 24, 0, U"LAST ROW", 10);
+  screen.cursorRow = 11;
+  screen.cursorColumn = 11;
+  terminal_->show(screen);
+  drain();
+
+  resize(20, 60);
+  terminal_->idle();
+  EXPECT_TRUE(terminal_->showingNotice());
+  const auto notice = smallTerminalNotice(20, 60, 60);
+  for (std::size_t i = 0; i < notice.size(); ++i) {
+    char text[128] = {};
+    mvwinnstr(stdscr, static_cast<int>(i), 0, text, static_cast<int>(notice[i].size()));
+    EXPECT_EQ(text, notice[i]);
+  }
+  terminal_->show(screen);  // still too small: the program goes on, the notice stays
+  EXPECT_TRUE(terminal_->showingNotice());
+
+  resize(25, 80);
+  terminal_->idle();
+  EXPECT_FALSE(terminal_->showingNotice());
+  expectDrawn(screen);
+  EXPECT_NE(drain().find("LAST ROW"), std::string::npos);
+}
+
+TEST_F(PseudoTerminal, TwentyFourRowsShowTheRowsThatHoldTheCursor) {
+  Screen screen;
+  for (int row = 0; row < Screen::kRows; ++row) {
+    write(screen, row, 0, U"ROW " + utf8::decode(std::to_string(row + 1)), row == 24 ? 10 : 7);
+  }
+  screen.cursorRow = 10;
+  screen.cursorColumn = 5;
+  resize(24, 80);
+  terminal_->idle();
+  terminal_->show(screen);
+  EXPECT_FALSE(terminal_->showingNotice());
+  expectDrawn(screen, {0, 24});
+  expectCursorAt(10, 5);
+  drain();
+
+  // The cursor on the bottom row: rows 2-25 are shown.
+  screen.cursorRow = 24;
+  terminal_->show(screen);
+  expectDrawn(screen, {1, 24});
+  expectCursorAt(23, 5);
+  EXPECT_NE(drain().find("ROW 25"), std::string::npos);
+  // A change on the hidden top row sends nothing, nor does showing it again.
+  write(screen, 0, 0, U"TOP");
+  terminal_->show(screen);
+  terminal_->show(screen);
+  EXPECT_EQ(drain(), "");
+
+  // Back above the bottom row: the top row comes back with its change.
+  screen.cursorRow = 3;
+  terminal_->show(screen);
+  expectDrawn(screen, {0, 24});
+  EXPECT_NE(drain().find("TOP"), std::string::npos);
+
+  // Taller: the whole screen at once; shorter again: the window.
+  resize(25, 80);
+  terminal_->idle();
+  expectDrawn(screen);
+  screen.cursorRow = 24;
+  terminal_->show(screen);
+  resize(24, 80);
+  terminal_->idle();
+  expectDrawn(screen, {1, 24});
+  expectCursorAt(23, 5);
+
+  resize(23, 80);  // below 24 rows the notice stays
+  terminal_->idle();
+  EXPECT_TRUE(terminal_->showingNotice());
+  resize(24, 79);
+  terminal_->idle();
+  EXPECT_TRUE(terminal_->showingNotice());
+}
+
+TEST_F(PseudoTerminal, WithoutColoursTheHighlightsAreAttributes) {
+  reopen(Colors::None);
+  Screen screen;
+  write(screen, 0, 0, U"PLAIN TEXT");
+  write(screen, 1, 0, U" 12 SHIELD,small,wooden", 10);
+  write(screen, 2, 0, U"DISK FULL", 15);
+  write(screen, 3, 0, U"DONE!", 26);
+  write(screen, 4, 0, U"TRADING POST", 27);
+  terminal_->show(screen);
+  const auto lookAt = [](int row) {
+    cchar_t cell;
+    mvwin_wch(stdscr, row, 1, &cell);
+    wchar_t text[CCHARW_MAX + 1] = {};
+    attr_t attrs = 0;
+    short pair = 0;
+    getcchar(&cell, text, &attrs, &pair, nullptr);
+    return CursesLook{pair, attrs & (A_BOLD | A_BLINK | A_REVERSE | A_UNDERLINE)};
+  };
+  EXPECT_EQ(lookAt(0), (CursesLook{0, A_NORMAL}));
+  EXPECT_EQ(lookAt(1), (CursesLook{0, A_BOLD}));
+  EXPECT_EQ(lookAt(2), (CursesLook{0, A_BOLD}));
+  EXPECT_EQ(lookAt(3), (CursesLook{0, A_BOLD | A_REVERSE}));
+  EXPECT_EQ(lookAt(4), (CursesLook{0, A_BOLD | A_REVERSE}));
+
+  const std::string sent = drain();
+  EXPECT_NE(sent.find("SHIELD,small,wooden"), std::string::npos);
+  for (int colour = 30; colour <= 49; ++colour) {
+    EXPECT_FALSE(hasSgrParameter(sent, std::to_string(colour))) << colour;
+  }
+  for (int colour = 90; colour <= 107; ++colour) {
+    EXPECT_FALSE(hasSgrParameter(sent, std::to_string(colour))) << colour;
+  }
+  EXPECT_TRUE(hasSgrParameter(sent, "1")) << "bold";
+  EXPECT_TRUE(hasSgrParameter(sent, "7")) << "reverse";
+  EXPECT_FALSE(hasSgrParameter(sent, "5")) << "no blinking either";
+}
+
+TEST_F(PseudoTerminal, TheTerminalsOwnEditingCharacters) {
+  // stty erase ^A kill ^X werase ^B, set before the program starts.
+  termios modes{};
+  ASSERT_EQ(tcgetattr(slave_, &modes), 0);
+  modes.c_cc[VERASE] = 0x01;
+  modes.c_cc[VKILL] = 0x18;
+  modes.c_cc[VWERASE] = 0x02;
+  reopen(Colors::Shown, &modes);
+  // The settings, the usual keys beside them, and escape sequences the
+  // terminal description does not know, which leave nothing.
+  type(
+      "\x01\x18\x02\x15\x17\x7f"
+      "a\x1b[1;9A\x1b[99~\x1b[[Ab\r");
+  // clang-format off
+  const std::vector<Key::Kind> expected = {
+      Key::Kind::Erase,     Key::Kind::EraseLine, Key::Kind::EraseWord, Key::Kind::EraseLine,
+      Key::Kind::EraseWord, Key::Kind::Erase,     Key::Kind::Character, Key::Kind::Character,
+      Key::Kind::Enter,
+  };
+  // clang-format on
+  std::u32string typed;
+  for (Key::Kind want : expected) {
+    const Key got = terminal_->readKey();
+    EXPECT_EQ(got.kind, want);
+    if (got.kind == Key::Kind::Character) typed.push_back(got.ch);
+  }
+  EXPECT_EQ(typed, U"ab");
+}
+
+TEST_F(PseudoTerminal, TheTerminalIsRestoredAtTheEnd) {
+  termios during{};
+  tcgetattr(slave_, &during);
+  EXPECT_EQ(during.c_lflag & (ICANON | ECHO), 0u) << "curses took the terminal over";
+  terminal_.reset();
+  termios after{};
+  tcgetattr(slave_, &after);
+  EXPECT_EQ(after.c_lflag, original_.c_lflag);
+  EXPECT_EQ(after.c_iflag, original_.c_iflag);
+  EXPECT_EQ(after.c_oflag, original_.c_oflag);
+  EXPECT_NE(drain().find("\x1b[?1049l"), std::string::npos) << "the alternate screen is left";
+}
+
+TEST(NcursesTerminal, OnlyForTerminalsThatCanShowAPage) {
+  // A terminal without cursor placing is left to the line mode.
+  int master = -1;
+  int slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  std::FILE* in = fdopen(dup(slave), "r");
+  std::FILE* out = fdopen(dup(slave), "w");
+  EXPECT_EQ(NcursesTerminal::open(in, out, "dumb"), nullptr);
+  termios modes{};
+  tcgetattr(slave, &modes);
+  EXPECT_NE(modes.c_lflag & ICANON, 0u) << "the terminal is left as it was";
+  std::fclose(in);
+  std::fclose(out);
+  ::close(slave);
+  ::close(master);
+}
+
+TEST(SmallTerminalNotice, WrapsAtWordsAndSaysTheSize) {
+  const auto lines = smallTerminalNotice(20, 60, 30);
+  ASSERT_GE(lines.size(), 3u);
+  std::string joined;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 30u) << line;
+    EXPECT_NE(line.front(), ' ');
+    joined += (joined.empty() ? "" : " ") + line;
+  }
+  EXPECT_EQ(
+      joined,
+      "chargen needs a terminal of at least 80x24; this one is 60x20. Please make it larger.");
+  for (const std::string& line : smallTerminalNotice(3, 4, 4)) EXPECT_LE(line.size(), 4u) << line;
+}
+
+}  // namespace
+}  // namespace chargen
