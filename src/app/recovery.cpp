@@ -6,8 +6,8 @@
 #include "console/error.h"
 #include "console/program.h"
 #include "files/character_record.h"
-#include "platform/file_system_disk.h"
-#include "platform/private_directory.h"
+#include "platform/disk/file_system_disk.h"
+#include "platform/disk/private_directory.h"
 
 namespace chargen {
 

@@ -1,4 +1,4 @@
-#include "platform/private_directory.h"
+#include "platform/disk/private_directory.h"
 
 #include <sys/stat.h>
 
