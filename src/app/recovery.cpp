@@ -70,8 +70,12 @@ std::string failureLine(const std::string& directory, int cause) {
 }  // namespace
 
 std::string recoveryDirectory(const char* stateHome, const char* home) {
-  if (stateHome != nullptr && stateHome[0] == '/') return std::string(stateHome) + "/chargen";
-  if (home != nullptr && home[0] == '/') return std::string(home) + "/.local/state/chargen";
+  const auto below = [](std::string base, const char* rest) {
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + rest;
+  };
+  if (stateHome != nullptr && stateHome[0] == '/') return below(stateHome, "/chargen");
+  if (home != nullptr && home[0] == '/') return below(home, "/.local/state/chargen");
   return "";
 }
 
@@ -97,8 +101,8 @@ std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk) {
 std::string recoverUnsavedCharacter(Program& program, const std::string& directory) {
   if (!program.unsavedChanges) return "";
   if (directory.empty()) {
-    return "chargen: the unsaved character could not be kept: no home directory (HOME is not "
-           "set)";
+    return "chargen: the unsaved character could not be kept: neither XDG_STATE_HOME nor HOME "
+           "names an absolute directory";
   }
   if (const int cause = makePrivateDirectory(directory); cause != 0) {
     return failureLine(directory, cause);

@@ -78,6 +78,8 @@ TEST(RecoveryDirectory, FollowsTheStateHomeWhenItIsAbsolute) {
   EXPECT_EQ(recoveryDirectory("st", "/home/u"), "/home/u/.local/state/chargen");
   EXPECT_EQ(recoveryDirectory("", "/home/u"), "/home/u/.local/state/chargen");
   EXPECT_EQ(recoveryDirectory(nullptr, "/home/u"), "/home/u/.local/state/chargen");
+  EXPECT_EQ(recoveryDirectory("/st/", "/home/u"), "/st/chargen");
+  EXPECT_EQ(recoveryDirectory(nullptr, "/home/u/"), "/home/u/.local/state/chargen");
   EXPECT_EQ(recoveryDirectory(nullptr, "home"), "");
   EXPECT_EQ(recoveryDirectory(nullptr, nullptr), "");
 }
@@ -172,8 +174,8 @@ TEST_F(KeepUnsaved, AFailureCostsOneLine) {
       recoverUnsavedCharacter(program(), directory),
       "chargen: the unsaved character could not be kept in " + directory + ": Not a directory");
   EXPECT_EQ(recoverUnsavedCharacter(program(), ""),
-            "chargen: the unsaved character could not be kept: no home directory (HOME is not "
-            "set)");
+            "chargen: the unsaved character could not be kept: neither XDG_STATE_HOME nor HOME "
+            "names an absolute directory");
 }
 
 }  // namespace
