@@ -5,6 +5,10 @@
 # belongs to the deepest layer whose folder holds it.
 #
 #   data      the name tables, the catalog, the character record, indexes
+#   rules     the game's rules as functions of the record and the tables:
+#             minimums, race and class pairs, alignments, racial
+#             adjustments, the derived-value tables, starting gold, used
+#             prices; the dice they draw from
 #   console   the 80x25 model, output, number text, replies, the printer
 #             channel, error codes, and the interfaces the platform fills
 #   sheet, create, files, trading
@@ -18,17 +22,18 @@
 #     platform/print     the print service: its loader, talk and port
 #     platform/terminal  ncurses, line mode, keys and escape sequences
 #   app       start-up, the main menu, the command line, main.cpp
-set(CHARGEN_LAYERS data console sheet create files trading
+set(CHARGEN_LAYERS data rules console sheet create files trading
                    platform/system platform/disk platform/print platform/terminal app)
 set(CHARGEN_USES_data "")
-set(CHARGEN_USES_console data)
-set(CHARGEN_USES_sheet console data)
-set(CHARGEN_USES_create sheet console data)
-set(CHARGEN_USES_files sheet console data)
-set(CHARGEN_USES_trading files sheet console data)
-set(CHARGEN_USES_platform/system console data)
-set(CHARGEN_USES_platform/disk files console data)
+set(CHARGEN_USES_rules data)
+set(CHARGEN_USES_console rules data)
+set(CHARGEN_USES_sheet console rules data)
+set(CHARGEN_USES_create sheet console rules data)
+set(CHARGEN_USES_files sheet console rules data)
+set(CHARGEN_USES_trading files sheet console rules data)
+set(CHARGEN_USES_platform/system console rules data)
+set(CHARGEN_USES_platform/disk console data)
 set(CHARGEN_USES_platform/print platform/system console data)
 set(CHARGEN_USES_platform/terminal platform/system console data)
 set(CHARGEN_USES_app platform/terminal platform/print platform/disk platform/system
-                     trading files create sheet console data)
+                     trading files create sheet console rules data)

@@ -19,6 +19,7 @@
 #include "console/console.h"
 #include "console/printer_channel.h"
 #include "console/program.h"
+#include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/print/cups_printer_port.h"
 #include "platform/system/seeded_random.h"
@@ -78,7 +79,7 @@ int main(int argc, char* argv[]) {
   PrinterChannel printer(port);
   std::random_device entropy;
   SeededRandom random(entropy());
-  FileSystemDisk disk(command.directory);
+  FileSystemDisk disk(command.directory, file_location::kDiskSteps);
   Program program(console, printer, random, disk);
 
   const Outcome outcome = runChargen(program);

@@ -10,6 +10,7 @@
 #include "console/printer_port.h"
 #include "data/tables.h"
 #include "files/character_record.h"
+#include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/path_checks.h"
 #include "sheet/printer_report.h"
@@ -56,7 +57,7 @@ std::string readProblem(const ProgramError& error, const std::filesystem::path& 
 SheetExport exportSheet(const std::string& directory, const std::string& fileName) {
   SheetExport result;
   const std::string named = "chargen: " + fileName + ": ";
-  FileSystemDisk disk(directory);
+  FileSystemDisk disk(directory, file_location::kDiskSteps);
   std::string bytes;
   try {
     bytes = disk.readFile(fileName);

@@ -1,7 +1,7 @@
 // The disk as the program uses it: whole files read and replaced by name,
 // and the file names of a directory. Failures are thrown as ProgramError
 // with the code that matches the platform's failure and the location of the
-// failing step (files/file_locations.h).
+// failing step, as the disk's user numbers its steps (DiskSteps).
 #pragma once
 
 #include <string>
@@ -9,6 +9,19 @@
 #include <vector>
 
 namespace chargen {
+
+// The location number of each step a disk can fail in. The disk only
+// carries them: whoever makes it numbers them (files/file_locations.h).
+struct DiskSteps {
+  int openForReading;  // read: opening the file
+  int readBytes;       // read: taking the file's bytes
+  int listDirectory;   // listing a directory
+  int createFile;      // save: creating the new file
+  int writeBytes;      // save: writing it
+  int flushFile;       // save: flushing it to the disk
+  int closeFile;       // save: closing it
+  int replaceFile;     // save: putting it in the old file's place
+};
 
 class Disk {
  public:

@@ -5,9 +5,9 @@
 #include "console/console.h"
 #include "console/disk.h"
 #include "console/printer_channel.h"
-#include "console/random_source.h"
 #include "data/character.h"
 #include "data/tables.h"
+#include "rules/random_source.h"
 
 namespace chargen {
 

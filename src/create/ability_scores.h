@@ -3,9 +3,9 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/random_source.h"
 #include "data/character.h"
 #include "data/tables.h"
+#include "rules/random_source.h"
 
 namespace chargen {
 

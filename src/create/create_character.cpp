@@ -5,9 +5,9 @@
 #include "create/alignment_and_name.h"
 #include "create/class_selection.h"
 #include "create/creation_state.h"
-#include "create/derived_values.h"
 #include "create/race_selection.h"
-#include "create/racial_adjustments.h"
+#include "rules/derived_values.h"
+#include "rules/racial_adjustments.h"
 #include "sheet/character_sheet.h"
 
 namespace chargen {

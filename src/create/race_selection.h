@@ -17,7 +17,4 @@ void askSelectionOrder(Program& program, CreationState& state);
 void findAvailableRaces(const Character& c, CreationState& state);
 void chooseRace(Program& program, const CreationState& state);
 
-// The table of race and class combinations, read in both orders.
-bool raceMayTakeClass(int raceIndex, int classIndex);
-
 }  // namespace chargen

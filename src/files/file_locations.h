@@ -2,6 +2,8 @@
 // handler's generic message. Each failing step has its own.
 #pragma once
 
+#include "console/disk.h"
+
 namespace chargen::file_location {
 
 inline constexpr int kReadNoNamePart = 601;  // read: a name with no name part
@@ -17,5 +19,17 @@ inline constexpr int kWriteBytes = 641;      // save: writing it
 inline constexpr int kFlushFile = 642;       // save: flushing it to the disk
 inline constexpr int kCloseFile = 643;       // save: closing it
 inline constexpr int kReplaceFile = 644;     // save: putting it in the old file's place
+
+// The disk's steps, as the disk that holds the character files reports them.
+inline constexpr DiskSteps kDiskSteps{
+    .openForReading = kOpenForReading,
+    .readBytes = kReadBytes,
+    .listDirectory = kListDirectory,
+    .createFile = kCreateFile,
+    .writeBytes = kWriteBytes,
+    .flushFile = kFlushFile,
+    .closeFile = kCloseFile,
+    .replaceFile = kReplaceFile,
+};
 
 }  // namespace chargen::file_location

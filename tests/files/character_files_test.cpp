@@ -9,6 +9,7 @@
 #include <set>
 
 #include "files/character_record.h"
+#include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
 #include "support/failing_file_calls.h"
 #include "support/golden_characters.h"
@@ -203,7 +204,7 @@ class CharacterFilesOnDisk : public ::testing::Test {
   std::function<void()> onResumePrompt = [] {};
   TempDirectory dir;
   FailingFileCalls calls;
-  FileSystemDisk disk{dir.path(), calls};
+  FileSystemDisk disk{dir.path(), file_location::kDiskSteps, calls};
   Harness h;
   Program program{h.console, h.printer, h.random, disk};
 };

@@ -30,6 +30,7 @@
 #include "console/program.h"
 #include "data/character.h"
 #include "files/character_files.h"
+#include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
 #include "support/golden_characters.h"
 #include "support/harness.h"
@@ -536,7 +537,8 @@ std::string differences(const Character& saved, const Character& read) {
 class CheckedDisk : public Disk {
  public:
   explicit CheckedDisk(const std::filesystem::path& directory)
-      : disk_(directory), reader_(reading_.console, reading_.printer, reading_.random, disk_) {
+      : disk_(directory, file_location::kDiskSteps),
+        reader_(reading_.console, reading_.printer, reading_.random, disk_) {
     loadTables(reader_.tables);
   }
 

@@ -5,11 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "console/error.h"
-#include "files/file_locations.h"
-#include "files/text_file_items.h"
 #include "platform/disk/file_errors.h"
 #include "platform/disk/save_target.h"
 #include "platform/disk/temporary_file.h"
@@ -17,8 +14,6 @@
 namespace chargen {
 
 namespace {
-
-namespace loc = file_location;
 
 [[noreturn]] void fail(FileUse use, int location, int platformError = errno) {
   throw ProgramError(errorCodeFor(platformError, use), location, platformError);
@@ -33,15 +28,15 @@ std::filesystem::path FileSystemDisk::resolve(const std::string& name) const {
 }
 
 std::string FileSystemDisk::readFile(const std::string& name) {
-  if (name.find('\0') != std::string::npos) fail(FileUse::Read, loc::kOpenForReading, EINVAL);
+  if (name.find('\0') != std::string::npos) fail(FileUse::Read, steps_.openForReading, EINVAL);
   // Non-blocking, so that a name that is a pipe cannot hang the program;
   // anything but a plain file is no character file.
   const int fd = calls_.open(resolve(name), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
-  if (fd < 0) fail(FileUse::Read, loc::kOpenForReading);
+  if (fd < 0) fail(FileUse::Read, steps_.openForReading);
   struct stat info {};
   if (calls_.fstat(fd, info) != 0 || !S_ISREG(info.st_mode)) {
     calls_.close(fd);
-    fail(FileUse::Read, loc::kOpenForReading, ENOENT);
+    fail(FileUse::Read, steps_.openForReading, ENOENT);
   }
   std::string bytes;
   char buffer[4096];
@@ -52,11 +47,9 @@ std::string FileSystemDisk::readFile(const std::string& name) {
       if (errno == EINTR) continue;
       const int error = errno;
       calls_.close(fd);
-      fail(FileUse::Read, loc::kReadBytes, error);
+      fail(FileUse::Read, steps_.readBytes, error);
     }
     bytes.append(buffer, static_cast<std::size_t>(got));
-    // Only the new block is searched: the bytes before it held no end.
-    if (std::memchr(buffer, kEndOfData, static_cast<std::size_t>(got)) != nullptr) break;
   }
   calls_.close(fd);  // everything is read: a failing close loses nothing
   return bytes;
@@ -67,10 +60,10 @@ void FileSystemDisk::writeAll(int fd, std::string_view bytes) {
     const ssize_t put = calls_.write(fd, bytes.data(), bytes.size());
     if (put < 0) {
       if (errno == EINTR) continue;
-      fail(FileUse::Save, loc::kWriteBytes);
+      fail(FileUse::Save, steps_.writeBytes);
     }
     // Nothing taken and no reason given: no room, rather than asking again for ever.
-    if (put == 0) fail(FileUse::Save, loc::kWriteBytes, ENOSPC);
+    if (put == 0) fail(FileUse::Save, steps_.writeBytes, ENOSPC);
     bytes.remove_prefix(static_cast<std::size_t>(put));
   }
 }
@@ -85,33 +78,34 @@ void FileSystemDisk::keepOwnerAndMode(int fd, const struct stat& old) {
     calls_.fchown(fd, static_cast<uid_t>(-1), old.st_gid);
   }
   // After the owner: a change of owner clears the set-id bits.
-  if (calls_.fchmod(fd, old.st_mode & 07777) != 0) fail(FileUse::Save, loc::kCreateFile);
+  if (calls_.fchmod(fd, old.st_mode & 07777) != 0) fail(FileUse::Save, steps_.createFile);
 }
 
 void FileSystemDisk::replaceFile(const std::string& name, std::string_view bytes) {
   // A NUL would end the name early at the system call: another file.
-  if (name.find('\0') != std::string::npos) fail(FileUse::Save, loc::kCreateFile, EINVAL);
+  if (name.find('\0') != std::string::npos) fail(FileUse::Save, steps_.createFile, EINVAL);
   // Through a symbolic link to the file it leads to, replaced in its own
   // directory. A hard link cannot be kept: the new file is another one.
   const std::filesystem::path target = followLinks(calls_, resolve(name));
-  if (target.empty()) fail(FileUse::Save, loc::kCreateFile);
-  if (target.filename().empty()) fail(FileUse::Save, loc::kCreateFile, EISDIR);
+  if (target.empty()) fail(FileUse::Save, steps_.createFile);
+  if (target.filename().empty()) fail(FileUse::Save, steps_.createFile, EISDIR);
   struct stat old {};
   const bool replacing = calls_.lstat(target.string(), old) == 0 && S_ISREG(old.st_mode);
   if (replacing && isWriteProtected(old, Saver::running())) {
-    fail(FileUse::Save, loc::kCreateFile, EACCES);
+    fail(FileUse::Save, steps_.createFile, EACCES);
   }
   removeLeftTemporaries(calls_, target);
 
   // Only the user can read the new file until it has the old one's mode; a
   // new name gets what the umask leaves.
   TemporaryFile temporary(calls_, target, replacing ? 0600 : 0666, temporaries_);
-  if (temporary.fd() < 0) fail(FileUse::Save, loc::kCreateFile);
+  if (temporary.fd() < 0) fail(FileUse::Save, steps_.createFile);
   if (replacing) keepOwnerAndMode(temporary.fd(), old);
   writeAll(temporary.fd(), bytes);
-  if (calls_.fsync(temporary.fd()) != 0) fail(FileUse::Save, loc::kFlushFile);
-  if (temporary.close() != 0) fail(FileUse::Save, loc::kCloseFile);
-  if (calls_.rename(temporary.path(), target.string()) != 0) fail(FileUse::Save, loc::kReplaceFile);
+  if (calls_.fsync(temporary.fd()) != 0) fail(FileUse::Save, steps_.flushFile);
+  if (temporary.close() != 0) fail(FileUse::Save, steps_.closeFile);
+  if (calls_.rename(temporary.path(), target.string()) != 0)
+    fail(FileUse::Save, steps_.replaceFile);
   temporary.keep();
 
   // Makes the rename itself lasting. The new file is in place and whole
@@ -132,7 +126,7 @@ std::vector<std::string> FileSystemDisk::listNames(const std::string& directory)
     if (it->is_directory(typeError)) continue;
     names.push_back(it->path().filename().string());
   }
-  if (error) fail(FileUse::List, loc::kListDirectory, error.value());
+  if (error) fail(FileUse::List, steps_.listDirectory, error.value());
   return names;
 }
 

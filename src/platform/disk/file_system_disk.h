@@ -17,16 +17,17 @@ namespace chargen {
 class FileSystemDisk : public Disk {
  public:
   // Relative names are taken in the directory given, the current one when
-  // it is empty.
-  explicit FileSystemDisk(std::filesystem::path directory = {},
-                          FileCalls& calls = systemFileCalls())
-      : directory_(std::move(directory)), calls_(calls) {}
+  // it is empty; a failure carries the number of its step from `steps`.
+  FileSystemDisk(std::filesystem::path directory, const DiskSteps& steps,
+                 FileCalls& calls = systemFileCalls())
+      : directory_(std::move(directory)), steps_(steps), calls_(calls) {}
 
   std::string readFile(const std::string& name) override;
   void replaceFile(const std::string& name, std::string_view bytes) override;
   std::vector<std::string> listNames(const std::string& directory) override;
 
-  // Nothing a character file holds needs more; what lies beyond is not read.
+  // A file is read whole up to this size; nothing a character file holds
+  // needs more, and what lies beyond is not read.
   static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
  private:
@@ -35,6 +36,7 @@ class FileSystemDisk : public Disk {
   void keepOwnerAndMode(int fd, const struct stat& old);
 
   std::filesystem::path directory_;
+  DiskSteps steps_;
   FileCalls& calls_;
   unsigned long temporaries_ = 0;
 };

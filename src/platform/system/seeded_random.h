@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "console/random_source.h"
+#include "rules/random_source.h"
 
 namespace chargen {
 

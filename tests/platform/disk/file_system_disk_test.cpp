@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include "console/error.h"
+#include "files/file_locations.h"
 #include "platform/disk/temporary_file.h"
 #include "support/failing_file_calls.h"
 #include "support/temp_directory.h"
@@ -56,7 +57,7 @@ class FileSystemDiskTest : public ::testing::Test {
 
   TempDirectory dir;
   FailingFileCalls calls;
-  FileSystemDisk disk{dir.path(), calls};
+  FileSystemDisk disk{dir.path(), file_location::kDiskSteps, calls};
 };
 
 TEST_F(FileSystemDiskTest, ReplacesAFileWholeAndLeavesNothingElseBehind) {
@@ -199,8 +200,8 @@ TEST_F(FileSystemDiskTest, ANothingWrittenWriteFailsTheSaveInsteadOfAskingForEve
   EXPECT_EQ(dir.names(), std::set<std::string>{"HERO.HRO"});
 }
 
-// Counts the reads, so that what lies beyond the end of the data is seen
-// to stay unread.
+// Counts the reads, so that what lies beyond the limit is seen to stay
+// unread.
 class CountingCalls : public FileCalls {
  public:
   ssize_t read(int fd, char* buffer, std::size_t size) override {
@@ -210,15 +211,15 @@ class CountingCalls : public FileCalls {
   int reads = 0;
 };
 
-TEST_F(FileSystemDiskTest, ReadingEndsWithTheBlockThatHoldsTheEndOfData) {
+TEST_F(FileSystemDiskTest, ReadingTakesTheWholeFileUpToTheLimit) {
   CountingCalls counting;
-  FileSystemDisk countingDisk{dir.path(), counting};
+  FileSystemDisk countingDisk{dir.path(), file_location::kDiskSteps, counting};
+  // The end of the data is the reader's business: the bytes after it come too.
   std::string bytes(3 * 4096, 'x');
   bytes[5000] = '\x1a';
   dir.write("HERO.HRO", bytes);
-  EXPECT_EQ(countingDisk.readFile("HERO.HRO"), bytes.substr(0, 2 * 4096));
-  EXPECT_EQ(counting.reads, 2);
-  // No end at all: the first mebibyte, no more.
+  EXPECT_EQ(countingDisk.readFile("HERO.HRO"), bytes);
+  // More than the limit: the first mebibyte, no more.
   dir.write("BIG.HRO", std::string(FileSystemDisk::kMaxFileBytes + 5000, 'y'));
   counting.reads = 0;
   EXPECT_EQ(countingDisk.readFile("BIG.HRO"), std::string(FileSystemDisk::kMaxFileBytes, 'y'));
@@ -316,7 +317,7 @@ TEST_F(FileSystemDiskTest, TheTemporaryOfASaveKilledBetweenItsWritesGoesWithTheN
   ASSERT_GE(child, 0);
   if (child == 0) {
     KillingCalls killing;
-    FileSystemDisk dying{dir.path(), killing};
+    FileSystemDisk dying{dir.path(), file_location::kDiskSteps, killing};
     dying.replaceFile("HERO.HRO", std::string(100, 'n'));
     ::_exit(0);  // not reached
   }
@@ -389,7 +390,7 @@ class RemoverFirstCalls : public FailingFileCalls {
 
 TEST_F(FileSystemDiskTest, ASaveWhoseTemporaryIsTakenStartsAgainUnderANewName) {
   RemoverFirstCalls racing;
-  FileSystemDisk racingDisk{dir.path(), racing};
+  FileSystemDisk racingDisk{dir.path(), file_location::kDiskSteps, racing};
   dir.write("HERO.HRO", "old");
   racing.removals = 2;
   racingDisk.replaceFile("HERO.HRO", "new");

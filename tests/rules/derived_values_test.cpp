@@ -1,4 +1,4 @@
-#include "create/derived_values.h"
+#include "rules/derived_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "create/racial_adjustments.h"
+#include "rules/racial_adjustments.h"
 
 #include <gtest/gtest.h>
 

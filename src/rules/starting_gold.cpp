@@ -1,4 +1,4 @@
-#include "create/starting_gold.h"
+#include "rules/starting_gold.h"
 
 #include <algorithm>
 #include <cmath>

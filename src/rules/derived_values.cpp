@@ -1,7 +1,7 @@
-#include "create/derived_values.h"
+#include "rules/derived_values.h"
 
-#include "create/starting_gold.h"
 #include "data/game_indexes.h"
+#include "rules/starting_gold.h"
 
 namespace chargen {
 

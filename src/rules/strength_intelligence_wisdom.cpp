@@ -1,7 +1,7 @@
 // The strength, intelligence and wisdom tables.
-#include "create/derived_values.h"
-#include "create/rule_table.h"
 #include "data/game_indexes.h"
+#include "rules/derived_values.h"
+#include "rules/rule_table.h"
 
 namespace chargen {
 

@@ -1,8 +1,8 @@
 // The class's starting gold, rolled once when a character is created.
 #pragma once
 
-#include "console/random_source.h"
 #include "data/character.h"
+#include "rules/random_source.h"
 
 namespace chargen {
 

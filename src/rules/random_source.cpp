@@ -1,4 +1,4 @@
-#include "console/random_source.h"
+#include "rules/random_source.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 // earlier character left there.
 #pragma once
 
-#include "console/random_source.h"
 #include "data/character.h"
+#include "rules/random_source.h"
 
 namespace chargen {
 

@@ -1,7 +1,7 @@
-#include "create/racial_adjustments.h"
+#include "rules/racial_adjustments.h"
 
-#include "create/rule_table.h"
 #include "data/game_indexes.h"
+#include "rules/rule_table.h"
 
 namespace chargen {
 

@@ -2,8 +2,8 @@
 // exceptional strength away from the classes that may not have it.
 #pragma once
 
-#include "console/random_source.h"
 #include "data/character.h"
+#include "rules/random_source.h"
 
 namespace chargen {
 

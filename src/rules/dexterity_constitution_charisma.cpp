@@ -1,8 +1,8 @@
 // The dexterity and thief-skill tables, the racial thief adjustments, and
 // the constitution and charisma tables.
-#include "create/derived_values.h"
-#include "create/rule_table.h"
 #include "data/game_indexes.h"
+#include "rules/derived_values.h"
+#include "rules/rule_table.h"
 
 namespace chargen {
 
