@@ -6,6 +6,7 @@
 #include "console/error.h"
 #include "console/program.h"
 #include "files/character_record.h"
+#include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/private_directory.h"
 
@@ -107,7 +108,7 @@ std::string recoverUnsavedCharacter(Program& program, const std::string& directo
   if (const int cause = makePrivateDirectory(directory); cause != 0) {
     return failureLine(directory, cause);
   }
-  FileSystemDisk disk(directory);
+  FileSystemDisk disk(directory, file_location::kDiskSteps);
   std::optional<std::string> fileName;
   try {
     fileName = keepUnsavedCharacter(program, disk);
