@@ -40,7 +40,6 @@ int main() {
   using namespace chargen;
   std::setlocale(LC_ALL, "C.UTF-8");
   testing::Harness h;
-  loadTables(h.program.tables);
   h.program.character.gold = 123.5f;
   // ARMOR, then two purchases of a padded armour and one of a helmet.
   h.replies({"1", "6", "6", "4", "N", "12"});

@@ -32,7 +32,6 @@ long peakResidentKb() {
 int main() {
   testing::Harness h;
   h.terminal.keepPrompts = false;
-  loadTables(h.program.tables);
 
   // "2" (ARMS) at the menu and "N" in the department, trip after trip,
   // then "12" to leave; the replies are made as they are asked for.

@@ -8,24 +8,11 @@
 #include "console/error.h"
 #include "files/character_record.h"
 
-namespace {
-
-const chargen::Catalog& catalog() {
-  static const chargen::Catalog loaded = [] {
-    chargen::Tables tables;
-    chargen::loadTables(tables);
-    return tables.catalog;
-  }();
-  return loaded;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   chargen::Character character;
   try {
-    chargen::readCharacterRecord(bytes, character, catalog());
+    chargen::readCharacterRecord(bytes, character, chargen::kTables.catalog);
   } catch (const chargen::ProgramError& error) {
     if (error.code() != chargen::ErrorCode::InputPastEnd) std::abort();
     return 0;
@@ -35,10 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // 9.999999E+27), but from the second save on the bytes no longer change.
   const auto resave = [](const std::string& saved) {
     chargen::Character again;
-    chargen::readCharacterRecord(saved, again, catalog());
-    return chargen::characterFileBytes(again, catalog());
+    chargen::readCharacterRecord(saved, again, chargen::kTables.catalog);
+    return chargen::characterFileBytes(again, chargen::kTables.catalog);
   };
-  const std::string twice = resave(chargen::characterFileBytes(character, catalog()));
+  const std::string twice =
+      resave(chargen::characterFileBytes(character, chargen::kTables.catalog));
   if (resave(twice) != twice) std::abort();
   return 0;
 }

@@ -14,7 +14,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace chargen;
   testing::Harness h;
-  loadTables(h.program.tables);
   Character& c = h.program.character;
   c.gold = 1000;
   for (int k = 1; k <= kDepartments; ++k) c.owned[k][1] = 2;
@@ -35,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!(c.gold >= 0) || !std::isfinite(c.gold)) std::abort();
   for (int k = 1; k <= kDepartments; ++k) {
-    for (int i = 1; i <= h.program.tables.catalog.itemCount(k); ++i) {
+    for (int i = 1; i <= kTables.catalog.itemCount(k); ++i) {
       if (!(c.owned[k][i] >= 0)) std::abort();
     }
   }

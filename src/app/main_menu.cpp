@@ -54,8 +54,7 @@ void startUp(Program& program) {
   console.line("THE DICE ARE ROLLED BY THE PROGRAM, THE RULES ARE BUILT IN");
   console.line("THE MAIN MENU FOLLOWS IN A MOMENT");
   console.pause(1000);
-  loadTables(program.tables);
-  resetOwned(program.character, program.tables.catalog);
+  resetOwned(program.character, kTables.catalog);
   runMainMenu(program);
 }
 

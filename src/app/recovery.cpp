@@ -43,7 +43,7 @@ bool freeFor(Program& program, Disk& disk, const std::string& fileName) {
   }
   Character earlier;
   try {
-    readCharacterRecord(bytes, earlier, program.tables.catalog);
+    readCharacterRecord(bytes, earlier, kTables.catalog);
   } catch (const ProgramError&) {
     return false;
   }
@@ -94,7 +94,7 @@ std::string recoveryFileName(Program& program, Disk& disk) {
 std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk) {
   if (!program.unsavedChanges) return std::nullopt;
   const std::string fileName = recoveryFileName(program, disk);
-  disk.replaceFile(fileName, characterFileBytes(program.character, program.tables.catalog));
+  disk.replaceFile(fileName, characterFileBytes(program.character, kTables.catalog));
   program.unsavedChanges = false;
   return fileName;
 }

@@ -66,12 +66,10 @@ SheetExport exportSheet(const std::string& directory, const std::string& fileNam
     return result;
   }
 
-  Tables tables;
-  loadTables(tables);
   Character character;
-  resetOwned(character, tables.catalog);
+  resetOwned(character, kTables.catalog);
   try {
-    readCharacterRecord(bytes, character, tables.catalog);
+    readCharacterRecord(bytes, character, kTables.catalog);
   } catch (const ProgramError&) {
     // What the game itself refuses to read (it ends before its record does).
     result.problem = named + "not a character file";
@@ -80,7 +78,7 @@ SheetExport exportSheet(const std::string& directory, const std::string& fileNam
 
   CollectingPrinterPort port;
   PrinterChannel printer(port);
-  writeCharacterReport(printer, character, tables.names);
+  writeCharacterReport(printer, character, kTables.names);
   result.ok = true;
   result.text = withLineFeeds(port.bytes());
   return result;

@@ -19,7 +19,6 @@ struct Program {
   PrinterChannel& printer;
   RandomSource& random;
   Disk& disk;
-  Tables tables;        // filled by loadTables at start-up
   Character character;  // the one current character
   // The character holds work that no save has written: it was created,
   // bought for or sold from since it was last saved or read.

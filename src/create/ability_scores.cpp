@@ -33,7 +33,7 @@ void showAbilities(Console& console, const Character& c, const NameTables& names
   console.line("YOUR PLAYER CHARTERISTICS ARE:");
   console.line();
   for (int a = 1; a <= ability::kCount; ++a) {
-    const std::string& name = nameOf(names.abilityNames, static_cast<float>(a));
+    const std::string_view name = nameOf(names.abilityNames, static_cast<float>(a));
     if (a == ability::kStrength && c.abilities[a] == 18.0f) {
       console.line(name, c.abilities[a], "/", c.exceptionalStrength);
     } else {

@@ -25,9 +25,8 @@ void chooseAlignment(Program& program, const CreationState& state) {
       "THAT ALIGNMENT IS NOT AVAILABLE TO THIS CHARACTER, TRY AGAIN.", kChaoticNeutral,
       AfterRefusal::HeadingAndEntries};
   // Every class has an alignment, so the list always offers one.
-  program.character.alignment = static_cast<float>(
-      chooseFromList(program.console, kAlignments, program.tables.names.alignmentNames,
-                     state.alignmentUnavailable));
+  program.character.alignment = static_cast<float>(chooseFromList(
+      program.console, kAlignments, kTables.names.alignmentNames, state.alignmentUnavailable));
 }
 
 void askName(Program& program) {

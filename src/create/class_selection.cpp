@@ -31,7 +31,7 @@ bool chooseClass(Program& program, const CreationState& state) {
       AfterRefusal::Entries};
   Console& console = program.console;
   const int chosen =
-      chooseFromList(console, kClasses, program.tables.names.classNames, state.classUnavailable);
+      chooseFromList(console, kClasses, kTables.names.classNames, state.classUnavailable);
   if (chosen == 0) {
     // Every entry would be refused for ever: start over with new scores.
     console.line("NO CLASS IS AVAILABLE TO THIS CHARACTER.");

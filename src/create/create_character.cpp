@@ -46,9 +46,9 @@ void createCharacter(Program& program) {
   for (;;) {
     // Every new roll renews the flags, the inventory and all the scores.
     state = CreationState{};
-    resetOwned(c, program.tables.catalog);
+    resetOwned(c, kTables.catalog);
     rollAbilities(c, program.random);
-    showAbilities(program.console, c, program.tables.names);
+    showAbilities(program.console, c, kTables.names);
     if (askTryAgain(program.console, c) == ScoresDecision::RollAgain) continue;
     askSex(program);
     askSelectionOrder(program, state);

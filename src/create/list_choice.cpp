@@ -22,7 +22,7 @@ int listIndex(float entry, int count, int defaultIndex) {
   return index != 0 ? index : defaultIndex;
 }
 
-int chooseFromList(Console& console, const ListChoice& list, const std::vector<std::string>& names,
+int chooseFromList(Console& console, const ListChoice& list, NameList names,
                    std::span<const bool> unavailable) {
   const int count = static_cast<int>(unavailable.size()) - 1;
   writeHeading(console, list.heading);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "data/tables.h"
 
 namespace chargen {
 
@@ -34,7 +35,7 @@ int listIndex(float entry, int count, int defaultIndex);
 // Shows the heading and the entries whose flag (by index from 1) is false
 // and asks until an offered entry is given; returns its index. When no
 // entry is offered it returns 0 right after the heading, asking nothing.
-int chooseFromList(Console& console, const ListChoice& list, const std::vector<std::string>& names,
+int chooseFromList(Console& console, const ListChoice& list, NameList names,
                    std::span<const bool> unavailable);
 
 }  // namespace chargen

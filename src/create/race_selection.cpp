@@ -51,7 +51,7 @@ void chooseRace(Program& program, const CreationState& state) {
   console.line("RACES OTHER THAT HUMAN MAY REQUIRE DOWNWARD ADJUSTMENT OF CHARACTER ABILITIES");
   console.line("DUE TO RACE MAXIMUMS OF LESS THAN 18");
   program.character.race = static_cast<float>(
-      chooseFromList(console, kRaces, program.tables.names.raceNames, state.raceUnavailable));
+      chooseFromList(console, kRaces, kTables.names.raceNames, state.raceUnavailable));
 }
 
 }  // namespace chargen

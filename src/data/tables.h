@@ -1,30 +1,32 @@
-// The fixed name tables and the trading-post catalog, filled once at
-// start-up from the built-in data and read by everyone afterwards.
+// The fixed name tables and the trading-post catalog: constant data, known
+// when the program is built, read by everyone and changed by no one. What a
+// character owns of each item is the character's (Character::owned).
 #pragma once
 
 #include <array>
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "data/character.h"
 
 namespace chargen {
 
+using NameList = std::span<const std::string_view>;
+
 struct NameTables {
-  std::vector<std::string> abilityNames;    // 6, padded to 20 characters
-  std::vector<std::string> raceNames;       // 7
-  std::vector<std::string> classNames;      // 10
-  std::vector<std::string> alignmentNames;  // 9
-  std::vector<std::string> sexNames;        // 2
+  NameList abilityNames;    // 6, padded to 20 characters
+  NameList raceNames;       // 7
+  NameList classNames;      // 10
+  NameList alignmentNames;  // 9
+  NameList sexNames;        // 2
 };
 
 // The text of index k (from 1) of a name list; empty outside the list,
 // whatever number a record brings.
-const std::string& nameOf(const std::vector<std::string>& list, float index);
+std::string_view nameOf(NameList list, float index);
 
 struct CatalogItem {
-  std::string name;
+  std::string_view name;
   float price = 0;
   // Held with their items but read by no operation of the program.
   float armourClass = 0;
@@ -34,17 +36,17 @@ struct CatalogItem {
 };
 
 struct Department {
-  std::string shortName;
-  std::vector<CatalogItem> items;  // items[0] is item 1
+  std::string_view shortName;
+  std::span<const CatalogItem> items;  // items[0] is item 1
 };
 
 struct Catalog {
   std::array<Department, kDepartments + 1> departments;  // 1 to 10
 
-  int itemCount(int department) const {
+  constexpr int itemCount(int department) const {
     return static_cast<int>(departments[department].items.size());
   }
-  const CatalogItem& item(int department, int item) const {
+  constexpr const CatalogItem& item(int department, int item) const {
     return departments[department].items[item - 1];
   }
 };
@@ -54,9 +56,8 @@ struct Tables {
   Catalog catalog;
 };
 
-// Fills both tables from the built-in sequence of 534 values, in order.
-// Returns the count of values consumed.
-int loadTables(Tables& tables);
+// The program's one set of tables.
+extern const Tables kTables;
 
 // Every owned quantity of every department becomes 0; nothing else changes.
 void resetOwned(Character& character, const Catalog& catalog);

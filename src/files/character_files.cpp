@@ -53,7 +53,7 @@ void writeCharacterFile(Program& program, const std::string& fileName) {
   // The file that reading the name would read: a save of "lirael" beside
   // the only "Lirael.HRO" replaces that one instead of adding a second.
   const std::string target = onlyMatchIgnoringCase(program.disk, fileName).value_or(fileName);
-  program.disk.replaceFile(target, characterFileBytes(program.character, program.tables.catalog));
+  program.disk.replaceFile(target, characterFileBytes(program.character, kTables.catalog));
   program.unsavedChanges = false;
 }
 
@@ -70,7 +70,7 @@ FileRead loadCharacterFile(Program& program, const std::string& fileName) {
   // Read into a copy: a file that ends early or holds nonsense part-way
   // changes nothing, and the short file keeps the gold and owned goods.
   Character read = program.character;
-  readCharacterRecord(bytes, read, program.tables.catalog);
+  readCharacterRecord(bytes, read, kTables.catalog);
   program.character = std::move(read);
   program.unsavedChanges = false;
   return FileRead::Loaded;

@@ -10,7 +10,7 @@ void showCharacterSheet(Program& program) {
   const Character& c = program.character;
 
   console.clearScreen();
-  writeIdentityLines(console, c, program.tables.names);
+  writeIdentityLines(console, c, kTables.names);
   console.line();
   console.line();
   console.inputText("RETURN WHEN READY TO CONTINUE");  // any answer continues

@@ -37,7 +37,7 @@ void printCharacterReport(Program& program) {
   // The cleared screen stays while the printer works.
   program.console.clearScreen();
   program.console.present();
-  writeCharacterReport(program.printer, program.character, program.tables.names);
+  writeCharacterReport(program.printer, program.character, kTables.names);
 }
 
 void writeCharacterReport(PrinterChannel& printer, const Character& character,

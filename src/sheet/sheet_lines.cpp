@@ -7,7 +7,7 @@ namespace chargen {
 namespace {
 
 void writeAbilityLine(Output& out, const Character& c, const NameTables& names, int index) {
-  const std::string& name = nameOf(names.abilityNames, static_cast<float>(index));
+  const std::string_view name = nameOf(names.abilityNames, static_cast<float>(index));
   const float score = c.abilities[index];
   if (index == ability::kStrength && score == 18.0f) {
     out.line(name, score, "/", c.exceptionalStrength);

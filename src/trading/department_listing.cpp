@@ -59,7 +59,7 @@ void drawPage(const TradingVisit& visit) {
   console.line(layout.header);
   console.line();
   for (int i = visit.pageFirst; i <= visit.pageLast; ++i) {
-    const CatalogItem& item = visit.program.tables.catalog.item(k, i);
+    const CatalogItem& item = kTables.catalog.item(k, i);
     const bool isOwned = owned[i] > 0;
     if (isOwned) console.setColor(kOwnedColor);
     console.put(static_cast<float>(i), item.name);
@@ -72,7 +72,7 @@ void drawPage(const TradingVisit& visit) {
 }
 
 void advancePage(TradingVisit& visit) {
-  const int count = visit.program.tables.catalog.itemCount(visit.currentDepartment);
+  const int count = kTables.catalog.itemCount(visit.currentDepartment);
   visit.pageFirst = visit.pageLast;
   visit.pageLast = std::min(visit.pageLast + kPageStep, count);
   if (visit.pageFirst > count || visit.pageFirst == visit.pageLast) {

@@ -60,7 +60,7 @@ DialogResult purchaseDialog(TradingVisit& visit) {
   }
 
   const int k = visit.currentDepartment;
-  const float price = visit.program.tables.catalog.item(k, item).price;
+  const float price = kTables.catalog.item(k, item).price;
   // Compared as held: a remainder with a tiny error decides the purchase.
   if (price <= character.gold) {
     character.owned[k][item] += 1.0f;

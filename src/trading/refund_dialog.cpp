@@ -30,7 +30,7 @@ void refundDialog(TradingVisit& visit) {
   }
 
   console.line("YES, I THINK WE MIGHT BE ABLE TO TAKE THAT OFF YOUR HANDS...");
-  const float price = visit.program.tables.catalog.item(k, item).price;
+  const float price = kTables.catalog.item(k, item).price;
   const float offer = usedPrice(price, k, visit.program.random.next());
   console.line("HOWEVER,SINCE IT IS USED I CAN ONLY OFFER YOU ", offer, " GOLD PIECES");
   if (replyLetter(console.inputText("DO YOU ACCEPT")) != 'Y') {

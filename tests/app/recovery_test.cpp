@@ -87,7 +87,6 @@ TEST(RecoveryDirectory, FollowsTheStateHomeWhenItIsAbsolute) {
 class KeepUnsaved : public ::testing::Test {
  protected:
   KeepUnsaved() {
-    loadTables(program().tables);
     program().character = fighter();
     program().unsavedChanges = true;
   }
@@ -95,7 +94,7 @@ class KeepUnsaved : public ::testing::Test {
   std::string fileOf(const std::string& name) {
     Character c = fighter();
     c.name = name;
-    return characterFileBytes(c, program().tables.catalog);
+    return characterFileBytes(c, kTables.catalog);
   }
   Harness h;
   MemoryDisk state;
@@ -117,8 +116,7 @@ TEST_F(KeepUnsaved, WritesWhatASaveWritesUnderTheCharactersName) {
     program().character.name = c.name;
     program().unsavedChanges = true;
     EXPECT_EQ(keepUnsavedCharacter(program(), disk), c.fileName) << c.name;
-    EXPECT_EQ(disk.files[c.fileName],
-              characterFileBytes(program().character, program().tables.catalog));
+    EXPECT_EQ(disk.files[c.fileName], characterFileBytes(program().character, kTables.catalog));
     EXPECT_FALSE(program().unsavedChanges);
   }
 }

@@ -7,15 +7,22 @@
 namespace chargen {
 namespace {
 
-class TablesTest : public ::testing::Test {
- protected:
-  void SetUp() override { consumed = loadTables(tables); }
-  Tables tables;
-  int consumed = 0;
-};
+const Tables& tables = kTables;
 
-TEST_F(TablesTest, LoadingConsumesEveryValueOfTheData) {
-  EXPECT_EQ(consumed, 534);
+// The values the tables hold: each name, and each item's name and price,
+// with the armour class of ARMOR and the weight and two damages of ARMS.
+int heldValues(const Tables& t) {
+  const NameTables& n = t.names;
+  int values = static_cast<int>(n.abilityNames.size() + n.raceNames.size() + n.classNames.size() +
+                                n.alignmentNames.size() + n.sexNames.size());
+  for (int k = 1; k <= kDepartments; ++k) {
+    values += t.catalog.itemCount(k) * (2 + (k == 1 ? 1 : k == 2 ? 3 : 0));
+  }
+  return values;
+}
+
+TEST(TablesTest, TheTablesHoldEveryValueOfTheData) {
+  EXPECT_EQ(heldValues(tables), 534);
   const int counts[] = {14, 52, 11, 3, 21, 29, 10, 6, 9, 10};
   int total = 0;
   for (int k = 1; k <= kDepartments; ++k) {
@@ -25,10 +32,10 @@ TEST_F(TablesTest, LoadingConsumesEveryValueOfTheData) {
   EXPECT_EQ(total, 165);
 }
 
-TEST_F(TablesTest, NamesAreHeldExactly) {
+TEST(TablesTest, NamesAreHeldExactly) {
   const NameTables& n = tables.names;
-  EXPECT_EQ(n.abilityNames.at(0), "STRENGTH            ");
-  for (const std::string& name : n.abilityNames) EXPECT_EQ(name.size(), 20u);
+  EXPECT_EQ(n.abilityNames.front(), "STRENGTH            ");
+  for (std::string_view name : n.abilityNames) EXPECT_EQ(name.size(), 20u);
   EXPECT_EQ(nameOf(n.classNames, 1), " CLERIC");
   EXPECT_EQ(nameOf(n.classNames, 10), "MONK");
   EXPECT_EQ(nameOf(n.raceNames, 7), "HUMAN");
@@ -36,14 +43,14 @@ TEST_F(TablesTest, NamesAreHeldExactly) {
   EXPECT_EQ(nameOf(n.sexNames, 2), "FEMALE");
 }
 
-TEST_F(TablesTest, AnIndexOutsideAListIsTheEmptyName) {
+TEST(TablesTest, AnIndexOutsideAListIsTheEmptyName) {
   for (float index : {0.0f, -1.0f, 0.4f, 10.5f, 11.0f, 1e30f, -1e30f}) {
     EXPECT_EQ(nameOf(tables.names.classNames, index), "") << index;
   }
   EXPECT_EQ(nameOf(tables.names.classNames, 9.6f), "MONK");
 }
 
-TEST_F(TablesTest, CatalogRowsKeepTheirNumbers) {
+TEST(TablesTest, CatalogRowsKeepTheirNumbers) {
   const Catalog& c = tables.catalog;
   EXPECT_EQ(c.item(1, 1).name, "BANDED     ");
   EXPECT_EQ(c.item(1, 7).armourClass, 3);
@@ -58,7 +65,7 @@ TEST_F(TablesTest, CatalogRowsKeepTheirNumbers) {
   EXPECT_EQ(c.item(9, 9).name, "SADDLE BLANKET");
 }
 
-TEST_F(TablesTest, ResetOwnedClearsQuantitiesAndNothingElse) {
+TEST(TablesTest, ResetOwnedClearsQuantitiesAndNothingElse) {
   Character c;
   c.gold = 12.5f;
   c.owned[2][52] = 3;

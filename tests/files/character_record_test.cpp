@@ -13,7 +13,7 @@ namespace chargen::testing {
 namespace {
 
 TEST(CharacterRecord, TheFighterFileReadsToItsRecordAndIsWrittenByteForByte) {
-  const Catalog catalog = loadedCatalog();
+  const Catalog& catalog = kTables.catalog;
   const std::string golden = goldenFile("FIGHTER.HRO");
   Character read;
   read.owned[3][1] = 9;  // every quantity is read, none kept
@@ -23,7 +23,7 @@ TEST(CharacterRecord, TheFighterFileReadsToItsRecordAndIsWrittenByteForByte) {
 }
 
 TEST(CharacterRecord, TheShortFileKeepsTheGoldAndGoodsInMemory) {
-  const Catalog catalog = loadedCatalog();
+  const Catalog& catalog = kTables.catalog;
   const std::string golden = goldenFile("SHORT.HRO");
   Character read = fighter();
   readCharacterRecord(golden, read, catalog);
@@ -37,7 +37,7 @@ TEST(CharacterRecord, TheShortFileKeepsTheGoldAndGoodsInMemory) {
 }
 
 TEST(CharacterRecord, ARoundTripKeepsEveryFieldToSevenDigits) {
-  const Catalog catalog = loadedCatalog();
+  const Catalog& catalog = kTables.catalog;
   const Character saved = everyFieldSet();
   const std::string bytes = characterFileBytes(saved, catalog);
   EXPECT_NE(bytes.find(",-350,"), std::string::npos);
@@ -55,7 +55,7 @@ TEST(CharacterRecord, ARoundTripKeepsEveryFieldToSevenDigits) {
 }
 
 TEST(CharacterRecord, ALongestNameComesBackWhole) {
-  const Catalog catalog = loadedCatalog();
+  const Catalog& catalog = kTables.catalog;
   Character saved = fighter();
   saved.name = std::string(254, 'N') + ",";
   Character read;
@@ -67,8 +67,6 @@ TEST(CharacterRecord, ALongestNameComesBackWhole) {
 // by a whole record (or the accepted short one).
 class LoadCharacterFile : public ::testing::Test {
  protected:
-  LoadCharacterFile() { loadTables(h.program.tables); }
-
   // The code it failed with, or nothing when it loaded.
   std::optional<ErrorCode> load(const std::string& bytes) {
     h.disk.files["CUT.HRO"] = bytes;

@@ -538,9 +538,7 @@ class CheckedDisk : public Disk {
  public:
   explicit CheckedDisk(const std::filesystem::path& directory)
       : disk_(directory, file_location::kDiskSteps),
-        reader_(reading_.console, reading_.printer, reading_.random, disk_) {
-    loadTables(reader_.tables);
-  }
+        reader_(reading_.console, reading_.printer, reading_.random, disk_) {}
 
   std::string readFile(const std::string& name) override {
     std::string bytes = disk_.readFile(name);

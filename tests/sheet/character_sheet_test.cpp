@@ -11,7 +11,6 @@ using Rows = std::vector<std::string>;
 
 // Shows the sheet of a character on its own, with the given pause replies.
 void showSheet(Harness& h, const Character& c, std::initializer_list<const char*> replies) {
-  loadTables(h.program.tables);
   h.program.character = c;
   h.replies(replies);
   showCharacterSheet(h.program);

@@ -250,7 +250,6 @@ const std::string kEmptyPaper = paper(
 // Runs the main menu on a character set up by the test (start-up would
 // clear it).
 Outcome runMenuWith(Harness& h, const Character& character) {
-  loadTables(h.program.tables);
   h.program.character = character;
   try {
     runMainMenu(h.program);
@@ -318,13 +317,11 @@ class ScreenWatchingPort : public RecordingPrinterPort {
 
 TEST(PrinterReport, ClearsTheScreenAndShowsNothingWhilePrinting) {
   Harness h;
-  loadTables(h.program.tables);
   h.program.character = thief();
   h.console.line("WHATEVER STOOD ON THE SCREEN");
   ScreenWatchingPort port(h.console);
   PrinterChannel channel(port);
   Program program(h.console, channel, h.random, h.disk);
-  program.tables = h.program.tables;
   program.character = h.program.character;
   printCharacterReport(program);
   EXPECT_TRUE(port.atBegin.empty());

@@ -30,15 +30,9 @@ class LineRecorder : public Output {
   std::string current_;
 };
 
-NameTables loadedNames() {
-  Tables tables;
-  loadTables(tables);
-  return tables.names;
-}
-
 TEST(SheetLines, IdentityOfAnEmptyRecordShowsEmptyNames) {
   LineRecorder out;
-  writeIdentityLines(out, Character{}, loadedNames());
+  writeIdentityLines(out, Character{}, kTables.names);
   const std::vector<std::string> expected = {
       "                           CHARACTER NAME:   ",
       "",
@@ -69,7 +63,7 @@ TEST(SheetLines, IndexesOutsideTheNameTablesShowEmptyNames) {
   c.sex = 3;
   c.alignment = 1e30f;
   LineRecorder out;
-  writeIdentityLines(out, c, loadedNames());
+  writeIdentityLines(out, c, kTables.names);
   EXPECT_EQ(out.lines[11], "RACE: ");
   EXPECT_EQ(out.lines[13], "CLASS: ");
   EXPECT_EQ(out.lines[15], "SEX: ");
@@ -119,7 +113,7 @@ TEST(SheetLines, AbilityLineForms) {
       {"unchanged charisma", 6, 9, 9, "CHARISMA             9 "},
       {"a typed fraction", 5, 12.5f, 12.5f, "CONSTITUTION         12.5 "},
   };
-  const NameTables names = loadedNames();
+  const NameTables& names = kTables.names;
   for (const Case& k : cases) {
     Character c;
     c.abilities[k.ability] = k.score;

@@ -14,12 +14,6 @@ std::string goldenFile(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-Catalog loadedCatalog() {
-  Tables tables;
-  loadTables(tables);
-  return tables.catalog;
-}
-
 // Lines 1 to 10 of FIGHTER.HRO, as typed from the file layout.
 Character fighterRecord() {
   Character c;
@@ -111,7 +105,7 @@ Character everyFieldSet() {
   c.hearNoise = .05f;
   c.maxSpellsPerLevel = -1;
   c.gold = 123.456789f;
-  const Catalog catalog = loadedCatalog();
+  const Catalog& catalog = kTables.catalog;
   for (int d = 1; d <= kDepartments; ++d) {
     for (int i = 1; i <= catalog.itemCount(d); ++i) c.owned[d][i] = static_cast<float>(d * 100 + i);
   }

@@ -13,8 +13,6 @@ namespace chargen::testing {
 // The bytes of a golden file, e.g. "FIGHTER.HRO".
 std::string goldenFile(const std::string& name);
 
-Catalog loadedCatalog();
-
 // FIGHTER.HRO: lines 1 to 10 alone, and the whole record.
 Character fighterRecord();
 Character fighter();

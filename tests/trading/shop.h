@@ -1,5 +1,5 @@
-// Trading-post visits driven straight from a test: the tables loaded and
-// the character given gold and goods, which start-up would clear.
+// Trading-post visits driven straight from a test: the character given gold
+// and goods, which start-up would clear.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,10 +21,7 @@ enum class VisitEnd { Returned, InputEnded, ProgramEnded };
 
 class Shop {
  public:
-  explicit Shop(float gold = 0.0f) {
-    loadTables(h.program.tables);
-    h.program.character.gold = gold;
-  }
+  explicit Shop(float gold = 0.0f) { h.program.character.gold = gold; }
 
   Character& character() { return h.program.character; }
   float& owned(int department, int item) { return h.program.character.owned[department][item]; }
