@@ -89,7 +89,7 @@ std::u32string Console::readLine() {
     present();
     const Key key = terminal_.readKey();
     switch (key.kind) {
-      case Key::Kind::End: throw InputEnded{"the input has ended"};
+      case Key::Kind::End: throw InputEnded{};
       case Key::Kind::Enter: emitLineEnd(); return line;
       case Key::Kind::Erase:
         if (!line.empty()) eraseFrom(line.size() - 1);

@@ -40,7 +40,6 @@ class Console : public Output {
                                 std::span<const Target> targets);
 
   void pause(int counts);
-  void beep() { terminal_.beep(); }
 
   const Screen& screen() const { return screen_; }
   // Draws the model on the terminal now (before a wait, at the end).

@@ -21,7 +21,6 @@ enum class ErrorCode : int {
   DeviceUnavailable = 68,
   WriteProtected = 70,
   DiskNotReady = 71,
-  DiskMediaError = 72,
   FileAccessError = 75,  // a file failure that no other code names
   PathNotFound = 76,
 };
@@ -47,8 +46,6 @@ class ProgramError : public std::exception {
 
 // Thrown when the keyboard has no more input (a pipe at its end, a closed
 // terminal, a signal): the program ends instead of waiting for ever.
-struct InputEnded {
-  const char* reason;
-};
+struct InputEnded {};
 
 }  // namespace chargen

@@ -22,7 +22,7 @@ namespace cls {
 inline constexpr int kCleric = 1;
 inline constexpr int kDruid = 2;
 inline constexpr int kFighter = 3;
-inline constexpr int kPalidin = 4;
+inline constexpr int kPaladin = 4;
 inline constexpr int kRanger = 5;
 inline constexpr int kMagicUser = 6;
 inline constexpr int kIllusionist = 7;
@@ -58,7 +58,7 @@ inline int classIndexOf(float value) { return tableIndex(value, 1, cls::kCount, 
 
 // FIGHTER, PALIDIN, RANGER: keep exceptional strength, higher hit point bonus.
 inline bool isFighterClass(float c) {
-  return isIndex(c, cls::kFighter) || isIndex(c, cls::kPalidin) || isIndex(c, cls::kRanger);
+  return isIndex(c, cls::kFighter) || isIndex(c, cls::kPaladin) || isIndex(c, cls::kRanger);
 }
 // MAGIC USER, ILLUSIONIST: the intelligence spell values.
 inline bool isMagicClass(float c) {

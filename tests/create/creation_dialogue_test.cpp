@@ -133,7 +133,7 @@ TEST(CreationWalks, TheRemainingRacesAndClasses) {
        {0.5f, 0.5f}, {"", "", "", "6", "", "9", "7", "", "", ""}, race::kHalfOrc,
        cls::kAssassin, 7, 15, 0, 31 + 31},
       {"class first PALIDIN, HUMAN only", {13, 13, 14, 10, 14, 17}, 0, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
-       {"", "", "C", "4", "", "1", "", "", ""}, race::kHuman, cls::kPalidin, 1, 13, 0, 105},
+       {"", "", "C", "4", "", "1", "", "", ""}, race::kHuman, cls::kPaladin, 1, 13, 0, 105},
       {"class first RANGER then HALF-ELF", {13, 13, 14, 10, 14, 17}, 0, {0, 0, 0, 0, 0},
        {"", "", "C", "5", "4", "2", "", "", ""}, race::kHalfElf, cls::kRanger, 2, 13, 0, 5},
       {"race first male HALFLING keeps the percentile of a lost 18", {18, 18, 18, 18, 18, 18}, 40,

@@ -47,7 +47,7 @@ TEST(AvailableRaces, MinimumsAndTheClassChosenFirst) {
        "3 4 7"},
       {"race first: no class rules", {0, 18, 18, 18, 18, 18, 18}, kRaceFirst, cls::kMonk,
        "1 2 3 4 5 6 7"},
-      {"PALIDIN first", {0, 18, 18, 18, 18, 18, 18}, kClassFirst, cls::kPalidin, "7"},
+      {"PALIDIN first", {0, 18, 18, 18, 18, 18, 18}, kClassFirst, cls::kPaladin, "7"},
       {"MONK first", {0, 18, 18, 18, 18, 18, 18}, kClassFirst, cls::kMonk, "7"},
       {"FIGHTER, constitution 7", {0, 12, 10, 10, 10, 7, 10}, kClassFirst, cls::kFighter,
        "4 7"},
@@ -122,7 +122,7 @@ TEST(AvailableAlignments, ByClassAndRenewedEachTime) {
   // clang-format off
   const std::pair<int, const char*> cases[] = {
       {cls::kCleric, "1 2 3 4 6 7 8 9"},  {cls::kDruid, "5"},
-      {cls::kFighter, "1 2 3 4 6 7 8 9"}, {cls::kPalidin, "1"},
+      {cls::kFighter, "1 2 3 4 6 7 8 9"}, {cls::kPaladin, "1"},
       {cls::kRanger, "1 2 3"},            {cls::kMagicUser, "1 2 3 4 6 7 8 9"},
       {cls::kIllusionist, "1 2 3 4 6 7 8 9"}, {cls::kThief, "2 4 6 7 8 9"},
       {cls::kAssassin, "7 8 9"},          {cls::kMonk, "1 4 7"},

@@ -26,7 +26,7 @@ TEST(Alignments, ByClassAndNoneOutsideTheLists) {
   const Case cases[] = {
       {cls::kCleric, "1 2 3 4 6 7 8 9"},
       {cls::kDruid, "5"},
-      {cls::kPalidin, "1"},
+      {cls::kPaladin, "1"},
       {cls::kRanger, "1 2 3"},
       {cls::kThief, "2 4 6 7 8 9"},
       {cls::kAssassin, "7 8 9"},

@@ -44,8 +44,8 @@ TEST(RaceMinimums, EachScoreAtLeastItsMinimum) {
 TEST(ClassMinimums, EachScoreAtLeastItsMinimum) {
   // clang-format off
   const MinimumCase cases[] = {
-      {"PALIDIN at its minimums", {0, 12, 9, 13, 6, 9, 17}, cls::kPalidin, true},
-      {"PALIDIN, charisma a fraction below", {0, 12, 9, 13, 6, 9, 16.9f}, cls::kPalidin, false},
+      {"PALIDIN at its minimums", {0, 12, 9, 13, 6, 9, 17}, cls::kPaladin, true},
+      {"PALIDIN, charisma a fraction below", {0, 12, 9, 13, 6, 9, 16.9f}, cls::kPaladin, false},
       {"RANGER, wisdom 13", {0, 13, 13, 13, 6, 14, 6}, cls::kRanger, false},
       {"MAGIC USER, no strength minimum", {0, 3, 9, 6, 6, 6, 6}, cls::kMagicUser, true},
       {"MONK, dexterity 14", {0, 6, 5, 15, 14, 11, 6}, cls::kMonk, false},
@@ -64,7 +64,7 @@ TEST(RaceAndClassPairs, TheTableAndIndexesOutsideIt) {
     bool may;
   };
   const Case cases[] = {
-      {race::kHuman, cls::kPalidin, true},      {race::kElf, cls::kPalidin, false},
+      {race::kHuman, cls::kPaladin, true},      {race::kElf, cls::kPaladin, false},
       {race::kHalfOrc, cls::kCleric, true},     {race::kHalfling, cls::kAssassin, false},
       {race::kGnome, cls::kIllusionist, true},  {race::kElf, cls::kIllusionist, false},
       {race::kDwarf, cls::kFighter, true},      {0, cls::kFighter, false},

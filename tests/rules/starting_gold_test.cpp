@@ -20,7 +20,7 @@ TEST(StartingGold, EachClassStaysInItsRangeAndTakesEveryValueNotOnlyTens) {
   // clang-format off
   const Range ranges[] = {
       {cls::kCleric, 3, 180},    {cls::kDruid, 3, 180},      {cls::kFighter, 5, 200},
-      {cls::kPalidin, 5, 200},   {cls::kRanger, 5, 200},     {cls::kMagicUser, 2, 80},
+      {cls::kPaladin, 5, 200},   {cls::kRanger, 5, 200},     {cls::kMagicUser, 2, 80},
       {cls::kIllusionist, 2, 80}, {cls::kThief, 2, 120},     {cls::kAssassin, 2, 120},
       {cls::kMonk, 5, 20},
   };

@@ -27,7 +27,7 @@ void settle(const ChildOutcome& outcome, int location) {
       if (outcome.result == 0) return;
       throw ProgramError(static_cast<ErrorCode>(outcome.result), location);
     case ChildEnd::TimedOut: throw ProgramError(ErrorCode::DeviceTimeout, location);
-    case ChildEnd::Stopped: throw InputEnded{"stopped by a signal"};
+    case ChildEnd::Stopped: throw InputEnded{};
     case ChildEnd::Lost: break;
   }
   throw ProgramError(ErrorCode::DeviceIo, location);

@@ -14,7 +14,7 @@ void SleepingPause::wait(int counts) {
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(counts, 0));
   for (;;) {
-    if (signals::stopRequested()) throw InputEnded{"stopped by a signal"};
+    if (signals::stopRequested()) throw InputEnded{};
     if (onWake_) onWake_();
     if (signals::waitUntil(deadline) == signals::WaitEnd::Deadline) return;
   }
