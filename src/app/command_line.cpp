@@ -8,6 +8,7 @@
 
 #include "app/sheet_export.h"
 #include "app/version.h"
+#include "console/visible_char.h"
 #include "platform/disk/path_checks.h"
 
 namespace chargen {
@@ -123,9 +124,15 @@ std::optional<Answer> answerCommandLine(const CommandLine& command) {
   return Answer{0, std::move(sheet.text), ""};
 }
 
-int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err) {
+std::string visibleLine(std::string_view line, bool utf8) {
+  if (line.ends_with('\n')) line.remove_suffix(1);
+  return visibleText(line, utf8) + "\n";
+}
+
+int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8) {
   std::fwrite(answer.standardOutput.data(), 1, answer.standardOutput.size(), out);
-  std::fwrite(answer.standardError.data(), 1, answer.standardError.size(), err);
+  if (!answer.standardError.empty())
+    std::fputs(visibleLine(answer.standardError, utf8).c_str(), err);
   if (std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "chargen: standard output: %s\n", std::strerror(errno));
     return answer.status == 0 ? kExitFailure : answer.status;

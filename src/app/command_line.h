@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace chargen {
 
@@ -36,8 +37,14 @@ struct Answer {
 // (its directory then exists and can be entered).
 std::optional<Answer> answerCommandLine(const CommandLine& command);
 
-// Writes the answer out; returns the exit status, a failure when the
-// standard output could not take it all.
-int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err);
+// A message line for standard error, which may be a terminal: the names,
+// folders and arguments in it show their control and format characters
+// as the screen does (console/visible_char.h), so that none of them acts
+// on the terminal; the line ends as lines do.
+std::string visibleLine(std::string_view line, bool utf8);
+
+// Writes the answer out, its message as a visible line; returns the exit
+// status, a failure when the standard output could not take it all.
+int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8);
 
 }  // namespace chargen

@@ -32,12 +32,14 @@ namespace {
 
 // Typed names are UTF-8. Without a locale set (the plain "C" one) the
 // terminal is still taken to speak UTF-8, as terminals here do; a locale
-// with another character set is kept as chosen.
-void setUpLocale() {
+// with another character set is kept as chosen. Tells whether the
+// terminal speaks UTF-8.
+bool setUpLocale() {
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
   const char* codeset = nl_langinfo(CODESET);
   if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
 // curses on a terminal; the plain line mode when either end is not one,
@@ -59,11 +61,11 @@ std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curse
 
 int main(int argc, char* argv[]) {
   using namespace chargen;
+  const bool utf8 = setUpLocale();
   const CommandLine command = parseCommandLine(argc, argv);
   if (const std::optional<Answer> answer = answerCommandLine(command)) {
-    return deliverAnswer(*answer, stdout, stderr);
+    return deliverAnswer(*answer, stdout, stderr, utf8);
   }
-  setUpLocale();
 
   // NO_COLOR set and not empty: the user's wish for no colours.
   const char* noColor = std::getenv("NO_COLOR");
@@ -93,8 +95,8 @@ int main(int argc, char* argv[]) {
     if (!kept.empty()) std::fprintf(stderr, "%s\n", kept.c_str());
   }
   if (const std::string& failure = port.libraryFailure(); !failure.empty()) {
-    std::fprintf(stderr, "chargen: the print service's library could not be loaded: %s\n",
-                 failure.c_str());
+    const std::string line = "chargen: the print service's library could not be loaded: " + failure;
+    std::fputs(visibleLine(line, utf8).c_str(), stderr);
   }
 
   if (const int signal = signals::stopSignal(); signal != 0) {

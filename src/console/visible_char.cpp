@@ -1,5 +1,7 @@
 #include "console/visible_char.h"
 
+#include "console/utf8.h"
+
 namespace chargen {
 
 namespace {
@@ -7,15 +9,33 @@ constexpr char32_t kDelete = 0x7F;
 constexpr char32_t kFirstPicture = 0x2400;  // the picture of NUL
 constexpr char32_t kDeletePicture = 0x2421;
 constexpr char32_t kReplacement = 0xFFFD;
+
+bool within(char32_t ch, char32_t first, char32_t last) { return ch >= first && ch <= last; }
 }  // namespace
 
 bool isControlChar(char32_t ch) { return ch < 0x20 || (ch >= kDelete && ch < 0xA0); }
 
+bool isInvisibleFormatChar(char32_t ch) {
+  return ch == 0x061C || within(ch, 0x200B, 0x200F) || within(ch, 0x2028, 0x202E) ||
+         within(ch, 0x2060, 0x206F) || ch == 0xFEFF;
+}
+
 char32_t visibleChar(char32_t ch, bool utf8) {
-  if (!isControlChar(ch)) return ch;
+  if (!isControlChar(ch) && !isInvisibleFormatChar(ch)) return ch;
   if (!utf8) return U'?';
   if (ch < 0x20) return kFirstPicture + ch;
-  return ch == kDelete ? kDeletePicture : kReplacement;
+  if (ch == kDelete) return kDeletePicture;
+  return kReplacement;
+}
+
+std::string visibleText(std::string_view text, bool utf8) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char32_t ch = visibleChar(utf8::next(text, pos), utf8);
+    utf8::append(shown, utf8 || ch < 0x80 ? ch : U'?');
+  }
+  return shown;
 }
 
 }  // namespace chargen

@@ -3,19 +3,39 @@
 // printer instead of showing (ESC starts sequences that retitle, recolour
 // or clear; BEL rings; CR, LF and TAB move the cursor), so it goes out as
 // one visible character in its own one cell and layouts do not shift. The
-// screen model and the record keep the real character; the program's own
-// line ends, terminal control and beep never pass through here.
+// bidirectional and invisible format characters show nothing themselves
+// but reverse or hide what follows them, so they too go out as a visible
+// character. The screen model and the record keep the real character; the
+// program's own line ends, terminal control and beep never pass through
+// here.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 namespace chargen {
 
 // C0 (0-31), DEL (127) and C1 (U+0080-U+009F).
 bool isControlChar(char32_t ch);
 
-// The character sent in place of ch: ch itself unless it is a control
-// character. Where the output is UTF-8, a C0 character shows as its
-// control picture (U+2400 + code: ESC as U+241B), DEL as U+2421 and a C1
-// character, which has no picture, as U+FFFD; elsewhere each shows as "?".
+// The marks, embeddings and isolates that change the direction of the text
+// around them (U+061C, U+200E-U+200F, U+202A-U+202E, U+2066-U+2069), the
+// invisible spaces, joiners and operators (U+200B-U+200D, U+2060-U+2064,
+// U+FEFF) with the other formatting characters beside them (U+206A-U+206F),
+// and the line and paragraph separators (U+2028-U+2029).
+bool isInvisibleFormatChar(char32_t ch);
+
+// The character sent in place of ch: ch itself unless it is a control or
+// an invisible format character. Where the output is UTF-8, a C0 character
+// shows as its control picture (U+2400 + code: ESC as U+241B), DEL as
+// U+2421, and a C1 or format character, which has no picture, as U+FFFD;
+// elsewhere each shows as "?".
 char32_t visibleChar(char32_t ch, bool utf8);
+
+// Text from outside (a name, a folder, a typed argument) as it may be
+// written to a terminal: UTF-8 decoded (an invalid byte is U+FFFD), each
+// character as visibleChar gives it. Where the output is not UTF-8 every
+// character beyond ASCII is "?", as no byte of it can be trusted to show.
+std::string visibleText(std::string_view text, bool utf8);
 
 }  // namespace chargen

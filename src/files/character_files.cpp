@@ -46,10 +46,17 @@ std::string readCharacterFileBytes(Disk& disk, const std::string& fileName) {
   }
 }
 
+// A typed name that would leave the folder is a bad name, whatever is
+// there; one with nothing before its extension names no file at all.
+void checkFileName(const std::string& fileName, int location) {
+  if (!staysInFolder(fileName)) throw ProgramError(ErrorCode::BadFileName, location);
+  if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, location);
+}
+
 }  // namespace
 
 void writeCharacterFile(Program& program, const std::string& fileName) {
-  if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, loc::kSaveNoNamePart);
+  checkFileName(fileName, loc::kSaveNoNamePart);
   // The file that reading the name would read: a save of "lirael" beside
   // the only "Lirael.HRO" replaces that one instead of adding a second.
   const std::string target = onlyMatchIgnoringCase(program.disk, fileName).value_or(fileName);
@@ -58,7 +65,7 @@ void writeCharacterFile(Program& program, const std::string& fileName) {
 }
 
 FileRead loadCharacterFile(Program& program, const std::string& fileName) {
-  if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, loc::kReadNoNamePart);
+  checkFileName(fileName, loc::kReadNoNamePart);
   std::string bytes;
   try {
     bytes = readCharacterFileBytes(program.disk, fileName);

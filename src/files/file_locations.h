@@ -6,8 +6,8 @@
 
 namespace chargen::file_location {
 
-inline constexpr int kReadNoNamePart = 601;  // read: a name with no name part
-inline constexpr int kSaveNoNamePart = 602;  // save: a name with no name part
+inline constexpr int kReadNoNamePart = 601;  // read: a name with no name part, or a folder
+inline constexpr int kSaveNoNamePart = 602;  // save: a name with no name part, or a folder
 inline constexpr int kListDirectory = 610;   // "?": listing the character files
 inline constexpr int kOpenForReading = 620;  // read: opening the file
 inline constexpr int kReadBytes = 621;       // read: taking the file's bytes

@@ -42,6 +42,10 @@ NormalisedName normaliseFileName(std::string_view typed) {
   return name;
 }
 
+bool staysInFolder(std::string_view fileName) {
+  return fileName.find('/') == std::string_view::npos;
+}
+
 bool hasNamePart(std::string_view fileName) {
   const std::size_t slash = fileName.rfind('/');
   const std::string_view leaf =

@@ -16,6 +16,11 @@ struct NormalisedName {
 
 NormalisedName normaliseFileName(std::string_view typed);
 
+// Whether a file name stays in the folder of the character files: one
+// with a "/" would name a file elsewhere (from the root, or in another
+// folder), and one that ends in it names a folder.
+bool staysInFolder(std::string_view fileName);
+
 // False for a file name that is only an extension, after any directory
 // part: no file can be opened or created under it.
 bool hasNamePart(std::string_view fileName);

@@ -7,7 +7,8 @@
 
 namespace chargen {
 
-// How long a failure's message stays before the program goes on, in ms.
+// How long a failure's message stays before the program goes on (pause
+// counts).
 inline constexpr int kPauseAfterMessage = 3000;
 
 // The message below what is on the screen, bright, and a pause to read it.

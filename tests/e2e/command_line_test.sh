@@ -149,6 +149,28 @@ for entry in "${cases[@]}"; do
   [ "$(cat "$WORK/err")" = "chargen: $file: ${entry#*|}" ] || fail "--sheet $file: $(cat "$WORK/err")"
 done
 
+# Names, folders and options carrying a terminal's control sequences (a
+# title string ended by a bell, a colour, a line feed, a C1 CSI, a
+# reversing format character): the message names them, but standard error
+# gets no control byte, only the visible substitutes.
+hostile=$'\e]2;PWN\a\e[41m\nX\xc2\x9b2J\xe2\x80\xaeZ'
+shown='␛]2;PWN␇␛[41m␊X�2J�Z'
+expect_shown() {
+  local what="$*"
+  run "$@"
+  [ "$status" = 0 ] && fail "$what: status 0"
+  expect_empty "$what" out
+  [ "$(lines "$WORK/err")" = 1 ] || fail "$what: $(lines "$WORK/err") lines on stderr"
+  LC_ALL=C grep -q '[[:cntrl:]]' "$WORK/err" && fail "$what: a control byte on stderr: $(od -c "$WORK/err")"
+  LC_ALL=C grep -q $'\xc2[\x80-\x9f]\|\xe2\x80\xae' "$WORK/err" && fail "$what: C1 or format character on stderr"
+  grep -qF -- "$shown" "$WORK/err" || fail "$what: the name is not shown: $(cat "$WORK/err")"
+}
+expect_shown --sheet "$WORK/$hostile.HRO"
+expect_shown -d "$WORK/$hostile"
+expect_shown "--directory=$WORK/$hostile"
+expect_shown "--$hostile"
+expect_shown -d "$WORK" "$hostile"
+
 # --- --directory: the listing, reading and saving happen there, and
 # nothing in the current directory.
 mkdir "$WORK/party"

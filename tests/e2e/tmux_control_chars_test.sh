@@ -2,8 +2,9 @@
 # curses mode in a real terminal: a character whose name would take the
 # terminal over, read and shown on the sheet, and a listing holding a file
 # name that would. Every byte the program writes is recorded: no bell, no
-# title string, no C1 character, no red; the pane keeps its title and its
-# colours and shows the visible pictures in their place.
+# title string, no C1 character, no format character, no red; the pane
+# keeps its title and its colours and shows the visible pictures in their
+# place.
 set -u
 BIN=$(realpath "$1")
 . "$(dirname "$0")/tmux_lib.sh"
@@ -44,5 +45,6 @@ LC_ALL=C grep -aq $'\a' <<<"$sent" && fail "a bell was sent"
 LC_ALL=C grep -aqF $'\e]' <<<"$sent" && fail "a title (or other OSC) string was sent"
 LC_ALL=C grep -aq $'\xc2[\x80-\x9f]' <<<"$sent" && fail "a C1 character was sent"
 LC_ALL=C grep -aq $'\e\\[41m' <<<"$sent" && fail "the name's red was sent"
+LC_ALL=C grep -aq "$HOSTILE_FORMAT_BYTES" <<<"$sent" && fail "a format character was sent"
 [ "$(pane '#{pane_title}')" = "$title" ] || fail "the title became \"$(pane '#{pane_title}')\""
 echo "PASS"

@@ -143,7 +143,7 @@ TEST_F(CharacterFiles, AMissingFileChangesNothingAndShowsNoSheet) {
 }
 
 TEST_F(CharacterFiles, AnEmptyNameGoesBackToTheMenuWithoutAWord) {
-  for (const char* name : {"", "   ", ".HRO", "SUB/"}) {
+  for (const char* name : {"", "   ", ".HRO"}) {
     Harness run;
     run.replies({"2", name, "4", name, "6"});
     EXPECT_EQ(run.run(), Outcome::Exited) << name;
@@ -359,13 +359,27 @@ TEST_F(CharacterFilesOnDisk, ASaveReplacesTheOnlyFileThatMatchesIgnoringCase) {
             (std::set<std::string>{"FIGHTER.HRO", "Lirael.HRO", "PIP.hro", "Pip.Hro", "pip.HRO"}));
 }
 
-TEST_F(CharacterFilesOnDisk, ANameMayCarryADirectoryAndSavingKeepsItsCase) {
+// A typed name never leaves the folder: from the root, into a folder
+// below, or naming a folder, it is a bad name, whatever stands there;
+// nothing is read and nothing is made.
+TEST_F(CharacterFilesOnDisk, ANameWithAFolderPartIsABadFileNameForReadingAndSaving) {
   std::filesystem::create_directory(dir.path() / "party");
-  EXPECT_EQ(run({"2", "FIGHTER", "", "", "4", "party/bo", "2", "party/BO", "", "", "6"}),
-            Outcome::Exited);
-  EXPECT_EQ(dir.read("party/bo.HRO"), goldenFile("FIGHTER.HRO"));
-  ASSERT_EQ(h.terminal.prompts.size(), 11u);
-  EXPECT_EQ(Harness::trimmedRows(h.terminal.prompts[8]), kFighterPageOne);  // read back
+  dir.write("party/BO.HRO", goldenFile("SHORT.HRO"));
+  for (const char* name : {"party/BO", "/x", "party/", "/", "PARTY/BO"}) {
+    SCOPED_TRACE(name);
+    Harness run;
+    Program inFolder{run.console, run.printer, run.random, disk};
+    run.replies({"2", "FIGHTER", "", "", "4", name, "2", name, "6"});
+    EXPECT_EQ(runChargen(inFolder), Outcome::Exited);
+    EXPECT_EQ(inFolder.character, fighter());  // BO was not read
+    ASSERT_EQ(run.pause.counts, (std::vector<int>{1000, 3000, 3000}));
+    EXPECT_EQ(Harness::trimmedRows(run.pause.screens[1]).at(16), "BAD FILE NAME");
+    EXPECT_EQ(Harness::trimmedRows(run.pause.screens[2]).at(4), "BAD FILE NAME");
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"FIGHTER.HRO", "party"}));
+    EXPECT_EQ(dir.read("party/BO.HRO"), goldenFile("SHORT.HRO"));
+    EXPECT_FALSE(std::filesystem::exists("/x.HRO"));
+    EXPECT_FALSE(std::filesystem::exists("/.HRO"));
+  }
 }
 
 TEST_F(CharacterFilesOnDisk, ASaveIntoAMissingDirectoryIsABadFileName) {

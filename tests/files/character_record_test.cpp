@@ -111,13 +111,20 @@ TEST_F(LoadCharacterFile, AFileCutAnywhereLoadsWholeOrChangesNothing) {
   }
 }
 
-TEST_F(LoadCharacterFile, ANameWithNoNamePartReadsNothing) {
-  for (const char* name : {".HRO", "SUB/.HRO"}) {
+// No name part is no file (52); a folder part is a bad name (64), even
+// with nothing after it.
+TEST_F(LoadCharacterFile, ANameWithNoNamePartOrAFolderPartReadsNothing) {
+  const std::pair<const char*, ErrorCode> cases[] = {
+      {".HRO", ErrorCode::BadFileNumber},
+      {"SUB/.HRO", ErrorCode::BadFileName},
+      {"/.HRO", ErrorCode::BadFileName},
+  };
+  for (const auto& [name, code] : cases) {
     try {
       loadCharacterFile(h.program, name);
       ADD_FAILURE() << name;
     } catch (const ProgramError& error) {
-      EXPECT_EQ(error.code(), ErrorCode::BadFileNumber) << name;
+      EXPECT_EQ(error.code(), code) << name;
     }
   }
   EXPECT_TRUE(h.pause.counts.empty());

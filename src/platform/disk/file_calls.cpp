@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 
 namespace chargen {
 
@@ -35,9 +36,13 @@ int FileCalls::lstat(const std::string& path, struct stat& info) {
 
 int FileCalls::fstat(int fd, struct stat& info) { return ::fstat(fd, &info); }
 
-int FileCalls::readLink(const std::string& path, std::string& target) {
+namespace {
+
+// What readlinkat gives; a text that fills the buffer may be cut short, so
+// it is refused.
+int linkText(int directoryFd, const char* path, std::string& target) {
   char buffer[4096];
-  const ssize_t size = ::readlink(path.c_str(), buffer, sizeof buffer);
+  const ssize_t size = ::readlinkat(directoryFd, path, buffer, sizeof buffer);
   if (size < 0) return -1;
   if (static_cast<std::size_t>(size) == sizeof buffer) {  // cut short
     errno = ENAMETOOLONG;
@@ -45,6 +50,25 @@ int FileCalls::readLink(const std::string& path, std::string& target) {
   }
   target.assign(buffer, static_cast<std::size_t>(size));
   return 0;
+}
+
+}  // namespace
+
+int FileCalls::readLink(const std::string& path, std::string& target) {
+  return linkText(AT_FDCWD, path.c_str(), target);
+}
+
+int FileCalls::readOpenLink(int fd, std::string& target) { return linkText(fd, "", target); }
+
+int FileCalls::pathOf(int fd, std::string& path) {
+  return readLink("/proc/self/fd/" + std::to_string(fd), path);
+}
+
+bool FileCalls::protectsSharedLinks() {
+  std::ifstream setting("/proc/sys/fs/protected_symlinks");
+  int value = 0;
+  if (!(setting >> value)) return true;
+  return value != 0;
 }
 
 int FileCalls::fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }

@@ -27,6 +27,15 @@ class FileCalls {
   virtual int fstat(int fd, struct stat& info);
   // What a symbolic link holds; EINVAL when the path is no link.
   virtual int readLink(const std::string& path, std::string& target);
+  // What the symbolic link open as fd (O_PATH | O_NOFOLLOW) holds.
+  virtual int readOpenLink(int fd, std::string& target);
+  // The path by which the system reached the open file (it knows it only
+  // where /proc is mounted).
+  virtual int pathOf(int fd, std::string& path);
+  // Whether the system follows a link in a sticky folder that everyone may
+  // write only for the link's owner and the folder's. Where the setting
+  // cannot be read it is taken to be on, as it is by default.
+  virtual bool protectsSharedLinks();
   virtual int fchmod(int fd, mode_t mode);
   virtual int fchown(int fd, uid_t owner, gid_t group);
   // An exclusive lock on the open file, not waited for: EWOULDBLOCK while

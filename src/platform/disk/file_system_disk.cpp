@@ -84,33 +84,35 @@ void FileSystemDisk::keepOwnerAndMode(int fd, const struct stat& old) {
 void FileSystemDisk::replaceFile(const std::string& name, std::string_view bytes) {
   // A NUL would end the name early at the system call: another file.
   if (name.find('\0') != std::string::npos) fail(FileUse::Save, steps_.createFile, EINVAL);
-  // Through a symbolic link to the file it leads to, replaced in its own
-  // directory. A hard link cannot be kept: the new file is another one.
-  const std::filesystem::path target = followLinks(calls_, resolve(name));
-  if (target.empty()) fail(FileUse::Save, steps_.createFile);
-  if (target.filename().empty()) fail(FileUse::Save, steps_.createFile, EISDIR);
-  struct stat old {};
-  const bool replacing = calls_.lstat(target.string(), old) == 0 && S_ISREG(old.st_mode);
-  if (replacing && isWriteProtected(old, Saver::running())) {
+  // The file at the end of a symbolic link is replaced in its own
+  // directory, and the link stays; only a plain file is replaced. A hard
+  // link cannot be kept: the new file is another one.
+  const Saver saver = Saver::running();
+  const SaveTarget target = findSaveTarget(calls_, resolve(name), saver);
+  if (target.notAFile) fail(FileUse::Save, steps_.replaceFile, target.error);
+  if (target.error != 0) fail(FileUse::Save, steps_.createFile, target.error);
+  if (target.exists && isWriteProtected(target.old, saver)) {
     fail(FileUse::Save, steps_.createFile, EACCES);
   }
-  removeLeftTemporaries(calls_, target);
+  removeLeftTemporaries(calls_, target.path);
 
   // Only the user can read the new file until it has the old one's mode; a
   // new name gets what the umask leaves.
-  TemporaryFile temporary(calls_, target, replacing ? 0600 : 0666, temporaries_);
+  TemporaryFile temporary(calls_, target.path, target.exists ? 0600 : 0666, temporaries_);
   if (temporary.fd() < 0) fail(FileUse::Save, steps_.createFile);
-  if (replacing) keepOwnerAndMode(temporary.fd(), old);
+  if (target.exists) keepOwnerAndMode(temporary.fd(), target.old);
   writeAll(temporary.fd(), bytes);
   if (calls_.fsync(temporary.fd()) != 0) fail(FileUse::Save, steps_.flushFile);
   if (temporary.close() != 0) fail(FileUse::Save, steps_.closeFile);
-  if (calls_.rename(temporary.path(), target.string()) != 0)
+  if (calls_.rename(temporary.path(), target.path.string()) != 0) {
     fail(FileUse::Save, steps_.replaceFile);
+  }
   temporary.keep();
 
   // Makes the rename itself lasting. The new file is in place and whole
   // already, so a directory that cannot be flushed is no failed save.
-  const int directoryFd = calls_.open(directoryOf(target), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  const int directoryFd =
+      calls_.open(directoryOf(target.path), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (directoryFd >= 0) {
     calls_.fsync(directoryFd);
     calls_.close(directoryFd);

@@ -42,10 +42,10 @@ attr_t blinkAttribute(attr_t supported, int ncv, bool coloured);
 // standout, else nothing; the text is bold as well, being bright.
 attr_t steadyHighlight(attr_t supported);
 
-// A cell's character as one terminal column: a control character becomes
-// its visible substitute (console/visible_char.h); others that take no
-// column or two (combining marks, wide letters) become U+FFFD, or "?"
-// where the terminal's character set is not UTF-8.
+// A cell's character as one terminal column: a control or invisible format
+// character becomes its visible substitute (console/visible_char.h); others
+// that take no column or two (combining marks, wide letters) become U+FFFD,
+// or "?" where the terminal's character set is not UTF-8.
 wchar_t displayChar(char32_t ch, int width, bool utf8);
 
 }  // namespace chargen

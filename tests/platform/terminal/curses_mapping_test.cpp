@@ -106,6 +106,11 @@ TEST(CursesMapping, ControlCharactersShowAsTheirSubstitute) {
   EXPECT_EQ(displayChar(0x7F, -1, true), L'\u2421');
   EXPECT_EQ(displayChar(0x9B, -1, true), L'\uFFFD');
   EXPECT_EQ(displayChar(0x1B, -1, false), L'?');
+  // A format character that would reverse or hide what follows it shows,
+  // whatever width the system gives it.
+  EXPECT_EQ(displayChar(U'\u202E', 1, true), L'\uFFFD');
+  EXPECT_EQ(displayChar(U'\u2066', 0, true), L'\uFFFD');
+  EXPECT_EQ(displayChar(U'\uFEFF', 1, false), L'?');
 }
 
 }  // namespace
