@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
   if (command.recovery) {
     const std::string kept = recoverUnsavedCharacter(
         program, recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
-    if (!kept.empty()) std::fprintf(stderr, "%s\n", kept.c_str());
+    if (!kept.empty()) std::fputs(visibleLine(kept, utf8).c_str(), stderr);
   }
   if (const std::string& failure = port.libraryFailure(); !failure.empty()) {
     const std::string line = "chargen: the print service's library could not be loaded: " + failure;
