@@ -17,7 +17,8 @@
 #   platform  everything that calls the operating system, in four rooms
 #             that do not use each other except the system's:
 #     platform/system    signals and the wake pipe, the child process,
-#                        the sleeping pause, the seeded random source
+#                        the sleeping pause, the seeded random source and
+#                        the seed from the system
 #     platform/disk      the file-system disk, the safe save, its calls
 #     platform/print     the print service: its loader, talk and port
 #     platform/terminal  ncurses, line mode, keys and escape sequences

@@ -3,6 +3,9 @@
 # run as root, prints the exact command that would install them.
 set -e
 PACKAGES="g++ cmake ninja-build make pkg-config libncurses-dev libgtest-dev libcups2-dev tmux cups procps"
+# The Debian package: dpkg-shlibdeps finds its dependencies (with file),
+# lintian checks it.
+PACKAGES="$PACKAGES dpkg-dev file lintian"
 # Callers may ask for more, e.g. the fuzzing toolchain.
 PACKAGES="$PACKAGES $*"
 missing=""

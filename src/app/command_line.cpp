@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "app/sheet_export.h"
@@ -17,13 +18,15 @@ namespace {
 
 // Long options without a letter.
 constexpr int kSheetOption = 256;
-constexpr int kNoRecoveryOption = 257;
+constexpr int kSeedOption = 257;
+constexpr int kNoRecoveryOption = 258;
 
 constexpr char kShortOptions[] = "+:d:hV";  // stop at the first argument; report a missing value
 constexpr option kLongOptions[] = {
     {"directory", required_argument, nullptr, 'd'},
     {"help", no_argument, nullptr, 'h'},
     {"no-recovery", no_argument, nullptr, kNoRecoveryOption},
+    {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -37,6 +40,8 @@ constexpr const char* kUsage =
     "                       (default: the current directory)\n"
     "      --sheet FILE     write the sheet of the character file FILE to standard\n"
     "                       output, as the printer gets it, and exit\n"
+    "      --seed N         roll every die from the seed N (0 to 4294967295): the\n"
+    "                       same seed and the same replies give the same game\n"
     "      --no-recovery    do not keep an unsaved character in\n"
     "                       $XDG_STATE_HOME/chargen (~/.local/state/chargen)\n"
     "                       when the program ends\n"
@@ -63,6 +68,28 @@ std::string optionName(const char* element, int letter) {
   return std::string("-") + static_cast<char>(letter);
 }
 
+// A seed as typed: decimal digits only, within the generator's 32 bits.
+std::optional<std::uint32_t> parseSeed(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+    if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+// A long option typed so short that it begins more than one of ours.
+bool isAmbiguous(std::string_view typed) {
+  typed.remove_prefix(2);
+  int matches = 0;
+  for (const option& known : kLongOptions) {
+    if (known.name != nullptr && std::string_view(known.name).starts_with(typed)) ++matches;
+  }
+  return matches > 1;
+}
+
 Answer failure(int status, std::string line) { return Answer{status, "", line + "\n"}; }
 
 }  // namespace
@@ -83,6 +110,13 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         command.action = CommandLine::Action::Sheet;
         command.sheetFile = optarg;
         break;
+      case kSeedOption:
+        command.seed = parseSeed(optarg);
+        if (!command.seed) {
+          return usageError("the seed '" + std::string(optarg) +
+                            "' is not a whole number from 0 to 4294967295");
+        }
+        break;
       case kNoRecoveryOption: command.recovery = false; break;
       case 'h': command.action = CommandLine::Action::Help; return command;
       case 'V': command.action = CommandLine::Action::Version; return command;
@@ -92,6 +126,9 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         // A known long option given a value that it does not take.
         if (optopt != 0 && isLongOption(element)) {
           return usageError("option '" + name + "' takes no argument");
+        }
+        if (isLongOption(element) && isAmbiguous(name)) {
+          return usageError("option '" + name + "' is ambiguous");
         }
         return usageError("unknown option '" + name + "'");
       }

@@ -3,6 +3,7 @@
 // a sheet export, a usage error), each with its exit status.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -18,8 +19,11 @@ struct CommandLine {
   Action action = Action::Play;
   std::string directory;  // where character files are kept; empty: the current one
   std::string sheetFile;  // Sheet: the character file to write out
-  bool recovery = true;   // keep an unsaved character at the end (app/recovery.h)
-  std::string problem;    // UsageError: the line that names what is wrong
+  // Play: the seed of every roll, for a run that can be replayed; without
+  // one the system's random source gives it.
+  std::optional<std::uint32_t> seed;
+  bool recovery = true;  // keep an unsaved character at the end (app/recovery.h)
+  std::string problem;   // UsageError: the line that names what is wrong
 };
 
 // Parses the options; help and version take effect where they stand, the

@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 
 #include "app/command_line.h"
 #include "app/main_menu.h"
@@ -25,6 +24,7 @@
 #include "platform/system/seeded_random.h"
 #include "platform/system/signals.h"
 #include "platform/system/sleeping_pause.h"
+#include "platform/system/system_seed.h"
 #include "platform/terminal/line_terminal.h"
 #include "platform/terminal/ncurses_terminal.h"
 
@@ -79,8 +79,7 @@ int main(int argc, char* argv[]) {
   Console console(*terminal, pause);
   CupsPrinterPort port;
   PrinterChannel printer(port);
-  std::random_device entropy;
-  SeededRandom random(entropy());
+  SeededRandom random(command.seed ? *command.seed : systemSeed());
   FileSystemDisk disk(command.directory, file_location::kDiskSteps);
   Program program(console, printer, random, disk);
 

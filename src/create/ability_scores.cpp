@@ -17,14 +17,14 @@ void rollAbilities(Character& c, RandomSource& random) {
     int best = 0;
     for (int s = 0; s < kSums; ++s) {
       int sum = 0;
-      for (int d = 0; d < kDicePerSum; ++d) sum += rollDie(random, 6);
+      for (int d = 0; d < kDicePerSum; ++d) sum += random.rollDie(6);
       if (sum > best) best = sum;
     }
     c.abilities[a] = static_cast<float>(best);
   }
   c.exceptionalStrength = 0;
   if (c.abilities[ability::kStrength] == 18.0f) {
-    c.exceptionalStrength = static_cast<float>(rollDie(random, 100));
+    c.exceptionalStrength = static_cast<float>(random.rollDie(100));
   }
 }
 

@@ -53,7 +53,7 @@ void raiseHalfOrcStrength(Character& c, RandomSource& random) {
     c.exceptionalStrength = 100;
   } else if (strength == 17.0f) {
     strength = 18;
-    c.exceptionalStrength = static_cast<float>(rollDie(random, 100));
+    c.exceptionalStrength = static_cast<float>(random.rollDie(100));
   } else if (strength < 17.0f) {
     strength += 1;
   }

@@ -4,8 +4,8 @@
 
 namespace chargen {
 
-int rollDie(RandomSource& random, int sides) {
-  return static_cast<int>(std::floor(static_cast<float>(sides) * random.next())) + 1;
+int RandomSource::rollDie(int sides) {
+  return static_cast<int>(std::floor(static_cast<float>(sides) * next())) + 1;
 }
 
 }  // namespace chargen

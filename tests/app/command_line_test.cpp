@@ -110,6 +110,36 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
   }
 }
 
+TEST(CommandLine, TakesASeedOfThirtyTwoBits) {
+  const struct {
+    std::vector<std::string> args;
+    std::optional<std::uint32_t> seed;
+  } cases[] = {
+      {{}, std::nullopt},
+      {{"--seed", "0"}, 0u},
+      {{"--seed=42", "-d", "party"}, 42u},
+      {{"--seed", "0004294967295"}, 4294967295u},
+      {{"--seed", "4294967295"}, 4294967295u},
+      {{"--see", "7", "--seed", "8"}, 8u},
+  };
+  for (const auto& c : cases) {
+    const CommandLine command = parse(c.args);
+    EXPECT_EQ(command.action, Action::Play) << command.problem;
+    EXPECT_EQ(command.seed, c.seed);
+  }
+  for (const char* bad :
+       {"", "-1", "+1", "4294967296", "99999999999", "12a", "0x10", " 1", "1.5"}) {
+    const CommandLine command = parse({"--seed", bad});
+    EXPECT_EQ(command.action, Action::UsageError) << bad;
+    EXPECT_EQ(command.problem, hint("the seed '" + std::string(bad) +
+                                    "' is not a whole number from 0 to 4294967295"))
+        << bad;
+  }
+  // The start of both --seed and --sheet.
+  EXPECT_EQ(parse({"--s", "1"}).problem, hint("option '--s' is ambiguous"));
+  EXPECT_EQ(parse({"--s=1"}).problem, hint("option '--s' is ambiguous"));
+}
+
 TEST(CommandLine, ParsesAgainAfterAnEarlierParse) {
   EXPECT_EQ(parse({"-x", "-d"}).action, Action::UsageError);  // left part-way through
   EXPECT_EQ(parse({"-d", "party"}).directory, "party");
@@ -129,8 +159,8 @@ TEST(CommandLineAnswer, HelpAndVersionGoToStandardOutput) {
   ASSERT_TRUE(help.has_value());
   EXPECT_EQ(help->status, 0);
   EXPECT_TRUE(help->standardOutput.starts_with("Usage: chargen [OPTION]...\n"));
-  for (const char* option :
-       {"-d, --directory DIR", "--sheet FILE", "--no-recovery", "-h, --help", "-V, --version"}) {
+  for (const char* option : {"-d, --directory DIR", "--sheet FILE", "--seed N", "--no-recovery",
+                             "-h, --help", "-V, --version"}) {
     EXPECT_NE(help->standardOutput.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help->standardError, "");

@@ -40,7 +40,7 @@ for option in -h --help --he; do
   expect_status "$option" 0
   expect_empty "$option" err
   head -n1 "$WORK/out" | grep -qx 'Usage: chargen \[OPTION\]\.\.\.' || fail "$option: no usage line"
-  for documented in --directory --sheet --no-recovery --help --version; do
+  for documented in --directory --sheet --seed --no-recovery --help --version; do
     grep -q -- "$documented" "$WORK/out" || fail "$option: the usage does not list $documented"
   done
   grep -q "MAIN MENU" "$WORK/out" && fail "$option: the game started"
@@ -72,6 +72,9 @@ a value for an option without one|'--version'|--version=2
 a directory option without its value|'-d'|-d
 a long directory option without its value|'--directory'|--directory
 a sheet option without its file|'--sheet'|--sheet
+a seed that is not a number|'x7'|--seed x7
+a seed beyond 32 bits|'4294967296'|--seed=4294967296
+a negative seed|'-1'|--seed -1
 CASES
 
 # A directory that cannot hold the files: one clear line, status 2, no game.

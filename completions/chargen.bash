@@ -1,0 +1,36 @@
+# bash completion for chargen: the options, the values they take, and
+# character files (*.HRO) after --sheet.
+_chargen() {
+  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
+  # "--format=js" arrives as "--format" "=" "js" where = breaks words.
+  if [[ $cur == = ]]; then
+    cur=
+  elif [[ $prev == = && $COMP_CWORD -ge 2 ]]; then
+    prev=${COMP_WORDS[COMP_CWORD - 2]}
+  fi
+  local IFS=$'\n'
+  COMPREPLY=()
+  case $prev in
+    --format) COMPREPLY=($(compgen -W $'text\nmarkdown\njson\npdf' -- "$cur")) ;;
+    --paper) COMPREPLY=($(compgen -W $'a4\nletter' -- "$cur")) ;;
+    --seed) ;;
+    -d | --directory)
+      compopt -o filenames 2>/dev/null
+      COMPREPLY=($(compgen -d -- "$cur"))
+      ;;
+    --sheet)
+      compopt -o filenames 2>/dev/null
+      COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.[Hh][Rr][Oo]' -- "$cur"))
+      ;;
+    -o | --output)
+      compopt -o filenames 2>/dev/null
+      COMPREPLY=($(compgen -f -- "$cur"))
+      ;;
+    *)
+      if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W $'--directory\n--sheet\n--format\n--output\n--paper\n--seed\n--no-recovery\n--help\n--version\n-d\n-o\n-h\n-V' -- "$cur"))
+      fi
+      ;;
+  esac
+}
+complete -F _chargen chargen

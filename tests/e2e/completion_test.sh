@@ -1,0 +1,66 @@
+#!/bin/bash
+# The shell completions: bash's offers the formats after --format, the
+# paper sizes after --paper, character files and folders after --sheet,
+# and every option that --help lists; zsh's knows every option too.
+# Usage: completion_test.sh PATH/TO/chargen
+set -u
+BIN=$(realpath "$1")
+COMPLETIONS=$(cd "$(dirname "$0")/../../completions" && pwd)
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+cd "$WORK"
+mkdir party
+touch HERO.HRO old.hro notes.txt
+
+FAILURES=0
+fail() {
+  echo "FAIL: $*"
+  FAILURES=$((FAILURES + 1))
+}
+
+# shellcheck source=/dev/null
+source "$COMPLETIONS/chargen.bash"
+[ "$(complete -p chargen)" = "complete -F _chargen chargen" ] || fail "no completion for chargen"
+
+# offers "WORD..." "EXPECTED": what completing the last word offers, sorted.
+offers() {
+  local expected=$2
+  read -r -a COMP_WORDS <<<"$1"
+  [[ $1 == *" " ]] && COMP_WORDS+=("")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  _chargen
+  local got
+  got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ')
+  [ "$got" = "$expected " ] || fail "[$1] offers '$got', expected '$expected '"
+}
+while IFS='|' read -r words expected; do
+  offers "$words" "$expected"
+done <<'CASES'
+chargen --format |json markdown pdf text
+chargen --format j|json
+chargen --sheet X --format = |json markdown pdf text
+chargen --format = m|markdown
+chargen --paper |a4 letter
+chargen --sheet |HERO.HRO old.hro party
+chargen --sheet H|HERO.HRO
+chargen -d |party
+chargen --seed |
+chargen --s|--seed --sheet
+CASES
+
+# Every option of --help, long and short, is offered after "-".
+help_options=$("$BIN" --help | grep -oE '(^|[ ,])--?[a-zA-Z][-a-zA-Z]*' | tr -d ' ,' | sort -u)
+[ -n "$help_options" ] || fail "no options in --help"
+COMP_WORDS=(chargen -)
+COMP_CWORD=1
+_chargen
+for option in $help_options; do
+  printf '%s\n' "${COMPREPLY[@]}" | grep -qx -- "$option" || fail "bash does not offer $option"
+  grep -q -- "$option" "$COMPLETIONS/_chargen" || fail "zsh does not know $option"
+done
+if command -v zsh >/dev/null; then
+  zsh -n "$COMPLETIONS/_chargen" || fail "zsh cannot read _chargen"
+fi
+
+[ "$FAILURES" = 0 ] && echo "PASS"
+[ "$FAILURES" = 0 ]
