@@ -60,6 +60,8 @@ enum class WaitEnd {
 // has one of `events`. Returns at once when a stop was already requested.
 WaitEnd waitUntil(std::chrono::steady_clock::time_point deadline, int fd = -1,
                   short events = POLLIN);
+// The same with no deadline: sleeps until a signal comes or `fd` is ready.
+WaitEnd waitForever(int fd, short events = POLLIN);
 
 // What a signal handler may do to put the terminal back: write a few bytes
 // and set the saved modes, both async-signal-safe.

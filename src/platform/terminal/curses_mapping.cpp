@@ -26,7 +26,9 @@ constexpr short kCursesOfPc[8] = {
 
 }  // namespace
 
-short colorPairFor(short foreground) { return static_cast<short>(foreground + 1); }
+short colorPairFor(short foreground) {
+  return foreground == COLOR_WHITE ? 0 : static_cast<short>(foreground + 1);
+}
 
 int colorPairsNeeded(int colors) {
   if (colors >= 16) return 16;

@@ -10,8 +10,10 @@
 
 namespace chargen {
 
-// The colour pair for foreground f (a curses colour 0-15) is f + 1; every
-// pair has a black background, as on the PC text screen.
+// The colour pair for foreground f (a curses colour 0-15) on black, as on
+// the PC text screen: pair 0 for light grey, f + 1 for the others. Pair 0
+// is the rendition curses puts the terminal back in after every update, so
+// the commonest text (light grey) is written with no colour change at all.
 short colorPairFor(short foreground);
 // How many colour pairs to set up: 16 when the terminal has 16 colours or
 // more, 8 with 8, none without colours.

@@ -18,6 +18,8 @@ class EscapeSequences {
   // The keys have paused: a sequence left open ends here. True when what
   // was left is an Escape key on its own.
   bool pause();
+  // A sequence (or an Escape that may begin one) has begun and not ended.
+  bool open() const { return state_ != State::Text; }
 
  private:
   enum class State { Text, Escape, ControlStart, Control, ConsoleFunction, ShiftThree };

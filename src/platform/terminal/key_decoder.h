@@ -28,6 +28,9 @@ class KeyDecoder {
   // No byte came for a while: a character cut short becomes U+FFFD, a
   // sequence cut short is dropped, an Escape alone is handed on.
   void pause(std::vector<Key>& keys);
+  // Part of a key has come, a character's first bytes or an escape
+  // sequence's: only a pause or more bytes can finish it.
+  bool midKey() const { return partial_ || sequences_.open(); }
 
  private:
   void takeByte(unsigned char byte, std::vector<Key>& keys);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -18,11 +19,11 @@ namespace chargen {
 
 namespace {
 
-// Long enough not to wake needlessly, short enough that a stop signal or a
-// closed terminal is noticed at once.
-constexpr int kKeyWaitMs = 100;
-// An Escape key alone is told from an escape sequence after this long.
+// curses waits this long for the rest of a sequence it knows.
 constexpr int kEscapeDelayMs = 25;
+// After that, the keys have paused when nothing more came for this long:
+// an Escape on its own is a key, a sequence or character cut short ends.
+constexpr auto kKeyPause = std::chrono::milliseconds(100);
 // curses said "no key" this often while the input stayed readable: it can
 // only be at its end.
 constexpr int kReadableErrorsAtEnd = 3;
@@ -40,6 +41,17 @@ void appendCapability(signals::EmergencyRestore& restore, const char* name) {
       }
     }
     if (restore.length < sizeof restore.bytes) restore.bytes[restore.length++] = *p;
+  }
+}
+
+// The pairs colorPairFor hands out. Pair 0 is said to be light grey on
+// black rather than the terminal's own colours, so that curses sends those
+// colours after every reset of the attributes.
+void setUpColorPairs(int colors) {
+  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  const int pairs = colorPairsNeeded(colors);
+  for (short f = 0; f < pairs; ++f) {
+    if (colorPairFor(f) != 0) init_pair(colorPairFor(f), f, COLOR_BLACK);
   }
 }
 
@@ -110,15 +122,14 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
     : curses_(curses), in_(in), out_(out) {
   if (colors == Colors::Shown && has_colors() && start_color() == OK) {
     colors_ = COLORS;
-    const int pairs = colorPairsNeeded(colors_);
-    for (short f = 0; f < pairs; ++f) init_pair(colorPairFor(f), f, COLOR_BLACK);
+    setUpColorPairs(colors_);
   }
   cbreak();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  wtimeout(stdscr, kKeyWaitMs);
+  wtimeout(stdscr, 0);  // wgetch hands out what is there; waitForKey sleeps
   set_escdelay(kEscapeDelayMs);
   curs_set(1);
 
@@ -227,12 +238,16 @@ void NcursesTerminal::followSize() {
   redrawAll();
 }
 
-void NcursesTerminal::serveEvents() {
+void NcursesTerminal::serveSuspend() {
   if (signals::takeSuspendRequest()) {
     endwin();
     signals::suspendNow();
     redrawAll();  // the terminal may show anything after the stop
   }
+}
+
+void NcursesTerminal::serveEvents() {
+  serveSuspend();
   followSize();
 }
 
@@ -249,19 +264,39 @@ bool NcursesTerminal::inputGone() {
   return ++readableErrors_ >= kReadableErrorsAtEnd;
 }
 
+void NcursesTerminal::waitForKey() {
+  const int fd = fileno(in_);
+  if (!keys_.midKey()) {
+    signals::waitForever(fd);
+    return;
+  }
+  if (signals::waitUntil(std::chrono::steady_clock::now() + kKeyPause, fd) ==
+      signals::WaitEnd::Deadline) {
+    keys_.pause(pendingKeys_);
+  }
+}
+
 Key NcursesTerminal::readKey() {
   for (;;) {
-    serveEvents();
+    serveSuspend();
     if (signals::stopRequested()) return Key{Key::Kind::End, 0};
     if (nextKey_ < pendingKeys_.size()) return pendingKeys_[nextKey_++];
     pendingKeys_.clear();
     nextKey_ = 0;
     // Bytes, not wide characters: characters are put together by the
-    // decoder, which also gets past bytes that form none.
+    // decoder, which also gets past bytes that form none. curses may hold
+    // bytes it has read ahead, which no wait would see: they come first.
     const int code = wgetch(stdscr);
     if (code == ERR) {
-      keys_.pause(pendingKeys_);
-      if (pendingKeys_.empty() && inputGone()) return Key{Key::Kind::End, 0};
+      // curses follows a new size itself (KEY_RESIZE); this catches one it
+      // did not see.
+      followSize();
+      if (!inputGone()) {
+        waitForKey();
+      } else {
+        keys_.pause(pendingKeys_);  // what was half read is all there is
+        if (pendingKeys_.empty()) return Key{Key::Kind::End, 0};
+      }
       continue;
     }
     readableErrors_ = 0;

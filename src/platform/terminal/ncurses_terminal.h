@@ -64,8 +64,12 @@ class NcursesTerminal : public Terminal {
   void showNotice(int rows, int columns);
   void redrawAll();
   void serveEvents();
+  void serveSuspend();
   void followSize();
   bool inputGone();
+  // Sleeps until input or a signal comes; while a key is half read, only
+  // until the keys pause.
+  void waitForKey();
 
   ::screen* curses_;
   std::FILE* in_;

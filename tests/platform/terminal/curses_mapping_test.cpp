@@ -57,7 +57,9 @@ TEST(CursesMapping, PairsSetUpMatchTheLooksUsed) {
   for (int colors : {8, 16, 256}) {
     for (int code = 0; code < 32; ++code) {
       const CursesLook look = lookOf(code, colors, A_BLINK);
-      EXPECT_GE(look.pair, 1);
+      // Pair 0, which needs no init_pair, is light grey's alone.
+      const int shown = colors >= 16 ? code & 15 : code & 7;
+      EXPECT_EQ(look.pair == 0, shown == 7) << code << " on " << colors;
       EXPECT_LE(look.pair, colorPairsNeeded(colors)) << code << " on " << colors;
     }
   }

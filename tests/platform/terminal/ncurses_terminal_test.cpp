@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "console/utf8.h"
 #include "platform/terminal/curses_include.h"
 #include "platform/terminal/curses_mapping.h"
+#include "support/thread_in_call.h"
 
 namespace chargen {
 namespace {
@@ -226,6 +228,34 @@ TEST_F(PseudoTerminal, SendsOnlyWhatChanged) {
   expectDrawn(screen);
 }
 
+TEST_F(PseudoTerminal, ATypedCharacterAloneGoesOut) {
+  Screen prompt;
+  write(prompt, 0, 15, U"MAIN MENU");
+  write(prompt, 5, 0, U"DONE!", 26);  // colours elsewhere on the screen
+  write(prompt, 11, 0, U"ENTER 1-6?");
+  prompt.cursorRow = 11;
+  prompt.cursorColumn = 11;
+  terminal_->show(prompt);
+  drain();
+  const auto typing = [](Screen screen, std::u32string_view text) {
+    write(screen, screen.cursorRow, screen.cursorColumn, text);
+    screen.cursorColumn += static_cast<int>(text.size());
+    return screen;
+  };
+  terminal_->show(typing(prompt, U"1"));
+  EXPECT_EQ(drain(), "1");
+  terminal_->show(prompt);
+  EXPECT_EQ(drain(), "\b \b") << "an erase";
+
+  // After a redraw that ended in another colour, the same.
+  Screen notice = prompt;
+  write(notice, 20, 0, U"THAT ITEM IS IN ONE OF THE OTHER BOOTHS", 10);
+  terminal_->show(notice);
+  drain();
+  terminal_->show(typing(notice, U"7"));
+  EXPECT_EQ(drain(), "7");
+}
+
 TEST_F(PseudoTerminal, KeysAsTheConsoleWantsThem) {
   // é in UTF-8, Enter as CR, both erase bytes, an arrow key that is
   // dropped, and a letter after it.
@@ -269,6 +299,29 @@ class Watchdog {
   bool cancelled_ = false;
   std::thread thread_;
 };
+
+TEST_F(PseudoTerminal, ALoneEscapeAndAnArrowKeyInTwoHalves) {
+  Watchdog watchdog(std::chrono::seconds(10));
+  type("\x1b");
+  const Key escape = terminal_->readKey();
+  EXPECT_EQ(escape.kind, Key::Kind::Character);
+  EXPECT_EQ(escape.ch, U'\x1b') << "an Escape on its own is a key once the keys pause";
+
+  // The arrow's second half comes while the program waits for it: curses
+  // has read "[" ahead and keeps it, the wait must not swallow it.
+  type("\x1b[");
+  const pid_t reader = gettid();
+  std::thread rest([this, reader] {
+    if (testing::waitUntilInSystemCall(reader, {SYS_ppoll})) (void)!::write(master_, "Ab\r", 3);
+  });
+  const Key first = terminal_->readKey();
+  const Key second = terminal_->readKey();
+  rest.join();
+  EXPECT_EQ(first.kind, Key::Kind::Character);
+  EXPECT_EQ(first.ch, U'b') << "the arrow key left nothing";
+  EXPECT_EQ(second.kind, Key::Kind::Enter);
+  EXPECT_FALSE(signals::stopRequested()) << "the keys never came";
+}
 
 TEST_F(PseudoTerminal, InvalidBytesNeitherEndTheInputNorHang) {
   type("\xff\xfe\xc3\x28\x80\x80\x80\xffok\r");
