@@ -68,6 +68,16 @@ TEST(CommandLine, ParsesOptionsAsUnixProgramsDo) {
   }
 }
 
+TEST(CommandLine, NoRecoveryTurnsTheKeepingOff) {
+  EXPECT_TRUE(parse({}).recovery);
+  EXPECT_TRUE(parse({"-d", "party"}).recovery);
+  const CommandLine off = parse({"--no-recovery", "-d", "party"});
+  EXPECT_EQ(off.action, Action::Play);
+  EXPECT_EQ(off.directory, "party");
+  EXPECT_FALSE(off.recovery);
+  EXPECT_FALSE(parse({"--no-rec"}).recovery);
+}
+
 TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
   const struct {
     std::vector<std::string> args;
@@ -75,6 +85,7 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
   } cases[] = {
       {{"--bogus"}, hint("unknown option '--bogus'")},
       {{"--bogus=1"}, hint("unknown option '--bogus'")},
+      {{"--no-recovery=yes"}, hint("option '--no-recovery' takes no argument")},
       {{"-x"}, hint("unknown option '-x'")},
       {{"-xh"}, hint("unknown option '-x'")},
       {{"-d", "party", "-q"}, hint("unknown option '-q'")},
@@ -189,8 +200,8 @@ TEST(CommandLineAnswer, HelpAndVersionGoToStandardOutput) {
   ASSERT_TRUE(help.has_value());
   EXPECT_EQ(help->status, 0);
   EXPECT_TRUE(help->standardOutput.starts_with("Usage: chargen [OPTION]...\n"));
-  for (const char* option :
-       {"-d, --directory DIR", "--sheet FILE", "--seed N", "-h, --help", "-V, --version"}) {
+  for (const char* option : {"-d, --directory DIR", "--sheet FILE", "--seed N", "--no-recovery",
+                             "-h, --help", "-V, --version"}) {
     EXPECT_NE(help->standardOutput.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help->standardError, "");

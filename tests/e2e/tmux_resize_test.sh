@@ -11,7 +11,7 @@ wait_for "ENTER 1-6? 4"
 before=$(screen)
 
 tmux_ resize-window -t main -x 60 -y 20
-wait_for "chargen needs a terminal of at least 80x25"
+wait_for "chargen needs a terminal of at least 80x24"
 wait_for "60x20."
 screen | grep -q "MAIN MENU" && fail "the menu is still drawn in a terminal too small for it"
 

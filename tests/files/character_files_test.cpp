@@ -347,6 +347,20 @@ TEST_F(CharacterFilesOnDisk, ANameOnlyOneFileMatchesIgnoringCaseReadsThatFile) {
   EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));
 }
 
+// A save goes to the file that reading the name reads: the one match
+// ignoring case under its own spelling, and with two matches the name as
+// typed, beside them.
+TEST_F(CharacterFilesOnDisk, ASaveReplacesTheOnlyFileThatMatchesIgnoringCase) {
+  dir.write("Lirael.HRO", "the old Lirael");
+  dir.write("Pip.Hro", "one");
+  dir.write("PIP.hro", "another");
+  EXPECT_EQ(run({"2", "FIGHTER", "", "", "4", "lirael", "4", "pip", "6"}), Outcome::Exited);
+  EXPECT_EQ(dir.read("Lirael.HRO"), goldenFile("FIGHTER.HRO"));
+  EXPECT_EQ(dir.read("pip.HRO"), goldenFile("FIGHTER.HRO"));
+  EXPECT_EQ(dir.names(),
+            (std::set<std::string>{"FIGHTER.HRO", "Lirael.HRO", "PIP.hro", "Pip.Hro", "pip.HRO"}));
+}
+
 // A typed name never leaves the folder: from the root, into a folder
 // below, or naming a folder, it is a bad name, whatever stands there;
 // nothing is read and nothing is made.

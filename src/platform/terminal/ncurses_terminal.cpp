@@ -61,7 +61,7 @@ void setUpColorPairs(int colors) {
 }  // namespace
 
 std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
-  const std::string text = "chargen needs a terminal of at least 80x25; this one is " +
+  const std::string text = "chargen needs a terminal of at least 80x24; this one is " +
                            std::to_string(columns) + "x" + std::to_string(rows) +
                            ". Please make it larger.";
   const auto limit = static_cast<std::size_t>(std::max(width, 1));
