@@ -15,8 +15,17 @@ unset TMUX
 # so that they go with it.
 mkdir -p "$WORK/tmux"
 tmux_() { LC_ALL=C.UTF-8 tmux -S "$TMUX_SOCKET" -f /dev/null "$@"; }
+# The panes' processes are killed before the server: a program closed by
+# its pane's hang-up could otherwise outlive the test (a sanitizer build's
+# leak check at exit waits for ever on a tracer that the hang-up ended).
+kill_panes() {
+  local pane
+  for pane in $(tmux_ list-panes -a -F '#{pane_pid}' 2>/dev/null); do
+    kill -KILL -- "-$pane" 2>/dev/null || kill -KILL "$pane" 2>/dev/null
+  done
+}
 stop_tmux() {
-  [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
+  [ -n "$TMUX_SOCKET" ] && { kill_panes; tmux_ kill-server >/dev/null 2>&1; }
   true
 }
 on_exit stop_tmux
@@ -31,7 +40,7 @@ fail_details() {
 # still holds its socket for a moment). The pane stays after the command
 # so that its end can be seen.
 start_pane() {
-  [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
+  [ -n "$TMUX_SOCKET" ] && { kill_panes; tmux_ kill-server >/dev/null 2>&1; }
   PANES_STARTED=$((PANES_STARTED + 1))
   TMUX_SOCKET="$WORK/tmux/$PANES_STARTED"
   tmux_ new-session -d -x 80 -y "${2:-25}" -s main "$1; exec sleep 600" || fail "tmux did not start"
