@@ -10,7 +10,6 @@
 . "$E2E/tmux_lib.sh"
 . "$E2E/cups/mute_server.sh"
 
-unset LPDEST PRINTER CUPS_SERVER
 export HOME=$WORK/home
 mkdir -p "$HOME" "$WORK/run"
 start_mute_server

@@ -105,6 +105,37 @@ expect_restored() {
   [ "$(pane '#{keypad_cursor_flag}')" = 0 ] || fail "the cursor keys are still in keypad mode"
 }
 
+# At the main menu: reads the character in file $1 and comes back to the
+# menu past its sheet.
+read_from_disk() {
+  keys 2 Enter
+  wait_for "ENTER FILENAME OR (?) ?"
+  keys "$1" Enter
+  wait_for "RETURN WHEN READY TO CONTINUE?"
+  keys Enter
+  wait_for "HIT RETURN TO CONTINUE"
+  keys Enter
+  wait_for "ENTER 1-6?"
+}
+
+# In a creation, at the question of the sex: a male human fighter of the
+# first alignment named $1, up to the prompt below his sheet.
+create_male_human_fighter() {
+  wait_for "IS THIS CHARACTER (M)ALE OR (F)EMALE ?"
+  keys Enter
+  wait_for "WHICH WOULD YOU LIKE TO CHOOSE FIRST?"
+  keys Enter
+  wait_for "WHICH RACE DO YOU PREFER (1-7)?"
+  keys 7 Enter
+  wait_for "WHICH CLASS DO YOU PREFER (1-10)?"
+  keys 3 Enter
+  wait_for "WHICH ALIGNMENT WOULD YOU PREFER?"
+  keys 1 Enter
+  wait_for "WHAT NAME WILL THIS CHARACTER GO BY?"
+  keys "$1" Enter
+  wait_for "RETURN WHEN READY TO CONTINUE?"
+}
+
 MENU_ROWS='               MAIN MENU
 
 

@@ -12,6 +12,7 @@ stop_mute_server() {
   true
 }
 start_mute_server() {
+  unset LPDEST PRINTER CUPS_SERVER  # no other print server, nor a printer of the system's
   on_exit stop_mute_server
   "${CHARGEN_RECORDER:?ctest passes the recorder}" mute "$WORK/mute.port" &
   MUTE_SERVER_PID=$!
