@@ -67,6 +67,7 @@ RunFigures run(const std::vector<std::string>& argv, const std::string& input) {
     dup2(out[1], STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     execv(args[0], args.data());
@@ -153,7 +154,8 @@ int main(int argc, char** argv) {
   const std::string hero = std::string(CHARGEN_SOURCE_DIR) + "/tests/files/golden/TRADER.HRO";
 
   const char* formats[] = {"text", "markdown", "json", "pdf"};
-  std::vector<Series> whole(4), alone(4);
+  std::vector<Series> whole(4);
+  std::vector<Series> alone(4);
   for (int r = 0; r < runs; ++r) {
     for (int f = 0; f < 4; ++f) {
       // The text as --sheet alone writes it, so that an older chargen runs it too.
