@@ -49,6 +49,7 @@ test-sanitize:
 # The game alone built with clang++: a seed must roll the same dice as
 # with g++ (the seed test compares both with the same expected replay).
 test-clang:
+	@sh scripts/ensure-deps.sh clang
 	$(MAKE) game PRESET=$(CLANG_PRESET)
 	bash tests/e2e/seed_test.sh build-$(CLANG_PRESET)/chargen
 

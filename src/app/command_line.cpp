@@ -101,9 +101,7 @@ bool isAmbiguous(std::string_view typed) {
   return matches > 1;
 }
 
-Answer failure(int status, const std::string& line) {
-  return Answer{status, "", line + "\n", {}};
-}
+Answer failure(int status, const std::string& line) { return Answer{status, "", line + "\n", {}}; }
 
 // The sheet's options as typed, kept as they stand while the line is
 // parsed and checked at its end, so that the game's own start-up parses

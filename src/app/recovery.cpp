@@ -85,7 +85,7 @@ std::string recoveryFileName(Program& program, Disk& disk) {
   if (freeFor(program, disk, part + ".HRO")) return part + ".HRO";
   for (int number = 2; number <= kLastNumber; ++number) {
     const std::string digits = std::to_string(number);
-    const std::string name = part.substr(0, kNameCharacters - digits.size()) + digits + ".HRO";
+    std::string name = part.substr(0, kNameCharacters - digits.size()) + digits + ".HRO";
     if (freeFor(program, disk, name)) return name;
   }
   throw ProgramError(ErrorCode::TooManyFiles, kRecoveryLocation, EEXIST);

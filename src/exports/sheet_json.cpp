@@ -20,7 +20,7 @@ using Json = nlohmann::ordered_json;
 // Whole numbers are written without a fraction.
 Json number(float value) {
   char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  auto* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   *end = '\0';
   const double shortest = std::strtod(digits, nullptr);
   constexpr double kExactWhole = 9007199254740992.0;  // 2^53

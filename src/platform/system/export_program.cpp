@@ -18,7 +18,7 @@ std::string exportProgramPath() {
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   std::string folder = length > 0 ? std::string(self, static_cast<std::size_t>(length)) : "";
   folder.erase(folder.find_last_of('/') + 1);  // the whole name when there is no folder
-  const std::string beside = folder + kExportProgram;
+  std::string beside = folder + kExportProgram;
   if (access(beside.c_str(), X_OK) == 0) return beside;
   return folder + CHARGEN_EXPORT_FROM_BINDIR + "/" + kExportProgram;
 }

@@ -27,7 +27,7 @@ constexpr short kCursesOfPc[8] = {
 }  // namespace
 
 short colorPairFor(short foreground) {
-  return foreground == COLOR_WHITE ? 0 : static_cast<short>(foreground + 1);
+  return static_cast<short>(foreground == COLOR_WHITE ? 0 : foreground + 1);
 }
 
 int colorPairsNeeded(int colors) {
