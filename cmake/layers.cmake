@@ -22,9 +22,11 @@
 #     platform/disk      the file-system disk, the safe save, its calls
 #     platform/print     the print service: its loader, talk and port
 #     platform/terminal  ncurses, line mode, keys and escape sequences
+#   exports   the sheet export in every format: the export program's
+#             layer, beside app; the game links none of it
 #   app       start-up, the main menu, the command line, main.cpp
 set(CHARGEN_LAYERS data rules console sheet create files trading
-                   platform/system platform/disk platform/print platform/terminal app)
+                   platform/system platform/disk platform/print platform/terminal exports app)
 set(CHARGEN_USES_data "")
 set(CHARGEN_USES_rules data)
 set(CHARGEN_USES_console rules data)
@@ -36,5 +38,6 @@ set(CHARGEN_USES_platform/system console rules data)
 set(CHARGEN_USES_platform/disk console data)
 set(CHARGEN_USES_platform/print platform/system console data)
 set(CHARGEN_USES_platform/terminal platform/system console data)
+set(CHARGEN_USES_exports platform/disk platform/system files sheet console rules data)
 set(CHARGEN_USES_app platform/terminal platform/print platform/disk platform/system
                      trading files create sheet console rules data)

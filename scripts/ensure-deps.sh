@@ -3,6 +3,8 @@
 # run as root, prints the exact command that would install them.
 set -e
 PACKAGES="g++ cmake ninja-build make pkg-config libncurses-dev libgtest-dev libcups2-dev tmux cups procps"
+# The export program (the JSON, Markdown and PDF sheets) and the readers that test it.
+PACKAGES="$PACKAGES libcairo2-dev nlohmann-json3-dev libpaper-dev fonts-dejavu-core poppler-utils python3-jsonschema"
 # The Debian package: dpkg-shlibdeps finds its dependencies (with file),
 # lintian checks it.
 PACKAGES="$PACKAGES dpkg-dev file lintian"

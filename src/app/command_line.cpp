@@ -7,7 +7,6 @@
 #include <limits>
 #include <string_view>
 
-#include "app/sheet_export.h"
 #include "app/version.h"
 #include "console/visible_char.h"
 #include "platform/disk/path_checks.h"
@@ -19,11 +18,16 @@ namespace {
 // Long options without a letter.
 constexpr int kSheetOption = 256;
 constexpr int kSeedOption = 257;
+constexpr int kFormatOption = 258;
+constexpr int kPaperOption = 259;
 
-constexpr char kShortOptions[] = "+:d:hV";  // stop at the first argument; report a missing value
+constexpr char kShortOptions[] = "+:d:ho:V";  // stop at the first argument; report a missing value
 constexpr option kLongOptions[] = {
     {"directory", required_argument, nullptr, 'd'},
+    {"format", required_argument, nullptr, kFormatOption},
     {"help", no_argument, nullptr, 'h'},
+    {"output", required_argument, nullptr, 'o'},
+    {"paper", required_argument, nullptr, kPaperOption},
     {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
     {"version", no_argument, nullptr, 'V'},
@@ -38,6 +42,13 @@ constexpr const char* kUsage =
     "                       (default: the current directory)\n"
     "      --sheet FILE     write the sheet of the character file FILE to standard\n"
     "                       output, as the printer gets it, and exit\n"
+    "      --format FORMAT  the sheet's format: text (the default, as the printer\n"
+    "                       gets it), markdown, json or pdf; each but text also\n"
+    "                       lists the gold and the goods\n"
+    "  -o, --output FILE    write the sheet to FILE instead (- is standard output);\n"
+    "                       a PDF is never written to a terminal\n"
+    "      --paper SIZE     a4 or letter for a PDF (default: the system's paper\n"
+    "                       size, else a4)\n"
     "      --seed N         roll every die from the seed N (0 to 4294967295): the\n"
     "                       same seed and the same replies give the same game\n"
     "  -h, --help           show this help and exit\n"
@@ -85,12 +96,87 @@ bool isAmbiguous(std::string_view typed) {
   return matches > 1;
 }
 
-Answer failure(int status, std::string line) { return Answer{status, "", line + "\n"}; }
+Answer failure(int status, std::string line) { return Answer{status, "", line + "\n", {}}; }
+
+// The sheet's options as typed, kept as they stand while the line is
+// parsed and checked at its end, so that the game's own start-up parses
+// no more than it did.
+struct SheetOptions {
+  const char* format = nullptr;
+  const char* output = nullptr;
+  const char* paper = nullptr;
+  // The elements and letters of -o and of the last sheet option, for naming them.
+  const char* outputElement = nullptr;
+  int outputLetter = 0;
+  const char* lastElement = nullptr;
+  int lastLetter = 0;
+
+  void note(const char* element, int letter) {
+    lastElement = element;
+    lastLetter = letter;
+  }
+};
+
+// Cold, like answerSheet below: the game's start-up never runs them, and
+// their code stays off the pages that it touches (bench/README.md).
+[[gnu::cold, gnu::noinline]] CommandLine checkedSheetOptions(CommandLine command,
+                                                             const SheetOptions& sheet) {
+  if (command.action != CommandLine::Action::Sheet) {
+    return usageError("option '" + optionName(sheet.lastElement, sheet.lastLetter) +
+                      "' needs --sheet");
+  }
+  if (sheet.output != nullptr) {
+    if (sheet.output[0] == '\0') {
+      return usageError("option '" + optionName(sheet.outputElement, sheet.outputLetter) +
+                        "' needs a file name");
+    }
+    // "-" is standard output, as no -o is.
+    if (std::strcmp(sheet.output, "-") != 0) command.outputFile = sheet.output;
+  }
+  if (sheet.format != nullptr) {
+    const std::optional<SheetFormat> named = sheetFormatNamed(sheet.format);
+    if (!named) {
+      return usageError("unknown format '" + std::string(sheet.format) +
+                        "' (text, markdown, json or pdf)");
+    }
+    command.sheetFormat = *named;
+  }
+  if (sheet.paper != nullptr) {
+    if (!paperSizeNamed(sheet.paper)) {
+      return usageError("unknown paper size '" + std::string(sheet.paper) + "' (a4 or letter)");
+    }
+    command.paper = sheet.paper;
+  }
+  return command;
+}
+
+// The export program's arguments for the sheet, in its one form.
+[[gnu::cold, gnu::noinline]] Answer answerSheet(const CommandLine& command, bool outputIsTerminal) {
+  const bool toStandardOutput = command.outputFile.empty();
+  if (command.sheetFormat == SheetFormat::Pdf && toStandardOutput && outputIsTerminal) {
+    return failure(kExitFailure, "chargen: a PDF is not written to a terminal; use -o FILE");
+  }
+  Answer answer;
+  std::vector<std::string>& arguments = answer.exportArguments;
+  const auto add = [&arguments](const char* option, const std::string& value) {
+    arguments.emplace_back(option);
+    arguments.push_back(value);
+  };
+  add("--format", sheetFormatName(command.sheetFormat));
+  if (const std::optional<PaperSize> paper = paperSizeNamed(command.paper)) {
+    add("--paper", paper->name);
+  }
+  if (!command.directory.empty()) add("--directory", command.directory);
+  if (!toStandardOutput) add("--output", command.outputFile);
+  add("--", command.sheetFile);
+  return answer;
+}
 
 }  // namespace
 
 CommandLine parseCommandLine(int argc, char* argv[]) {
   CommandLine command;
+  SheetOptions sheet;
   opterr = 0;  // the messages are the program's own
   optind = 0;  // a full restart of the parser, so that it can run again
   for (;;) {
@@ -104,6 +190,20 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
       case kSheetOption:
         command.action = CommandLine::Action::Sheet;
         command.sheetFile = optarg;
+        break;
+      case kFormatOption:
+        sheet.format = optarg;
+        sheet.note(element, option);
+        break;
+      case 'o':
+        sheet.output = optarg;
+        sheet.outputElement = element;
+        sheet.outputLetter = option;
+        sheet.note(element, option);
+        break;
+      case kPaperOption:
+        sheet.paper = optarg;
+        sheet.note(element, option);
         break;
       case kSeedOption:
         command.seed = parseSeed(optarg);
@@ -131,14 +231,15 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
   if (optind < argc) {
     return usageError("unexpected argument '" + std::string(argv[optind]) + "'");
   }
-  return command;
+  if (command.action != CommandLine::Action::Sheet && sheet.lastElement == nullptr) return command;
+  return checkedSheetOptions(std::move(command), sheet);
 }
 
-std::optional<Answer> answerCommandLine(const CommandLine& command) {
+std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal) {
   using Action = CommandLine::Action;
   switch (command.action) {
-    case Action::Help: return Answer{0, kUsage, ""};
-    case Action::Version: return Answer{0, std::string("chargen ") + kVersion + "\n", ""};
+    case Action::Help: return Answer{0, kUsage, "", {}};
+    case Action::Version: return Answer{0, std::string("chargen ") + kVersion + "\n", "", {}};
     case Action::UsageError: return failure(kExitUsage, command.problem);
     case Action::Play:
     case Action::Sheet: break;
@@ -150,9 +251,7 @@ std::optional<Answer> answerCommandLine(const CommandLine& command) {
     }
   }
   if (command.action == Action::Play) return std::nullopt;
-  SheetExport sheet = exportSheet(command.directory, command.sheetFile);
-  if (!sheet.ok) return failure(kExitFailure, sheet.problem);
-  return Answer{0, std::move(sheet.text), ""};
+  return answerSheet(command, outputIsTerminal);
 }
 
 std::string visibleLine(std::string_view line, bool utf8) {

@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "sheet/sheet_formats.h"
 
 namespace chargen {
 
@@ -19,6 +22,9 @@ struct CommandLine {
   Action action = Action::Play;
   std::string directory;  // where character files are kept; empty: the current one
   std::string sheetFile;  // Sheet: the character file to write out
+  SheetFormat sheetFormat = SheetFormat::Text;
+  std::string outputFile;  // Sheet: where it goes; empty: standard output
+  std::string paper;       // Sheet as a PDF: a4 or letter; empty: the system's
   // Play: the seed of every roll, for a run that can be replayed; without
   // one the system's random source gives it.
   std::optional<std::uint32_t> seed;
@@ -34,11 +40,16 @@ struct Answer {
   int status = 0;
   std::string standardOutput;
   std::string standardError;
+  // Not empty: the export program is to write the sheet, with these
+  // arguments; it then writes and ends as the answer would.
+  std::vector<std::string> exportArguments;
 };
 
 // The answer to the command line, or nothing when the game is to start
-// (its directory then exists and can be entered).
-std::optional<Answer> answerCommandLine(const CommandLine& command);
+// (its directory then exists and can be entered). A sheet is the export
+// program's to write, but a PDF is refused at once when it would go to
+// standard output and that is a terminal.
+std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal = false);
 
 // A message line for standard error, which may be a terminal: the names,
 // folders and arguments in it show their control and format characters

@@ -1,8 +1,8 @@
 // chargen: creates characters for a classic fantasy role-playing game on
 // an 80x25 colour text screen.
-#include <langinfo.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -20,6 +20,8 @@
 #include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/print/cups_printer_port.h"
+#include "platform/system/export_program.h"
+#include "platform/system/locale_setup.h"
 #include "platform/system/seeded_random.h"
 #include "platform/system/signals.h"
 #include "platform/system/sleeping_pause.h"
@@ -28,18 +30,6 @@
 #include "platform/terminal/ncurses_terminal.h"
 
 namespace {
-
-// Typed names are UTF-8. Without a locale set (the plain "C" one) the
-// terminal is still taken to speak UTF-8, as terminals here do; a locale
-// with another character set is kept as chosen. Tells whether the
-// terminal speaks UTF-8.
-bool setUpLocale() {
-  std::setlocale(LC_ALL, "");
-  std::setlocale(LC_NUMERIC, "C");
-  const char* codeset = nl_langinfo(CODESET);
-  if (std::strcmp(codeset, "ANSI_X3.4-1968") == 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-}
 
 // curses on a terminal; the plain line mode when either end is not one,
 // or when curses does not know the terminal.
@@ -62,8 +52,14 @@ int main(int argc, char* argv[]) {
   using namespace chargen;
   const bool utf8 = setUpLocale();
   const CommandLine command = parseCommandLine(argc, argv);
-  if (const std::optional<Answer> answer = answerCommandLine(command)) {
-    return deliverAnswer(*answer, stdout, stderr, utf8);
+  if (const std::optional<Answer> answer = answerCommandLine(command, isatty(STDOUT_FILENO) == 1)) {
+    if (answer->exportArguments.empty()) return deliverAnswer(*answer, stdout, stderr, utf8);
+    const std::string program = exportProgramPath();
+    const int cause = runExportProgram(program, answer->exportArguments);
+    const std::string line =
+        "chargen: the export program " + program + " cannot be run: " + std::strerror(cause);
+    std::fputs(visibleLine(line, utf8).c_str(), stderr);
+    return kExitFailure;
   }
 
   // NO_COLOR set and not empty: the user's wish for no colours.
@@ -83,9 +79,10 @@ int main(int argc, char* argv[]) {
   Program program(console, printer, random, disk);
 
   const Outcome outcome = runChargen(program);
+  int outputFailure = terminal->outputFailure();
   curses = nullptr;
   terminal.reset();  // the terminal is restored before any message
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0 && outputFailure == 0) outputFailure = errno;
   if (const std::string& failure = port.libraryFailure(); !failure.empty()) {
     const std::string line = "chargen: the print service's library could not be loaded: " + failure;
     std::fputs(visibleLine(line, utf8).c_str(), stderr);
@@ -94,6 +91,10 @@ int main(int argc, char* argv[]) {
   if (const int signal = signals::stopSignal(); signal != 0) {
     std::fprintf(stderr, "chargen: stopped by signal %d (%s).\n", signal, strsignal(signal));
     signals::endAs(signal);  // so that a calling shell sees it
+  }
+  if (outputFailure != 0) {
+    std::fprintf(stderr, "chargen: standard output failed: %s.\n", std::strerror(outputFailure));
+    return 1;
   }
   if (outcome == Outcome::InputEnded) {
     std::fprintf(stderr, "chargen: the input has ended; the program stops.\n");

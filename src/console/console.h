@@ -40,6 +40,7 @@ class Console : public Output {
                                 std::span<const Target> targets);
 
   void pause(int counts);
+  void discardTypeAhead() { terminal_.discardTypeAhead(); }
 
   const Screen& screen() const { return screen_; }
   // Draws the model on the terminal now (before a wait, at the end).

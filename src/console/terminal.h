@@ -26,6 +26,12 @@ class Terminal {
   // Waits for the next key. Kind::End when no more input can come.
   virtual Key readKey() = 0;
   virtual void beep() = 0;
+  // Forgets the keys typed ahead, while the screen asked nothing (a
+  // print): they must not answer the question that follows.
+  virtual void discardTypeAhead() {}
+  // Why the display could not be written (an errno value), once it could
+  // not; 0 while all went well. The next key is then Kind::End.
+  virtual int outputFailure() const { return 0; }
 
   // The transcript of everything written, for backends without a grid.
   virtual void written(char32_t /*ch*/) {}

@@ -20,7 +20,7 @@ void showCharacterSheet(Program& program) {
   console.line();
   writeAdjustmentLines(console, c);
   console.line();
-  console.line("SAVINGS = ", c.gold, " GOLD PIECES         ");
+  writeSavingsLine(console, c);
   console.inputNumber("HIT RETURN TO CONTINUE", QuestionMark::Omitted);
 }
 

@@ -31,12 +31,27 @@ class JobGuard {
   bool finished_ = false;
 };
 
+// The screen asks nothing while the printer works: what is typed meanwhile
+// is dropped, however the print ends, so that it cannot answer (and take
+// away) the printer's message or the menu after it.
+class TypeAheadDrop {
+ public:
+  explicit TypeAheadDrop(Console& console) : console_(console) {}
+  ~TypeAheadDrop() { console_.discardTypeAhead(); }
+  TypeAheadDrop(const TypeAheadDrop&) = delete;
+  TypeAheadDrop& operator=(const TypeAheadDrop&) = delete;
+
+ private:
+  Console& console_;
+};
+
 }  // namespace
 
 void printCharacterReport(Program& program) {
   // The cleared screen stays while the printer works.
   program.console.clearScreen();
   program.console.present();
+  const TypeAheadDrop drop(program.console);
   writeCharacterReport(program.printer, program.character, kTables.names);
 }
 

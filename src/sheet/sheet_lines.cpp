@@ -86,4 +86,8 @@ void writeAdjustmentLines(Output& out, const Character& c) {
   if (isThiefClass(c.characterClass)) writeThiefLines(out, c);
 }
 
+void writeSavingsLine(Output& out, const Character& c) {
+  out.line("SAVINGS = ", c.gold, " GOLD PIECES         ");
+}
+
 }  // namespace chargen

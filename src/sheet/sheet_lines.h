@@ -17,4 +17,7 @@ void writeIdentityLines(Output& out, const Character& c, const NameTables& names
 // the caller's.
 void writeAdjustmentLines(Output& out, const Character& c);
 
+// The screen's last line, the gold, ended.
+void writeSavingsLine(Output& out, const Character& c);
+
 }  // namespace chargen

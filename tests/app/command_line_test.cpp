@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "support/golden_characters.h"
 #include "support/harness.h"
 #include "support/temp_directory.h"
 
@@ -89,6 +88,17 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
       {{"--directory"}, hint("option '--directory' needs an argument")},
       {{"--sheet"}, hint("option '--sheet' needs an argument")},
       {{"-d", "party", "--sheet"}, hint("option '--sheet' needs an argument")},
+      {{"--sheet=A", "--format", "yaml"},
+       hint("unknown format 'yaml' (text, markdown, json or pdf)")},
+      {{"--sheet=A", "--format="}, hint("unknown format '' (text, markdown, json or pdf)")},
+      {{"--sheet=A", "--paper", "a3"}, hint("unknown paper size 'a3' (a4 or letter)")},
+      {{"--sheet=A", "-o"}, hint("option '-o' needs an argument")},
+      {{"--sheet=A", "--output="}, hint("option '--output' needs a file name")},
+      {{"--sheet=A", "-o", ""}, hint("option '-o' needs a file name")},
+      // The sheet's options mean nothing to the game.
+      {{"--format", "json"}, hint("option '--format' needs --sheet")},
+      {{"-o", "OUT", "-d", "party"}, hint("option '-o' needs --sheet")},
+      {{"--paper=letter"}, hint("option '--paper' needs --sheet")},
   };
   for (const auto& c : cases) {
     std::string what;
@@ -96,6 +106,34 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
     const CommandLine command = parse(c.args);
     EXPECT_EQ(command.action, Action::UsageError) << what;
     EXPECT_EQ(command.problem, c.problem) << what;
+  }
+}
+
+TEST(CommandLine, TakesTheSheetsFormatOutputAndPaper) {
+  const struct {
+    std::vector<std::string> args;
+    SheetFormat format;
+    std::string outputFile;
+    std::string paper;
+  } cases[] = {
+      {{"--sheet", "A"}, SheetFormat::Text, "", ""},
+      {{"--sheet", "A", "--format", "text"}, SheetFormat::Text, "", ""},
+      {{"--format=markdown", "--sheet", "A"}, SheetFormat::Markdown, "", ""},
+      {{"--sheet", "A", "--format", "JSON"}, SheetFormat::Json, "", ""},
+      {{"--sheet", "A", "--format", "pdf", "-o", "A.pdf"}, SheetFormat::Pdf, "A.pdf", ""},
+      {{"--sheet", "A", "-oA.txt"}, SheetFormat::Text, "A.txt", ""},
+      {{"--sheet", "A", "--output", "-"}, SheetFormat::Text, "", ""},  // standard output
+      {{"--sheet", "A", "--format", "pdf", "--paper", "Letter"}, SheetFormat::Pdf, "", "Letter"},
+      {{"--sheet", "A", "--paper", "a4"}, SheetFormat::Text, "", "a4"},  // used by a PDF only
+  };
+  for (const auto& c : cases) {
+    std::string what;
+    for (const std::string& arg : c.args) what += arg + " ";
+    const CommandLine command = parse(c.args);
+    EXPECT_EQ(command.action, Action::Sheet) << what << command.problem;
+    EXPECT_EQ(command.sheetFormat, c.format) << what;
+    EXPECT_EQ(command.outputFile, c.outputFile) << what;
+    EXPECT_EQ(command.paper, c.paper) << what;
   }
 }
 
@@ -213,80 +251,46 @@ TEST(CommandLineAnswer, ADirectoryWithoutSearchPermissionIsRefused) {
             "chargen: cannot use the directory " + closed + ": Permission denied\n");
 }
 
-std::vector<std::string> linesOf(const std::string& text, const std::string& end) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t at = text.find(end); at != std::string::npos; at = text.find(end, start)) {
-    lines.push_back(text.substr(start, at - start));
-    start = at + end.size();
-  }
-  if (start < text.size()) lines.push_back(text.substr(start) + " <no line end>");
-  return lines;
-}
-
-// The export is the printer's report of the same file, line for line,
-// with LF where the printer gets CR LF.
-TEST(SheetExport, IsThePrinterReportOfTheFile) {
-  for (const char* file : {"FIGHTER.HRO", "SHORT.HRO"}) {
-    Harness h;
-    h.disk.files[file] = goldenFile(file);
-    const std::string name = std::string(file).substr(0, std::string(file).find('.'));
-    h.replies({"2", name.c_str(), "", "", "5", "6"});
-    ASSERT_EQ(h.run(), Outcome::Exited) << file;
-    ASSERT_EQ(h.printerPort.reports.size(), 1u) << file;
-    const std::string& printed = h.printerPort.reports[0];
-
-    TempDirectory dir;
-    dir.write(file, goldenFile(file));
-    const std::optional<Answer> answer =
-        answerCommandLine(command(Action::Sheet, dir.path().string(), file));
-    ASSERT_TRUE(answer.has_value()) << file;
-    EXPECT_EQ(answer->status, 0) << file;
-    EXPECT_EQ(answer->standardError, "") << file;
-    EXPECT_EQ(answer->standardOutput.find('\r'), std::string::npos) << file;
-    const std::vector<std::string> paper = linesOf(printed, "\r\n");
-    ASSERT_GT(paper.size(), 30u) << file;
-    EXPECT_EQ(linesOf(answer->standardOutput, "\n"), paper) << file;
-
-    // An absolute name is taken as it stands, whatever the directory.
-    const std::optional<Answer> absolute =
-        answerCommandLine(command(Action::Sheet, "/", (dir.path() / file).string()));
-    ASSERT_TRUE(absolute.has_value()) << file;
-    EXPECT_EQ(absolute->standardOutput, answer->standardOutput) << file;
-  }
-}
-
-TEST(SheetExport, AFileWithoutASheetNamesTheFileAndTheCause) {
-  TempDirectory dir;
-  dir.write("EMPTY.HRO", "");
-  dir.write("JUNK.HRO", "\"A NAME\"\r\n1,2,3\r\n\x1a");  // ends long before its record
-  std::filesystem::create_directory(dir.path() / "FOLDER.HRO");
+// A sheet is the export program's to write; the command line hands it one
+// fixed form of the options, the file last.
+TEST(CommandLineAnswer, ASheetGoesToTheExportProgram) {
   const struct {
-    std::string file;
-    std::string cause;
+    std::vector<std::string> args;
+    std::vector<std::string> exportArguments;
   } cases[] = {
-      {"NOBODY.HRO", "No such file or directory"},
-      {"EMPTY.HRO", "not a character file"},
-      {"JUNK.HRO", "not a character file"},
-      {"FOLDER.HRO", "not a character file"},
-      {"EMPTY.HRO/INSIDE.HRO", "cannot be read: Not a directory"},
+      {{"--sheet", "A.HRO"}, {"--format", "text", "--", "A.HRO"}},
+      {{"--sheet", "-A.HRO", "--format", "JSON", "-o", "a.json"},
+       {"--format", "json", "--output", "a.json", "--", "-A.HRO"}},
+      {{"-d", "/", "--sheet", "A.HRO", "--format=pdf", "--paper", "Letter", "-o", "-"},
+       {"--format", "pdf", "--paper", "letter", "--directory", "/", "--", "A.HRO"}},
   };
   for (const auto& c : cases) {
-    const std::optional<Answer> answer =
-        answerCommandLine(command(Action::Sheet, dir.path().string(), c.file));
-    ASSERT_TRUE(answer.has_value()) << c.file;
-    EXPECT_EQ(answer->status, 1) << c.file;
-    EXPECT_EQ(answer->standardOutput, "") << c.file;
-    EXPECT_EQ(answer->standardError, "chargen: " + c.file + ": " + c.cause + "\n");
+    const std::optional<Answer> answer = answerCommandLine(parse(c.args));
+    ASSERT_TRUE(answer.has_value()) << c.args[1];
+    EXPECT_EQ(answer->status, 0) << answer->standardError;
+    EXPECT_EQ(answer->exportArguments, c.exportArguments) << c.args[1];
   }
-  if (::geteuid() != 0) {
-    dir.write("LOCKED.HRO", goldenFile("FIGHTER.HRO"));
-    ::chmod((dir.path() / "LOCKED.HRO").c_str(), 0);
-    const std::optional<Answer> answer =
-        answerCommandLine(command(Action::Sheet, dir.path().string(), "LOCKED.HRO"));
+}
+
+// Refused before the export program runs: the PDF is never made.
+TEST(CommandLineAnswer, APdfForATerminalIsRefused) {
+  for (const char* output : {"-", ""}) {
+    std::vector<std::string> args{"--sheet", "NOBODY.HRO", "--format", "pdf"};
+    if (output[0] != '\0') args.insert(args.end(), {"-o", output});
+    const std::optional<Answer> answer = answerCommandLine(parse(args), true);
     ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(answer->standardError, "chargen: LOCKED.HRO: cannot be read: Permission denied\n");
+    EXPECT_EQ(answer->status, 1);
+    EXPECT_EQ(answer->standardOutput, "");
+    EXPECT_EQ(answer->standardError, "chargen: a PDF is not written to a terminal; use -o FILE\n");
+    EXPECT_TRUE(answer->exportArguments.empty());
   }
+  const std::optional<Answer> toFile =
+      answerCommandLine(parse({"--sheet", "A.HRO", "--format", "pdf", "-o", "a.pdf"}), true);
+  ASSERT_TRUE(toFile.has_value());
+  EXPECT_FALSE(toFile->exportArguments.empty());
+  const std::optional<Answer> text = answerCommandLine(parse({"--sheet", "A.HRO"}), true);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_FALSE(text->exportArguments.empty());
 }
 
 std::string contentOf(std::FILE* file) {
@@ -301,7 +305,7 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
   std::FILE* err = std::tmpfile();
   ASSERT_NE(out, nullptr);
   ASSERT_NE(err, nullptr);
-  EXPECT_EQ(deliverAnswer(Answer{0, std::string("A\0B\n", 4), "C\n"}, out, err, true), 0);
+  EXPECT_EQ(deliverAnswer(Answer{0, std::string("A\0B\n", 4), "C\n", {}}, out, err, true), 0);
   EXPECT_EQ(contentOf(out), std::string("A\0B\n", 4));
   EXPECT_EQ(contentOf(err), "C\n");
   std::fclose(out);
@@ -310,7 +314,7 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
   std::FILE* full = std::fopen("/dev/full", "w");
   if (full == nullptr) GTEST_SKIP() << "no /dev/full";
   err = std::tmpfile();
-  EXPECT_EQ(deliverAnswer(Answer{0, "chargen 1.1(BETA)\n", ""}, full, err, true), 1);
+  EXPECT_EQ(deliverAnswer(Answer{0, "chargen 1.1(BETA)\n", "", {}}, full, err, true), 1);
   EXPECT_EQ(contentOf(err), "chargen: standard output: No space left on device\n");
   std::fclose(full);
   std::fclose(err);

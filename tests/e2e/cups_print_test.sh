@@ -299,8 +299,10 @@ expect_failure "a printer that does not answer" "${TIMEOUT_MESSAGE[@]}"
 expect_no_jobs_left "a printer that does not answer"
 [ ! -e "$WORK/jobs/job-5" ] || fail "a job reached a printer that was gone"
 
-# --- No print server at all (servers that hang or trickle: cups_slow_server_*).
+# --- No print server at all (servers that hang or trickle: cups_slow_server_*):
+# nothing listens on its port, or its socket is not there.
 cups_stop
-expect_failure "no print server" "${TIMEOUT_MESSAGE[@]}"
+expect_failure "no print server" "${UNAVAILABLE_MESSAGE[@]}"
+CUPS_SERVER=$WORK/no-such-socket expect_failure "no print server's socket" "${UNAVAILABLE_MESSAGE[@]}"
 
 finish

@@ -28,4 +28,12 @@ grep -qF "chargen: the input has ended" err || fail "no message when the input e
 printf '6\n' >replies
 out=$("$BIN" <replies | cat)
 printf '%s' "$out" | grep -q $'\e' && fail "escape codes with only the output on a pipe"
+# Standard output that takes nothing (a full disk): the game ends at once
+# with one line on standard error and status 1, whatever is still to read.
+printf '1\nT\n' >replies
+"$BIN" <replies >/dev/full 2>err
+status=$?
+[ $status = 1 ] || fail "a failing standard output ended with status $status"
+[ "$(cat err)" = "chargen: standard output failed: No space left on device." ] ||
+  fail "standard error holds: $(cat err)"
 echo "PASS"

@@ -130,6 +130,14 @@ std::string printerUriOf(const cups_dest_t& dest) {
   return localUri("/printers/%s", dest.name);
 }
 
+// A service that is not there (refused, no socket, no such host) says so
+// before the wait has run out; one that was waited for to the end did not
+// answer in time.
+ErrorCode connectFailure(std::chrono::steady_clock::duration waited,
+                         std::chrono::milliseconds timeout) {
+  return waited >= timeout ? ErrorCode::DeviceTimeout : ErrorCode::DeviceUnavailable;
+}
+
 // One connection to the print service, as its own client settings name it;
 // the program configures nothing.
 Http connect(CupsDeadline deadline) {
@@ -137,10 +145,11 @@ Http connect(CupsDeadline deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
       deadline - std::chrono::steady_clock::now());
   const auto timeout = std::clamp(left, std::chrono::milliseconds(1), kConnectTimeout);
+  const auto started = std::chrono::steady_clock::now();
   Http http(cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
                                 cups().cupsEncryption(), 1, static_cast<int>(timeout.count()),
                                 nullptr));
-  if (!http) throw Failed{ErrorCode::DeviceTimeout};
+  if (!http) throw Failed{connectFailure(std::chrono::steady_clock::now() - started, timeout)};
   cups().httpSetTimeout(http.get(), kReplyTimeoutSeconds, stopWaiting, nullptr);
   return http;
 }

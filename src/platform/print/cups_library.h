@@ -1,6 +1,7 @@
-// The print service's client library, loaded when the first report is
-// printed: a run that never prints does not pay for it (it would more than
-// double the program's resident memory at start-up).
+// The print service's client library. The printer port loads it in the
+// child process of each exchange with the service, never in the program
+// itself: its loading is bounded by the print's limit, and the program does
+// not pay for it (it would more than double its resident memory).
 #pragma once
 
 #include <cups/cups.h>

@@ -33,26 +33,38 @@ void settle(const ChildOutcome& outcome, int location) {
   throw ProgramError(ErrorCode::DeviceIo, location);
 }
 
+// The library is loaded in each child that talks to the service: its
+// loading counts against the limit like the rest, and the program itself
+// never holds it. Without it there is no printer to reach.
+template <typename Exchange>
+int withCupsLibrary(ChildNotes& notes, Exchange exchange) {
+  const CupsLibraryLoad& loaded = systemCupsLibrary();
+  if (!loaded.library) {
+    notes.tell(loaded.failure);
+    return static_cast<int>(ErrorCode::DeviceUnavailable);
+  }
+  return exchange();
+}
+
 // Best effort: a job the service cannot be told about stays in its queue.
 void cancel(int job, Clock::time_point deadline) {
-  runInChild(deadline, OnStopSignal::LetFinish, [job](ChildNotes&) { return cancelJob(job); });
+  runInChild(deadline, OnStopSignal::LetFinish, [job](ChildNotes& notes) {
+    return withCupsLibrary(notes, [job] { return cancelJob(job); });
+  });
 }
 
 }  // namespace
 
 void CupsPrinterPort::beginJob(int location) {
   abandonJob();
-  const CupsLibraryLoad& loaded = systemCupsLibrary();
-  // Without the print service's library there is no printer to reach.
-  if (!loaded.library) {
-    libraryFailure_ = loaded.failure;
-    throw ProgramError(ErrorCode::DeviceUnavailable, location);
-  }
   limit_ = Clock::now() + kPrintLimit;
   const Clock::time_point workEnd = *limit_ - kCancelShare;
-  settle(runInChild(workEnd, OnStopSignal::EndChild,
-                    [workEnd](ChildNotes&) { return checkDefaultDestination(workEnd); }),
-         location);
+  const ChildOutcome outcome =
+      runInChild(workEnd, OnStopSignal::EndChild, [workEnd](ChildNotes& notes) {
+        return withCupsLibrary(notes, [workEnd] { return checkDefaultDestination(workEnd); });
+      });
+  if (!outcome.text.empty()) libraryFailure_ = outcome.text;
+  settle(outcome, location);
 }
 
 void CupsPrinterPort::write(std::string_view bytes, int) { report_.append(bytes); }
@@ -64,8 +76,9 @@ void CupsPrinterPort::endJob(int location) {
   abandonJob();
   const Clock::time_point workEnd = limit - kCancelShare;
   const ChildOutcome outcome = runInChild(workEnd, OnStopSignal::EndChild, [&](ChildNotes& notes) {
-    return printReport(report, workEnd, notes);
+    return withCupsLibrary(notes, [&] { return printReport(report, workEnd, notes); });
   });
+  if (!outcome.text.empty()) libraryFailure_ = outcome.text;
   if (outcome.note != 0) {
     const bool stopped = outcome.end == ChildEnd::Stopped;
     cancel(outcome.note, stopped ? std::min(limit, Clock::now() + kCancelAfterStop) : limit);

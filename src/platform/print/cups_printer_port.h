@@ -3,7 +3,8 @@
 // client settings choose the server and the destination; the program
 // configures nothing. A whole report, from reaching the service to the
 // job's last state, ends within one limit, and a stop signal ends it at
-// once; the exchanges run in child processes that the port can end.
+// once; the exchanges run in child processes that the port can end, and
+// the print service's library is loaded there, never in the program.
 #pragma once
 
 #include <chrono>
@@ -30,7 +31,8 @@ class CupsPrinterPort : public PrinterPort {
   void abandonJob() noexcept override;
 
   // Why the print service's library could not be loaded, in the loader's
-  // words; empty when it was, or when nothing was printed.
+  // words (as the print's child process reported it); empty when it was,
+  // or when nothing was printed.
   const std::string& libraryFailure() const { return libraryFailure_; }
 
  private:

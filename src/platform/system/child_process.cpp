@@ -1,14 +1,17 @@
 #include "platform/system/child_process.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/system/signals.h"
 
@@ -16,36 +19,49 @@ namespace chargen {
 
 namespace {
 
-// One message on the pipe; smaller than PIPE_BUF, so written whole.
+// One message on the pipe, written whole (a text follows its header in
+// the same write, which stays below PIPE_BUF).
 struct Message {
   std::int32_t kind;
-  std::int32_t value;
+  std::int32_t value;  // for a text, its length
 };
 constexpr std::int32_t kNote = 1;
 constexpr std::int32_t kResult = 2;
+constexpr std::int32_t kText = 3;
+static_assert(sizeof(Message) + ChildNotes::kMaxText <= PIPE_BUF);
 
-void send(int fd, std::int32_t kind, std::int32_t value) {
+void send(int fd, std::int32_t kind, std::int32_t value, std::string_view text = {}) {
+  char buffer[sizeof(Message) + ChildNotes::kMaxText];
   const Message message{kind, value};
-  while (::write(fd, &message, sizeof message) < 0 && errno == EINTR) {
+  std::memcpy(buffer, &message, sizeof message);
+  if (!text.empty()) std::memcpy(buffer + sizeof message, text.data(), text.size());
+  while (::write(fd, buffer, sizeof message + text.size()) < 0 && errno == EINTR) {
   }
 }
 
-// The child must not take part in what the program's handlers do: a stop
-// signal ends it (the program sees its own copy), a crash ends it without
-// restoring a terminal that the program still uses, a suspend request is
-// the program's to serve, and a closed connection is an error to handle.
-void prepareChildSignals() {
-  for (int signal :
-       {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
-    struct sigaction current {};
-    sigaction(signal, nullptr, &current);
-    if (current.sa_handler != SIG_IGN) std::signal(signal, SIG_DFL);
+// A message's header has been read; its text, if any, is in the pipe.
+void receive(int fd, const Message& message, ChildOutcome& outcome) {
+  if (message.kind == kNote) outcome.note = message.value;
+  if (message.kind != kText) return;
+  const auto length =
+      std::min(static_cast<std::size_t>(std::max(message.value, 0)), ChildNotes::kMaxText);
+  std::string text(length, '\0');
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t n = read(fd, text.data() + done, length - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
   }
-  for (int signal : {SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU}) std::signal(signal, SIG_IGN);
+  text.resize(done);
+  outcome.text = std::move(text);
 }
 
 [[noreturn]] void runChild(int fd, pid_t parent, const std::function<int(ChildNotes&)>& work) {
-  prepareChildSignals();
+  // The child must not take part in what the program's handlers do: a
+  // stop signal ends it (the program sees its own copy), a crash ends it
+  // without restoring a terminal that the program still uses.
+  signals::defaultActionsInChild();
   // A child whose program has gone ends too.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent) _exit(1);
@@ -79,6 +95,11 @@ void endChild(pid_t child) {
 }  // namespace
 
 void ChildNotes::note(int value) { send(fd_, kNote, value); }
+
+void ChildNotes::tell(std::string_view text) {
+  text = text.substr(0, kMaxText);
+  send(fd_, kText, static_cast<std::int32_t>(text.size()), text);
+}
 
 ChildOutcome runInChild(std::chrono::steady_clock::time_point deadline, OnStopSignal onStop,
                         const std::function<int(ChildNotes&)>& work) {
@@ -123,7 +144,7 @@ ChildOutcome runInChild(std::chrono::steady_clock::time_point deadline, OnStopSi
       outcome.end = ChildEnd::Lost;
       break;
     }
-    if (message.kind == kNote) outcome.note = message.value;
+    receive(fds[0], message, outcome);
     if (message.kind == kResult) {
       // The child has nothing more to say; it is ending on its own.
       outcome.end = ChildEnd::Finished;
@@ -136,7 +157,7 @@ ChildOutcome runInChild(std::chrono::steady_clock::time_point deadline, OnStopSi
   // created must be known, to be cancelled). The child is gone: the pipe
   // holds what it wrote, then its end.
   while (read(fds[0], &message, sizeof message) == sizeof message) {
-    if (message.kind == kNote) outcome.note = message.value;
+    receive(fds[0], message, outcome);
   }
   close(fds[0]);
   return outcome;

@@ -2,11 +2,15 @@
 // trickles in a byte at a time, a name lookup) runs in a child process,
 // which the program can end at any moment: at a deadline, or at once when
 // a stop signal asks the program to stop. The child shares nothing with
-// the program but a pipe for a few numbers; it never touches the terminal.
+// the program but a pipe for a few numbers and a line of text; it never
+// touches the terminal.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace chargen {
 
@@ -17,6 +21,10 @@ class ChildNotes {
   explicit ChildNotes(int fd) : fd_(fd) {}
   // Replaces the number noted before; the caller sees the last one.
   void note(int value);
+  // A line for the program to tell once it has ended (say, why a library
+  // could not be loaded); cut to kMaxText bytes. The caller sees the last.
+  void tell(std::string_view text);
+  static constexpr std::size_t kMaxText = 1024;
 
  private:
   int fd_;
@@ -31,8 +39,9 @@ enum class ChildEnd {
 
 struct ChildOutcome {
   ChildEnd end = ChildEnd::Lost;
-  int result = 0;  // what the work returned, when it finished
-  int note = 0;    // the last number noted, 0 when none
+  int result = 0;    // what the work returned, when it finished
+  int note = 0;      // the last number noted, 0 when none
+  std::string text;  // the last line told, empty when none
 };
 
 // Whether a stop request ends the child at once, or the work (a clean-up

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -16,7 +17,9 @@ namespace chargen::signals {
 namespace {
 
 volatile std::sig_atomic_t gStopSignal = 0;
-volatile std::sig_atomic_t gSuspendRequested = 0;
+// The suspend signal that asked (SIGTSTP, SIGTTIN or SIGTTOU), 0 when none.
+volatile std::sig_atomic_t gSuspendSignal = 0;
+int gSuspendTaken = 0;  // the request being served, outside any handler
 std::atomic<const EmergencyRestore*> gRestore{nullptr};
 // The wake pipe: a handler writes a byte, a wait polls the reading end, so
 // a signal that comes just before the wait starts still ends it.
@@ -24,9 +27,17 @@ std::atomic<int> gWakeRead{-1};
 std::atomic<int> gWakeWrite{-1};
 struct sigaction gPreviousResizeAction {};
 
-constexpr int kStopSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGUSR1, SIGUSR2, SIGALRM,
-                                SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
+constexpr int kSuspendSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+// The signals whose default action leaves the process running (ignore,
+// continue) or that no handler can take. Every other signal the system
+// has ends the process by default.
+constexpr int kNotEnding[] = {SIGCHLD, SIGCONT, SIGURG, SIGWINCH, SIGKILL, SIGSTOP};
+
+template <std::size_t N>
+bool listed(const int (&list)[N], int signal) {
+  return std::find(std::begin(list), std::end(list), signal) != std::end(list);
+}
 struct sigaction gPreviousCrashAction[std::size(kCrashSignals)];
 
 static_assert(std::atomic<const EmergencyRestore*>::is_always_lock_free,
@@ -108,9 +119,9 @@ extern "C" void onStopSignal(int signal) {
   errno = saved;
 }
 
-extern "C" void onSuspendSignal(int) {
+extern "C" void onSuspendSignal(int signal) {
   const int saved = errno;
-  gSuspendRequested = 1;
+  gSuspendSignal = signal;
   wake();
   errno = saved;
 }
@@ -142,13 +153,37 @@ extern "C" void onCrashSignal(int signal) {
 
 }  // namespace
 
+std::vector<int> stopSignals() {
+  std::vector<int> signals;
+  // The real-time range is known only at run time: the C library keeps a
+  // few signals of it for itself.
+  for (int signal = 1; signal <= SIGRTMAX; ++signal) {
+    if (signal > SIGSYS && signal < SIGRTMIN) continue;
+    if (listed(kNotEnding, signal) || listed(kSuspendSignals, signal) ||
+        listed(kCrashSignals, signal)) {
+      continue;
+    }
+    signals.push_back(signal);
+  }
+  return signals;
+}
+
 void installStopHandlers() {
   makeWakePipe();
-  for (int signal : kStopSignals) {
+  for (int signal : stopSignals()) {
     // A signal the caller chose to ignore (nohup) stays ignored.
     struct sigaction current {};
     sigaction(signal, nullptr, &current);
     if (current.sa_handler != SIG_IGN) setAction(signal, onStopSignal);
+  }
+}
+
+void noteHangUp() {
+  struct sigaction current {};
+  if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != onStopSignal) return;
+  if (gStopSignal == 0) {
+    gStopSignal = SIGHUP;
+    wake();
   }
 }
 
@@ -176,24 +211,56 @@ void endAs(int signal) {
 
 void installSuspendHandler() {
   makeWakePipe();
-  setAction(SIGTSTP, onSuspendSignal);
+  for (int signal : kSuspendSignals) setAction(signal, onSuspendSignal);
 }
-void removeSuspendHandler() { setAction(SIGTSTP, SIG_DFL); }
+void removeSuspendHandler() {
+  for (int signal : kSuspendSignals) setAction(signal, SIG_DFL);
+}
 
 bool takeSuspendRequest() {
-  if (gSuspendRequested == 0) return false;
-  gSuspendRequested = 0;
+  const int signal = gSuspendSignal;
+  if (signal == 0) return false;
+  gSuspendSignal = 0;
+  gSuspendTaken = signal;
   return true;
 }
 
 void suspendNow() {
-  setAction(SIGTSTP, SIG_DFL);
-  sigset_t tstp;
-  sigemptyset(&tstp);
-  sigaddset(&tstp, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
-  ::raise(SIGTSTP);  // stops here until SIGCONT
+  const int signal = gSuspendTaken != 0 ? gSuspendTaken : SIGTSTP;
+  gSuspendTaken = 0;
+  removeSuspendHandler();
+  // What came while the terminal was being given back (a background
+  // job's mode change asks again) is this same suspend.
+  gSuspendSignal = 0;
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  ::raise(signal);  // stops here until SIGCONT
   installSuspendHandler();
+}
+
+SuspendHeld::SuspendHeld() {
+  sigset_t suspend;
+  sigemptyset(&suspend);
+  sigaddset(&suspend, SIGTSTP);
+  sigprocmask(SIG_BLOCK, &suspend, &previous_);
+}
+
+SuspendHeld::~SuspendHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+
+void defaultActionsInChild() {
+  for (int signal : stopSignals()) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    if (current.sa_handler != SIG_IGN) std::signal(signal, SIG_DFL);
+  }
+  for (int signal : kCrashSignals) std::signal(signal, SIG_DFL);
+  std::signal(SIGWINCH, SIG_DFL);
+  // The program serves a suspend; a closed connection is an error the
+  // child handles.
+  for (int signal : kSuspendSignals) std::signal(signal, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 void installResizeHandler() {

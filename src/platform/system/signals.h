@@ -8,17 +8,22 @@
 #pragma once
 
 #include <poll.h>
+#include <signal.h>
 #include <termios.h>
 
 #include <chrono>
 #include <cstddef>
+#include <vector>
 
 namespace chargen::signals {
 
-// Every signal whose default action ends the process, other than the
-// crash signals below (and SIGKILL, which cannot be caught): SIGINT,
-// SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU,
-// SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO and SIGPWR. The first one also lets
+// Every signal the system has whose default action ends the process,
+// other than the crash signals below (and SIGKILL, which cannot be
+// caught): SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGSTKFLT, ... and
+// every real-time signal, SIGRTMIN to SIGRTMAX as the C library leaves
+// them to programs.
+std::vector<int> stopSignals();
+// Installs the stop handler for each of stopSignals(). The first one also lets
 // output that was stopped (Ctrl-S) flow again on the program's terminal,
 // standard output and standard error: the way out writes there.
 // A second stop signal while the first is still unserved restores the
@@ -26,6 +31,11 @@ namespace chargen::signals {
 // interrupted. A signal that was ignored when the program started stays
 // ignored.
 void installStopHandlers();
+// The program's terminal has hung up without a SIGHUP reaching the
+// program (the kernel tells only the session's leader): asks to stop as
+// SIGHUP would have, unless SIGHUP is ignored (nohup) or a stop was
+// already asked for.
+void noteHangUp();
 bool stopRequested();
 int stopSignal();  // the signal that asked, 0 when none
 void clearStop();  // forgets an earlier request (a fresh start in tests)
@@ -34,13 +44,37 @@ void clearStop();  // forgets an earlier request (a fresh start in tests)
 // the tidy end, not the moment the signal came.
 [[noreturn]] void endAs(int signal);
 
-// SIGTSTP sets a flag that the terminal backend takes and serves.
+// SIGTSTP, SIGTTIN and SIGTTOU set a flag that the terminal backend takes
+// and serves: it gives the terminal back, stops, and draws again.
 void installSuspendHandler();
-void removeSuspendHandler();  // back to the default action
+void removeSuspendHandler();  // back to the default actions
 bool takeSuspendRequest();
-// Stops the process with the default action of SIGTSTP; returns when it
-// continues, with the flag handler back in place.
+// Stops the process with the default action of the signal taken last
+// (SIGTSTP when none was); returns when it continues, with the flag
+// handlers back in place. A request that came since it was taken is
+// this same stop.
 void suspendNow();
+
+// While one lives, SIGTSTP waits: a Ctrl-Z that comes meanwhile is taken
+// when it ends. Drawing holds it, because the screen library sets SIGTSTP
+// to be ignored while it writes, which would drop the signal.
+class SuspendHeld {
+ public:
+  SuspendHeld();
+  ~SuspendHeld();
+  SuspendHeld(const SuspendHeld&) = delete;
+  SuspendHeld& operator=(const SuspendHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+// In a child process that shares nothing of the program's signal work:
+// every stop and crash signal back to its default action (one the program
+// was started ignoring stays ignored), the suspend signals and SIGPIPE
+// ignored (a suspend is the program's to serve; a closed connection is an
+// error the child handles).
+void defaultActionsInChild();
 
 // SIGWINCH wakes a wait, so that the terminal follows a new size during a
 // pause; the action there before (curses's own) still runs. Removing puts

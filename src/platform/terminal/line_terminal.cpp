@@ -1,5 +1,6 @@
 #include "platform/terminal/line_terminal.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,12 @@ std::u32string withEditingApplied(std::u32string_view typed) {
   return line;
 }
 
+// The input terminal has hung up (rather than an end of input typed).
+bool hungUp(int fd) {
+  pollfd input{fd, POLLIN, 0};
+  return poll(&input, 1, 0) > 0 && (input.revents & POLLHUP) != 0;
+}
+
 }  // namespace
 
 LineTerminal::LineTerminal(std::FILE* in, std::FILE* out)
@@ -46,7 +53,14 @@ LineTerminal::LineTerminal(std::FILE* in, std::FILE* out)
 
 void LineTerminal::show(const Screen&) {
   echo_ = Echo::None;  // the console asks for the next key: the echo is done
-  std::fflush(out_);
+  flushOutput();
+}
+
+void LineTerminal::flushOutput() {
+  errno = 0;
+  if ((std::fflush(out_) != 0 || std::ferror(out_)) && outputFailure_ == 0) {
+    outputFailure_ = errno != 0 ? errno : EIO;
+  }
 }
 
 void LineTerminal::written(char32_t ch) {
@@ -101,9 +115,14 @@ std::optional<std::string> LineTerminal::readLine() {
 
 Key LineTerminal::readKey() {
   if (!haveLine_) {
-    std::fflush(out_);
+    flushOutput();
+    // Nobody sees the questions any more: no answer is taken.
+    if (outputFailure_ != 0) return Key{Key::Kind::End, 0};
     const std::optional<std::string> line = readLine();
-    if (!line) return Key{Key::Kind::End, 0};
+    if (!line) {
+      if (terminalEchoes_ && hungUp(fileno(in_))) signals::noteHangUp();
+      return Key{Key::Kind::End, 0};
+    }
     pending_ = withEditingApplied(utf8::decode(*line));
     next_ = 0;
     haveLine_ = true;

@@ -30,6 +30,7 @@ class LineTerminal : public Terminal {
   // the input or when a stop signal came.
   Key readKey() override;
   void beep() override {}
+  int outputFailure() const override { return outputFailure_; }
 
   void written(char32_t ch) override;
   void lineEnded() override;
@@ -37,6 +38,7 @@ class LineTerminal : public Terminal {
 
  private:
   std::optional<std::string> readLine();
+  void flushOutput();
 
   std::FILE* in_;
   std::FILE* out_;
@@ -46,6 +48,7 @@ class LineTerminal : public Terminal {
   bool midLine_ = false;
   bool afterCarriageReturn_ = false;  // a LF right after CR ends no new line
   bool terminalEchoes_;
+  int outputFailure_ = 0;
   // What of the console's output is the echo of the key just read: all of
   // it until the next key is asked for (a character, wrapped or not), or
   // the one line end after Enter.

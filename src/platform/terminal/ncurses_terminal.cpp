@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <cwchar>
@@ -190,7 +191,7 @@ void NcursesTerminal::present() {
   }
   wmove(stdscr, model_.cursorRow - window.first,
         std::min(model_.cursorColumn, Screen::kColumns - 1));
-  wrefresh(stdscr);
+  refreshScreen();
   drawn_ = model_;
   drawnWindow_ = window;
   drawnValid_ = true;
@@ -217,6 +218,12 @@ void NcursesTerminal::showNotice(int rows, int columns) {
   for (int i = 0; i < rows && i < static_cast<int>(lines.size()); ++i) {
     mvwaddnstr(stdscr, i, 0, lines[static_cast<std::size_t>(i)].c_str(), columns);
   }
+  refreshScreen();
+}
+
+void NcursesTerminal::refreshScreen() {
+  // A Ctrl-Z while curses writes is served after it, not lost.
+  const signals::SuspendHeld held;
   wrefresh(stdscr);
 }
 
@@ -253,10 +260,24 @@ void NcursesTerminal::serveEvents() {
 
 void NcursesTerminal::idle() { serveEvents(); }
 
+// A terminal that has hung up takes nothing more and gives nothing more:
+// the program ends as a hang-up ends it, wherever it notices.
+bool NcursesTerminal::hungUp() {
+  pollfd ends[2] = {{fileno(in_), POLLIN, 0}, {fileno(out_), POLLOUT, 0}};
+  if (poll(ends, 2, 0) < 0) return false;
+  const auto gone = [](const pollfd& end) {
+    return (end.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  };
+  if (!gone(ends[0]) && !gone(ends[1])) return false;
+  signals::noteHangUp();
+  if (gone(ends[1])) outputFailure_ = EIO;
+  return true;
+}
+
 bool NcursesTerminal::inputGone() {
+  if (hungUp()) return true;
   pollfd input{fileno(in_), POLLIN, 0};
   if (poll(&input, 1, 0) < 0) return false;
-  if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
   if ((input.revents & POLLIN) == 0) {
     readableErrors_ = 0;
     return false;
@@ -310,5 +331,13 @@ Key NcursesTerminal::readKey() {
 }
 
 void NcursesTerminal::beep() { ::beep(); }
+
+void NcursesTerminal::discardTypeAhead() {
+  flushinp();  // curses's own buffer and the terminal's input queue
+  pendingKeys_.clear();
+  nextKey_ = 0;
+  std::vector<Key> cutShort;
+  keys_.pause(cutShort);  // a sequence or character half read goes too
+}
 
 }  // namespace chargen

@@ -47,6 +47,10 @@ class NcursesTerminal : public Terminal {
   // Kind::End when a stop signal came or the terminal has gone away.
   Key readKey() override;
   void beep() override;
+  // Drops what the terminal holds unread and what was read but not handed
+  // out.
+  void discardTypeAhead() override;
+  int outputFailure() const override { return outputFailure_; }
 
   // Serves a suspend request or a size change while the program waits
   // without reading keys (a pause).
@@ -62,11 +66,13 @@ class NcursesTerminal : public Terminal {
   void present();
   void drawCell(int row, int column, const Cell& cell);
   void showNotice(int rows, int columns);
+  void refreshScreen();
   void redrawAll();
   void serveEvents();
   void serveSuspend();
   void followSize();
   bool inputGone();
+  bool hungUp();
   // Sleeps until input or a signal comes; while a key is half read, only
   // until the keys pause.
   void waitForKey();
@@ -88,6 +94,7 @@ class NcursesTerminal : public Terminal {
   int noticeRows_ = -1;
   int noticeColumns_ = -1;
   int readableErrors_ = 0;
+  int outputFailure_ = 0;
   signals::EmergencyRestore restore_;
 };
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <stdexcept>
+#include <string>
 
 #include "platform/system/signals.h"
 
@@ -32,6 +33,27 @@ TEST(ChildProcess, HandsBackTheResultAndTheLastNote) {
   EXPECT_EQ(outcome.end, ChildEnd::Finished);
   EXPECT_EQ(outcome.result, 3);
   EXPECT_EQ(outcome.note, 9);
+}
+
+TEST(ChildProcess, HandsBackTheLastTextToldEvenWhenTheChildNeverFinishes) {
+  const ChildOutcome told = runInChild(farAway(), OnStopSignal::EndChild, [](ChildNotes& notes) {
+    notes.tell("first");
+    notes.note(2);
+    notes.tell("libx.so: cannot open shared object file");
+    return 1;
+  });
+  EXPECT_EQ(told.end, ChildEnd::Finished);
+  EXPECT_EQ(told.text, "libx.so: cannot open shared object file");
+  EXPECT_EQ(told.note, 2) << "a text does not disturb the notes";
+
+  const std::string longText(3 * ChildNotes::kMaxText, 'x');
+  const ChildOutcome cut = runInChild(Clock::now() + std::chrono::milliseconds(200),
+                                      OnStopSignal::EndChild, [&](ChildNotes& notes) {
+                                        notes.tell(longText);
+                                        return blockForEver();
+                                      });
+  EXPECT_EQ(cut.end, ChildEnd::TimedOut);
+  EXPECT_EQ(cut.text, longText.substr(0, ChildNotes::kMaxText));
 }
 
 TEST(ChildProcess, EndsAChildThatIsStillBusyAtTheDeadline) {

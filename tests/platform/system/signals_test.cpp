@@ -10,12 +10,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace chargen {
 namespace {
@@ -165,9 +167,27 @@ TEST(Signals, ASecondStopSignalEndsAStuckProgram) {
   EXPECT_EQ(WTERMSIG(twice.status), SIGHUP);
 }
 
-TEST(Signals, EverySignalThatEndsAProcessFirstAsksThenEndsIt) {
+TEST(Signals, TheStopSignalsAreEverySignalWhoseDefaultEndsTheProcess) {
+  const std::vector<int> stop = signals::stopSignals();
+  const auto has = [&stop](int signal) {
+    return std::find(stop.begin(), stop.end(), signal) != stop.end();
+  };
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU,
-                     SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGPWR}) {
+                     SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT}) {
+    EXPECT_TRUE(has(signal)) << strsignal(signal);
+  }
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) EXPECT_TRUE(has(signal)) << signal;
+  // Left running, stopped (served as a suspend), uncatchable, or a crash.
+  for (int signal : {SIGCHLD, SIGCONT, SIGURG, SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU, SIGKILL,
+                     SIGSTOP, SIGSEGV, SIGABRT}) {
+    EXPECT_FALSE(has(signal)) << strsignal(signal);
+  }
+  // The C library's own, below SIGRTMIN.
+  for (int signal = SIGSYS + 1; signal < SIGRTMIN; ++signal) EXPECT_FALSE(has(signal)) << signal;
+}
+
+TEST(Signals, EverySignalThatEndsAProcessFirstAsksThenEndsIt) {
+  for (int signal : signals::stopSignals()) {
     const Ending ending = endingOf([signal] {
       noCoreFile();
       signals::installStopHandlers();
@@ -204,6 +224,51 @@ TEST(Signals, TheProgramEndsAsTheSignalWouldHave) {
         << strsignal(signal) << ": status " << ending.status;
     EXPECT_FALSE(WCOREDUMP(ending.status)) << strsignal(signal);
   }
+}
+
+TEST(Signals, EachSuspendSignalIsServedByStoppingWithItself) {
+  for (int signal : {SIGTSTP, SIGTTIN, SIGTTOU}) {
+    const pid_t child = fork();
+    if (child == 0) {
+      // A group of its own with its parent outside: an orphaned group
+      // would not be stopped at all.
+      setpgid(0, 0);
+      signals::installSuspendHandler();
+      ::raise(signal);
+      if (!signals::takeSuspendRequest()) std::_Exit(3);
+      signals::suspendNow();  // stops; the parent lets it go on
+      std::_Exit(signals::takeSuspendRequest() ? 4 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status)) << strsignal(signal) << ": status " << status;
+    EXPECT_EQ(WSTOPSIG(status), signal);
+    kill(child, SIGCONT);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << strsignal(signal) << ": status " << status;
+  }
+}
+
+// The screen library sets SIGTSTP to be ignored while it writes; held, a
+// Ctrl-Z of that moment waits and is served after the drawing.
+TEST(Signals, ASuspendWhileHeldIsNotLostToAnIgnoredAction) {
+  const Ending ending = endingOf([] {
+    signals::installSuspendHandler();
+    {
+      const signals::SuspendHeld held;
+      struct sigaction ours {};
+      struct sigaction ignore {};
+      ignore.sa_handler = SIG_IGN;
+      sigaction(SIGTSTP, &ignore, &ours);
+      ::raise(SIGTSTP);
+      sigaction(SIGTSTP, &ours, nullptr);
+      if (signals::takeSuspendRequest()) std::_Exit(3);  // not yet
+    }
+    std::_Exit(signals::takeSuspendRequest() ? 0 : 4);
+  });
+  EXPECT_TRUE(WIFEXITED(ending.status) && WEXITSTATUS(ending.status) == 0)
+      << "status " << ending.status;
 }
 
 // Output stopped (Ctrl-S), or a terminal that takes nothing more: the

@@ -337,7 +337,9 @@ TEST_F(PseudoTerminal, InvalidBytesNeitherEndTheInputNorHang) {
   EXPECT_EQ(typed, U"\uFFFD\uFFFD\uFFFD(\uFFFD\uFFFD\uFFFD\uFFFDok");
 }
 
-TEST_F(PseudoTerminal, AClosedTerminalEndsTheInput) {
+// The terminal hangs up: the program is to end as SIGHUP ends it, and
+// nothing more can be shown there.
+TEST_F(PseudoTerminal, AClosedTerminalEndsTheProgramAsAHangUp) {
   ::close(master_);
   master_ = -1;
   Key key;
@@ -346,7 +348,8 @@ TEST_F(PseudoTerminal, AClosedTerminalEndsTheInput) {
     key = terminal_->readKey();
   }
   EXPECT_EQ(key.kind, Key::Kind::End);
-  EXPECT_FALSE(signals::stopRequested()) << "ended only by the watchdog's signal";
+  EXPECT_EQ(signals::stopSignal(), SIGHUP) << "SIGTERM: ended only by the watchdog's signal";
+  EXPECT_EQ(terminal_->outputFailure(), EIO);
 }
 
 TEST_F(PseudoTerminal, AStopSignalEndsTheWaitForAKey) {

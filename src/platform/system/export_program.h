@@ -1,0 +1,21 @@
+// The export program, which writes the sheet that --sheet asks for, so that
+// the game itself never loads what the JSON and PDF sheets need. It is
+// found from this program's own file, never through PATH or the
+// environment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace chargen {
+
+// Beside the running program (the build tree), or else in the installed
+// program folder relative to it, so that a moved installation still finds
+// its own.
+std::string exportProgramPath();
+
+// Replaces this program with the export program, given the arguments
+// after its name; returns the errno only when it could not be started.
+int runExportProgram(const std::string& path, const std::vector<std::string>& arguments);
+
+}  // namespace chargen

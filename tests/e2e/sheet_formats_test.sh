@@ -1,0 +1,197 @@
+#!/bin/bash
+# The sheet in its formats, read by real readers: JSON against the schema
+# and the character file, Markdown's code block and goods table, the PDF
+# through the PDF readers (page size and count, its text against the text
+# format); -o with the safe save; the refusals, each one line on standard
+# error and nothing half-written; and the game itself linking none of it.
+# Usage: sheet_formats_test.sh PATH/TO/chargen
+set -u
+BIN=$(realpath "$1")
+HERE=$(cd "$(dirname "$0")" && pwd)
+GOLDEN=$(cd "$HERE/../files/golden" && pwd)
+SCHEMA=$(cd "$HERE/../../doc" && pwd)/chargen-sheet.schema.json
+PYTHON=/usr/bin/python3 # Debian's, with python3-jsonschema
+for tool in pdfinfo pdftotext script readelf; do
+  command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
+done
+"$PYTHON" -c 'import jsonschema' 2>/dev/null || { echo "SKIP: no python3-jsonschema"; exit 77; }
+WORK=$(mktemp -d)
+trap 'chmod -R u+rwx "$WORK"; rm -rf "$WORK"' EXIT
+cd "$WORK"
+# The paper from the test alone, not from the machine's settings.
+unset PAPERSIZE
+export PAPERCONF=$WORK/no-papersize
+
+FAILURES=0
+fail() {
+  echo "FAIL: $*"
+  FAILURES=$((FAILURES + 1))
+}
+run() {
+  timeout 60 "$BIN" "$@" </dev/null >"$WORK/out" 2>"$WORK/err"
+  status=$?
+}
+expect() { # WHAT STATUS: the last run's status, and nothing on stderr after a success
+  [ "$status" = "$2" ] || fail "$1: status $status, expected $2 (stderr: $(cat "$WORK/err"))"
+  [ "$2" != 0 ] || [ ! -s "$WORK/err" ] || fail "$1: stderr $(cat "$WORK/err")"
+}
+expect_one_line() { # WHAT PATTERN: one line on stderr, nothing on stdout
+  [ "$(wc -l <"$WORK/err")" = 1 ] || fail "$1: stderr has $(wc -l <"$WORK/err") lines: $(cat "$WORK/err")"
+  grep -qE -- "$2" "$WORK/err" || fail "$1: stderr $(cat "$WORK/err")"
+  [ -s "$WORK/out" ] && fail "$1: stdout $(head -c 200 "$WORK/out")"
+}
+# The lines of a file without the blanks that end them, and without the
+# margin that every line of a page shares.
+plain() { sed 's/[[:space:]]*$//' "$1"; }
+unindented() {
+  awk '{ line[NR] = $0; if ($0 ~ /[^ ]/) { match($0, /^ */); if (min == "" || RLENGTH < min) min = RLENGTH } }
+       END { for (i = 1; i <= NR; i++) print substr(line[i], min + 1) }' "$1"
+}
+owned_count() { # the goods a character file holds: owned lines that are not 0
+  tr -d '\r' <"$1" | awk 'NR >= 12 && NR <= 176 && $0 != "0"' | wc -l
+}
+
+for hero in FIGHTER TRADER; do
+  file=$GOLDEN/$hero.HRO
+  run --sheet "$file"
+  expect "$hero text" 0
+  cp out "$hero.txt"
+  goods=$(owned_count "$file")
+
+  # --- JSON: valid by the schema, every value the file's.
+  run --sheet "$file" --format json
+  expect "$hero json" 0
+  "$PYTHON" "$HERE/sheets/json_check.py" "$SCHEMA" out "$file" || fail "$hero json: see above"
+
+  # --- Markdown: the report in its fence, the gold, a row for each good.
+  run --sheet "$file" --format markdown
+  expect "$hero markdown" 0
+  cp out "$hero.md"
+  awk 'NR == 1 { fence = $0; next } $0 == fence { exit } { print }' "$hero.md" >fenced
+  cmp -s fenced "$hero.txt" || fail "$hero markdown: the code block is not the report"
+  head -n1 "$hero.md" | grep -qx '````*' || fail "$hero markdown: no fence first"
+  grep -q '^SAVINGS = ' "$hero.md" || fail "$hero markdown: no gold"
+  grep -qx '| DEPARTMENT | ITEM | QUANTITY | PRICE EACH |' "$hero.md" || fail "$hero markdown: no table"
+  rows=$(grep -c '^| [A-Z]' "$hero.md")
+  [ "$rows" = $((goods + 1)) ] || fail "$hero markdown: $rows table lines for $goods goods"
+
+  # --- PDF: A4 by default, the report line for line, then the gold and goods.
+  run --sheet "$file" --format pdf -o "$hero.pdf"
+  expect "$hero pdf" 0
+  info=$(pdfinfo "$hero.pdf")
+  grep -q 'Page size: *595.276 x 841.89 pts (A4)' <<<"$info" || fail "$hero pdf: $(grep 'Page size' <<<"$info")"
+  pages=$(awk '/^Pages:/ { print $2 }' <<<"$info")
+  # A page holds 59 lines: the FIGHTER's 48 fit on one, the THIEF's 71 do not.
+  expected_pages=1
+  [ "$hero" = TRADER ] && expected_pages=2
+  [ "$pages" = "$expected_pages" ] || fail "$hero pdf: $pages pages, expected $expected_pages"
+  # One column of the page is its width less the margins over 80.
+  pdftotext -layout -fixed "$(awk 'BEGIN { print (595.276 - 72) / 80 }')" "$hero.pdf" pdf.txt
+  tr -d '\f' <pdf.txt | sed '${/^$/d}' >pdf-lines.txt
+  unindented pdf-lines.txt | sed 's/[[:space:]]*$//' >pdf-plain.txt
+  report_lines=$(wc -l <"$hero.txt")
+  head -n "$report_lines" pdf-plain.txt >pdf-report.txt
+  plain "$hero.txt" >report-plain.txt
+  cmp -s pdf-report.txt report-plain.txt || {
+    fail "$hero pdf: its text is not the report:"
+    diff report-plain.txt pdf-report.txt | head -10
+  }
+  tail -n +"$((report_lines + 1))" pdf-plain.txt >after.txt
+  sed -n 2p after.txt | grep -q '^SAVINGS = ' || fail "$hero pdf: no gold after the report"
+  [ "$(grep -c '^DEPARTMENT  *ITEM  *QUANTITY  *PRICE EACH$' after.txt)" = 1 ] || fail "$hero pdf: no goods heading"
+  [ "$(wc -l <after.txt)" = $((goods + 4)) ] || fail "$hero pdf: $(wc -l <after.txt) lines after the report"
+done
+grep -q '^| TRANSPORT | BARGE\\(or RAFT\\),small | 1 | 50 |$' TRADER.md ||
+  fail "markdown: a name's punctuation is not escaped"
+grep -q '^| MISC | TINDER BOX,wFLINT&amp;STEEL | 1 | 1 |$' TRADER.md || fail "markdown: & not escaped"
+[ "$(head -n1 TRADER.md)" = '```' ] || fail "markdown: the fence is not three backticks"
+
+# --- The paper: --paper first, then PAPERSIZE, then the paper file, else A4.
+FIGHTER=$GOLDEN/FIGHTER.HRO
+echo letter >"$WORK/letter-paper"
+while IFS='|' read -r what environment args size; do
+  read -r -a argv <<<"$args"
+  env $environment timeout 60 "$BIN" --sheet "$FIGHTER" --format pdf -o paper.pdf "${argv[@]}" 2>"$WORK/err"
+  status=$?
+  expect "$what" 0
+  grep -q "Page size: .*($size)" <(pdfinfo paper.pdf) || fail "$what: $(pdfinfo paper.pdf | grep 'Page size')"
+done <<CASES
+--paper letter|PAPERCONF=$WORK/none|--paper letter|letter
+--paper A4 over PAPERSIZE|PAPERSIZE=letter|--paper A4|A4
+PAPERSIZE|PAPERSIZE=letter||letter
+the paper file|PAPERCONF=$WORK/letter-paper||letter
+a size of neither kind|PAPERSIZE=a5||A4
+CASES
+
+# --- -o: the same bytes as standard output, an old file's mode kept, "-".
+run --sheet "$FIGHTER" --format json
+cp out stdout.json
+printf 'old\n' >kept.json && chmod 640 kept.json
+run --sheet "$FIGHTER" --format json --output kept.json
+expect "-o over a file" 0
+cmp -s kept.json stdout.json || fail "-o: not the bytes of standard output"
+[ "$(stat -c %a kept.json)" = 640 ] || fail "-o: the mode became $(stat -c %a kept.json)"
+run --sheet "$FIGHTER" -o text.txt
+cmp -s text.txt FIGHTER.txt || fail "-o: the text format differs from standard output"
+run --sheet "$FIGHTER" --format json -o -
+cmp -s out stdout.json || fail "-o -: not standard output"
+SOURCE_DATE_EPOCH=1700000000 "$BIN" --sheet "$FIGHTER" --format pdf -o one.pdf
+SOURCE_DATE_EPOCH=1700000000 "$BIN" --sheet "$FIGHTER" --format pdf -o two.pdf
+cmp -s one.pdf two.pdf || fail "SOURCE_DATE_EPOCH: two PDFs of one character differ"
+
+# --- Refusals: one line, the documented status, nothing written.
+mkdir refusals && cd refusals
+printf 'not a character\r\n' >junk.HRO
+printf 'old\n' >locked.pdf && chmod 444 locked.pdf
+while IFS='|' read -r what code pattern args; do
+  read -r -a argv <<<"$args"
+  run "${argv[@]}"
+  expect "$what" "$code"
+  expect_one_line "$what" "$pattern"
+done <<CASES
+an unknown format|2|unknown format 'yaml' \(text, markdown, json or pdf\); try 'chargen --help'|--sheet $FIGHTER --format yaml
+an unknown paper|2|unknown paper size 'a3'|--sheet $FIGHTER --format pdf --paper a3
+an empty -o|2|option '--output' needs a file name|--sheet $FIGHTER --output=
+--format without --sheet|2|option '--format' needs --sheet|--format json
+-o into a missing folder|1|^chargen: nowhere/sheet.json: cannot be written: No such file or directory$|--sheet $FIGHTER --format json -o nowhere/sheet.json
+not a character file|1|^chargen: junk.HRO: not a character file$|--sheet junk.HRO --format pdf -o junk.pdf
+CASES
+# Refused by its mode, for root too.
+run --sheet "$FIGHTER" --format pdf -o locked.pdf
+expect "-o onto a write-protected file" 1
+expect_one_line "-o onto a write-protected file" '^chargen: locked.pdf: cannot be written: Permission denied$'
+[ "$(cat locked.pdf)" = old ] || fail "the write-protected file changed"
+[ "$(ls -A | sort | tr '\n' ' ')" = "junk.HRO locked.pdf " ] || fail "refusals left files: $(ls -A)"
+cd "$WORK"
+
+# --- A PDF is not written to a terminal, but to a pipe it is.
+script -qec "'$BIN' --sheet '$FIGHTER' --format pdf; echo status=\$?" /dev/null >tty.txt 2>&1
+tr -d '\r' <tty.txt >tty-plain.txt
+grep -qx 'chargen: a PDF is not written to a terminal; use -o FILE' tty-plain.txt ||
+  fail "pdf to a terminal: $(head -c 300 tty-plain.txt)"
+grep -qx 'status=1' tty-plain.txt || fail "pdf to a terminal: $(tail -n1 tty-plain.txt)"
+[ "$(wc -l <tty-plain.txt)" = 2 ] || fail "pdf to a terminal wrote more: $(head -c 300 tty-plain.txt)"
+run --sheet "$FIGHTER" --format pdf
+expect "pdf to a pipe" 0
+head -c 5 out | grep -qx '%PDF-' || fail "pdf to a pipe: no PDF"
+
+# --- The export program is found beside the game, never through PATH.
+mkdir -p alone fake
+cp "$BIN" alone/chargen
+printf '#!/bin/sh\necho FAKE\n' >fake/chargen-export && chmod +x fake/chargen-export
+PATH=$WORK/fake:$PATH timeout 60 alone/chargen --sheet "$FIGHTER" --format json >out 2>err
+status=$?
+expect "no export program" 1
+expect_one_line "no export program" "^chargen: the export program .*chargen-export cannot be run: No such file or directory$"
+grep -qF "$WORK/alone/../libexec/chargen/chargen-export " err || fail "no export program: not sought in libexec: $(cat err)"
+
+# --- The game links neither the drawing library nor the JSON code.
+readelf -d "$BIN" | grep NEEDED | grep -Eiq 'cairo|paper|fontconfig|freetype' &&
+  fail "the game links: $(readelf -d "$BIN" | grep NEEDED)"
+nm -C "$BIN" 2>/dev/null | grep -qiE 'nlohmann|cairo_' && fail "the game holds JSON or drawing code"
+
+if [ $FAILURES -ne 0 ]; then
+  echo "$FAILURES failures"
+  exit 1
+fi
+echo "PASS"

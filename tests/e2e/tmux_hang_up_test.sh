@@ -1,0 +1,110 @@
+#!/bin/bash
+# The terminal hangs up (its window is closed) at a prompt, in a pause and
+# during a print; or SIGHUP comes during a print. Each time the program
+# ends as a hang-up ends it: status 129, and the line naming the signal on
+# standard error (a file here, as the terminal is gone). The shell around
+# it outlives the hang-up (it traps SIGHUP, which the program does not
+# inherit), so that it can record the status. Started with SIGHUP ignored
+# (nohup), the program ends instead as one whose output has failed.
+set -u
+BIN=$(realpath "$1")
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/tmux_lib.sh"
+WORK=$(mktemp -d)
+SERVER_PID=""
+cleanup() {
+  [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
+  if [ -n "$SERVER_PID" ]; then
+    kill "$SERVER_PID" 2>/dev/null
+    wait "$SERVER_PID" 2>/dev/null
+  fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+unset LPDEST PRINTER CUPS_SERVER
+export HOME=$WORK/home
+mkdir -p "$HOME" "$WORK/run"
+c++ -std=c++17 -O1 -pthread -o "$WORK/recorder" "$HERE/cups/recorder.cpp" || exit 1
+"$WORK/recorder" mute "$WORK/mute.port" &
+SERVER_PID=$!
+until [ -s "$WORK/mute.port" ]; do sleep 0.1; done
+export CUPS_SERVER="127.0.0.1:$(cat "$WORK/mute.port")"
+
+start_pane "exec sleep 600"
+win() { tmux_ "$1" -t "main:$2" "${@:3}"; }
+start_case() {
+  tmux_ new-window -d -t main -n "$1" \
+    "trap ${2:-:} HUP; cd \"$WORK/run\" && \"$BIN\" 2>\"$WORK/$1.err\"; echo \$? >\"$WORK/$1.status\"; exec sleep 600"
+}
+window_wait_for() {
+  for ((i = 0; i < 500; i++)); do
+    win capture-pane "$1" -p | grep -qF -- "$2" && return 0
+    sleep 0.02
+  done
+  fail "window $1: \"$2\" did not show"
+}
+window_pid() {
+  local shell_pid pid
+  shell_pid=$(win display-message "$1" -p '#{pane_pid}')
+  for ((i = 0; i < 100; i++)); do
+    pid=$(ps -o pid= --ppid "$shell_pid" | head -n1 | tr -d ' ')
+    [ -n "$pid" ] && { echo "$pid"; return 0; }
+    sleep 0.02
+  done
+  fail "window $1: no program process"
+}
+# The print has begun once the screen is cleared.
+start_print() {
+  window_wait_for "$1" "ENTER 1-6?"
+  win send-keys "$1" 5 Enter
+  for ((i = 0; i < 200; i++)); do
+    [ "$(win display-message "$1" -p '#{cursor_y}')" = 0 ] && return 0
+    sleep 0.05
+  done
+  fail "window $1: the print did not begin"
+}
+
+start_case prompt
+window_wait_for prompt "ENTER 1-6?"
+win kill-window prompt
+
+# Held (SIGSTOP) in the title's pause while the terminal goes, then let go.
+start_case pause
+window_wait_for pause "THE MAIN MENU FOLLOWS IN A MOMENT"
+pid=$(window_pid pause)
+kill -STOP "$pid"
+win kill-window pause
+kill -CONT "$pid"
+
+start_case print
+start_print print
+win kill-window print
+
+start_case signal
+start_print signal
+kill -HUP "$(window_pid signal)"
+
+start_case nohup "''"
+window_wait_for nohup "ENTER 1-6?"
+win kill-window nohup
+
+# The print cases wait out the silent server's reply time.
+wait_status() {
+  for ((i = 0; i < 600; i++)); do
+    [ -s "$WORK/$1.status" ] && return
+    sleep 0.05
+  done
+}
+for id in prompt pause print signal; do
+  wait_status $id
+  [ "$(cat "$WORK/$id.status" 2>/dev/null)" = 129 ] ||
+    fail "$id: status $(cat "$WORK/$id.status" 2>/dev/null), not 129 ($(cat "$WORK/$id.err"))"
+  grep -qF "chargen: stopped by signal 1 (Hangup)." "$WORK/$id.err" ||
+    fail "$id: standard error holds: $(cat "$WORK/$id.err")"
+done
+wait_status nohup
+[ "$(cat "$WORK/nohup.status" 2>/dev/null)" = 1 ] || fail "nohup: status $(cat "$WORK/nohup.status")"
+[ "$(cat "$WORK/nohup.err")" = "chargen: standard output failed: Input/output error." ] ||
+  fail "nohup: standard error holds: $(cat "$WORK/nohup.err")"
+echo "PASS"

@@ -1,0 +1,61 @@
+#!/bin/bash
+# Keys typed while a print waits on a print server that never answers are
+# dropped: the time-out message that follows stays on the screen, and the
+# menu below it takes only what is typed after it. Then, with nothing
+# listening where the print server should be, the print fails at once as
+# a printer that is not there.
+set -u
+BIN=$(realpath "$1")
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/tmux_lib.sh"
+WORK=$(mktemp -d)
+SERVER_PID=""
+cleanup() {
+  [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
+  if [ -n "$SERVER_PID" ]; then
+    kill "$SERVER_PID" 2>/dev/null
+    wait "$SERVER_PID" 2>/dev/null
+  fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+unset LPDEST PRINTER CUPS_SERVER
+export HOME=$WORK/home
+mkdir -p "$HOME" "$WORK/run"
+c++ -std=c++17 -O1 -pthread -o "$WORK/recorder" "$HERE/cups/recorder.cpp" || exit 1
+"$WORK/recorder" mute "$WORK/mute.port" &
+SERVER_PID=$!
+until [ -s "$WORK/mute.port" ]; do sleep 0.1; done
+
+print_on() {
+  start_pane "cd \"$WORK/run\" && CUPS_SERVER=$1 \"$BIN\"; echo \"EXITED \$?\""
+  wait_for "ENTER 1-6?"
+  keys 5 Enter
+}
+
+TIMEOUT="Device Timeout Error in Printer Report Module. Make sure printer is turned on an"
+print_on "127.0.0.1:$(cat "$WORK/mute.port")"
+wait_for_value '#{cursor_y}' 0  # the cleared screen: the print has begun
+# Each of these would answer the menu: create a character, then its first
+# question.
+keys 1 Enter Y Enter
+wait_for "$TIMEOUT" 30
+# Typed now, it lands behind whatever the program still held.
+keys 6
+wait_for "ENTER 1-6? 6"
+screen | head -n1 | grep -qF "$TIMEOUT" || fail "the message is gone"
+[ "$(screen | grep -c 'ENTER 1-6?')" = 1 ] || fail "the typed-ahead keys answered the menu"
+keys Enter
+wait_for "EXITED 0"
+
+# Nobody listens on this port any more.
+port=$(cat "$WORK/mute.port")
+kill "$SERVER_PID"
+wait "$SERVER_PID" 2>/dev/null
+SERVER_PID=""
+print_on "127.0.0.1:$port"
+wait_for "Device Unavailable Error in Printer Report Module."
+keys 6 Enter
+wait_for "EXITED 0"
+echo "PASS"

@@ -1,0 +1,91 @@
+#!/bin/bash
+# Suspending in a real terminal: SIGTSTP, SIGTTIN and SIGTTOU each give the
+# terminal back and stop the program, and fg brings the screen back as it
+# was; then 500 Ctrl-Z, each typed as soon as the program is back and
+# drawing, each suspend it (none is lost while the screen is written).
+set -u
+BIN=$(realpath "$1")
+. "$(dirname "$0")/tmux_lib.sh"
+DIR=$(mktemp -d)
+trap '[ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1; rm -rf "$DIR"' EXIT
+
+# A function, not a loop: the shell breaks out of a loop when its job stops
+# on SIGTSTP.
+STOPPED='n=0; stopped() { [ $1 -gt 128 ] || { echo "EXITED $1"; return; }; n=$((n + 1)); echo "$n $1" >stops.tmp; mv stops.tmp stops; [ -e hold ] && read -r _; fg; stopped $?; }'
+# The shell runs the program as a job (set -m), as an interactive shell
+# would, and brings it back each time it stops; the count of stops and the
+# status of the last one go to a file. While the file "hold" is there, the
+# shell waits for Enter before it brings the program back.
+start_pane "set -m; cd \"$DIR\"; $STOPPED; \"$BIN\"; stopped \$?"
+wait_for "ENTER 1-6?"
+keys 5
+wait_for "ENTER 1-6? 5"
+before=$(screen)
+pid=$(program_pid)
+
+# Waits until the stop count is $1; its status is the second field.
+wait_for_stops() {
+  for ((i = 0; i < 400; i++)); do
+    [ "$(cut -d' ' -f1 "$DIR/stops" 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.01
+  done
+  ps -o pid,stat,tpgid,cmd -t "$(pane "#{pane_tty}")"; fail "${2:-stop} did not stop the program (stops: $(cat "$DIR/stops" 2>/dev/null))"
+}
+
+stops=0
+touch "$DIR/hold"
+for case in "TSTP 148" "TTIN 149" "TTOU 150"; do
+  read -r signal status <<<"$case"
+  kill -"$signal" "$pid"
+  stops=$((stops + 1))
+  wait_for_stops $stops "SIG$signal"
+  [ "$(cut -d' ' -f2 "$DIR/stops")" = "$status" ] || fail "SIG$signal: the status is not $status"
+  expect_restored
+  [ "$signal" = TTOU ] && rm "$DIR/hold"
+  keys Enter
+  wait_for_value '#{alternate_on}' 1
+  wait_for "ENTER 1-6? 5"
+  [ "$(screen)" = "$before" ] || fail "after SIG$signal the screen did not come back as it was"
+done
+
+# Waits until process $1 is blocked writing to the terminal.
+wait_in_write() {
+  local write
+  case $(uname -m) in
+    x86_64) write=1 ;;
+    aarch64) write=64 ;;
+    *) sleep 0.5; return ;;
+  esac
+  for ((i = 0; i < 200; i++)); do
+    [ "$(cut -d' ' -f1 "/proc/$1/syscall" 2>/dev/null)" = "$write" ] && return 0
+    sleep 0.01
+  done
+  fail "the program did not start writing to the terminal"
+}
+
+# A Ctrl-Z while curses writes: the echo of a key waits on output stopped
+# by Ctrl-S; Ctrl-Q lets it through, and then the program stops.
+keys C-s
+keys 0
+wait_in_write "$pid"
+keys C-z
+keys C-q
+stops=$((stops + 1))
+wait_for_stops $stops "a Ctrl-Z during a refresh"
+wait_for_value '#{alternate_on}' 1
+wait_for "ENTER 1-6? 50"
+keys BSpace
+
+# Each Ctrl-Z as soon as the program has taken the terminal again.
+for ((k = 1; k <= 500; k++)); do
+  wait_for_value '#{alternate_on}' 1
+  keys C-z
+  stops=$((stops + 1))
+  wait_for_stops $stops "Ctrl-Z number $k"
+done
+wait_for "ENTER 1-6? 5"
+[ "$(screen)" = "$before" ] || fail "the screen did not come back as it was"
+keys BSpace 6 Enter
+wait_for "EXITED 0"
+expect_restored
+echo "PASS"
