@@ -1,51 +1,66 @@
-# make run   builds chargen and starts it in $(BUILD)/play (saved characters go there)
-# make test  builds and runs every test in parallel (then the sanitizer build in CI)
-# make deb   builds the Debian package $(BUILD)/chargen_VERSION_ARCH.deb
-BUILD    ?= build
-CMAKE_FLAGS ?=
-PREFIX   ?= /usr/local
-JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
+# make run   builds the game and starts it in play/ (make clean keeps it)
+# make test  builds and runs every test in parallel
+# make deb   builds the Debian package build/chargen_VERSION_ARCH.deb
+#
+# Each target builds with one of the presets of CMakePresets.json, in the
+# preset's own folder: build/ for default, build-NAME/ for the others. With
+# CI=true the ci presets build instead, with warnings as errors.
+JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 ifeq ($(CI),true)
-CMAKE_FLAGS += -DCHARGEN_WERROR=ON
+PRESET          ?= ci
+SANITIZE_PRESET ?= ci-sanitize
+CLANG_PRESET    ?= ci-clang
+else
+PRESET          ?= default
+SANITIZE_PRESET ?= sanitize
+CLANG_PRESET    ?= clang
 endif
+BUILD = $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 
-.PHONY: all run test test-sanitize test-clang deb deps configure clean install bench fuzz
+.PHONY: all game run test test-sanitize test-clang tidy fuzz deb deps install clean
 
-all: configure
-	cmake --build $(BUILD)
+all: $(BUILD)/CMakeCache.txt
+	cmake --build --preset $(PRESET)
+
+game: $(BUILD)/CMakeCache.txt
+	cmake --build --preset $(PRESET) --target chargen
 
 deps:
 	@sh scripts/ensure-deps.sh
 
-# The flags of the last configuration are kept beside the cache: other
-# flags (or CI's) configure afresh, as a cache would keep an option that
-# is no longer asked for.
-configure: deps
-	@flags='$(strip $(CMAKE_FLAGS))'; \
-	if [ ! -f $(BUILD)/CMakeCache.txt ] || [ "$$(cat $(BUILD)/.make-flags 2>/dev/null)" != "$$flags" ]; then \
-	  rm -f $(BUILD)/CMakeCache.txt $(BUILD)/.make-flags; \
-	  cmake -S . -B $(BUILD) -G Ninja --log-level=NOTICE $(CMAKE_FLAGS) && printf '%s\n' "$$flags" >$(BUILD)/.make-flags; \
-	fi
+# A folder is configured once from its preset; after that the build itself
+# configures again when a CMakeLists.txt changes, and this rule when the
+# presets do.
+$(BUILD)/CMakeCache.txt: CMakePresets.json | deps
+	cmake --preset $(PRESET) --log-level=NOTICE
 
-run: all
-	@mkdir -p $(BUILD)/play
-	$(BUILD)/chargen --directory $(BUILD)/play
+# The characters saved while playing stay in play/, out of the build folders.
+run: game
+	@mkdir -p play
+	$(BUILD)/chargen --directory play
 
 test: all
 	@sh scripts/run-tests.sh $(BUILD) $(JOBS)
 
 test-sanitize:
-	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="$(CMAKE_FLAGS) -DCHARGEN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+	$(MAKE) test PRESET=$(SANITIZE_PRESET)
 
 # The game alone built with clang++: a seed must roll the same dice as
 # with g++ (the seed test compares both with the same expected replay).
 test-clang:
-	$(MAKE) configure BUILD=build-clang CMAKE_FLAGS="$(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=clang++"
-	cmake --build build-clang --target chargen
-	bash tests/e2e/seed_test.sh build-clang/chargen
+	$(MAKE) game PRESET=$(CLANG_PRESET)
+	bash tests/e2e/seed_test.sh build-$(CLANG_PRESET)/chargen
+
+# Needs only the compile commands of a configured folder.
+tidy: $(BUILD)/CMakeCache.txt
+	@sh scripts/check-tidy.sh $(BUILD) $(JOBS)
+
+fuzz:
+	@sh scripts/fuzz.sh $(FUZZ_SECONDS)
 
 # Honours PREFIX (default /usr/local) and DESTDIR, as users expect.
-install: all
+install: game
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The package holds what `make install` installs, under /usr.
@@ -54,4 +69,4 @@ deb: all
 	@ls $(BUILD)/chargen_*.deb
 
 clean:
-	rm -rf build build-sanitize build-clang
+	rm -rf build build-*/

@@ -64,8 +64,8 @@ int main() {
     std::printf("Purchase redraws in ARMOR (TERM=xterm-256color)\n");
     for (int i = 0; i < 3; ++i) {
       const Screen before =
-          testing::withReplyTyped(prompts[static_cast<std::size_t>(i + 1)], replies[i]);
-      const Screen& after = prompts[static_cast<std::size_t>(i + 2)];
+          testing::withReplyTyped(prompts[static_cast<std::size_t>(i) + 1], replies[i]);
+      const Screen& after = prompts[static_cast<std::size_t>(i) + 2];
       terminal->show(before);
       drain(master);
       terminal->show(after);

@@ -5,11 +5,10 @@ include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The version the program shows, "1.1(BETA)", is the package's 1.1~beta
-# (a ~ sorts before the release it leads to).
-file(STRINGS ${CMAKE_SOURCE_DIR}/src/app/version.h version_line REGEX "kVersion = ")
-if(NOT version_line MATCHES "\"([0-9.]+)(\\(([A-Za-z]+)\\))?\"")
-  message(FATAL_ERROR "no version in src/app/version.h")
+# The version the program shows (CHARGEN_VERSION), "1.1(BETA)", is the
+# package's 1.1~beta (a ~ sorts before the release it leads to).
+if(NOT CHARGEN_VERSION MATCHES "^([0-9.]+)(\\(([A-Za-z]+)\\))?$")
+  message(FATAL_ERROR "the version ${CHARGEN_VERSION} is not NUMBER or NUMBER(STAGE)")
 endif()
 set(CHARGEN_PACKAGE_VERSION ${CMAKE_MATCH_1})
 if(CMAKE_MATCH_3)

@@ -4,13 +4,11 @@
 #   scripts/fuzz.sh 600     # ten minutes a target
 set -eu
 SECONDS_EACH=${1:-60}
-BUILD=${FUZZ_BUILD:-build-fuzz}
+BUILD=build-fuzz  # the fuzz preset's folder
 cd "$(dirname "$0")/.."
 sh scripts/ensure-deps.sh clang libclang-rt-dev
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCHARGEN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
-cmake --build "$BUILD"
+[ -f "$BUILD/CMakeCache.txt" ] || cmake --preset fuzz --log-level=NOTICE
+cmake --build --preset fuzz
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 status=0

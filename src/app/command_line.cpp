@@ -20,12 +20,14 @@ constexpr int kSheetOption = 256;
 constexpr int kSeedOption = 257;
 constexpr int kFormatOption = 258;
 constexpr int kPaperOption = 259;
+constexpr int kNoRecoveryOption = 260;
 
 constexpr char kShortOptions[] = "+:d:ho:V";  // stop at the first argument; report a missing value
 constexpr option kLongOptions[] = {
     {"directory", required_argument, nullptr, 'd'},
     {"format", required_argument, nullptr, kFormatOption},
     {"help", no_argument, nullptr, 'h'},
+    {"no-recovery", no_argument, nullptr, kNoRecoveryOption},
     {"output", required_argument, nullptr, 'o'},
     {"paper", required_argument, nullptr, kPaperOption},
     {"seed", required_argument, nullptr, kSeedOption},
@@ -51,6 +53,9 @@ constexpr const char* kUsage =
     "                       size, else a4)\n"
     "      --seed N         roll every die from the seed N (0 to 4294967295): the\n"
     "                       same seed and the same replies give the same game\n"
+    "      --no-recovery    do not keep an unsaved character in\n"
+    "                       $XDG_STATE_HOME/chargen (~/.local/state/chargen)\n"
+    "                       when the program ends\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
     "\n"
@@ -96,7 +101,9 @@ bool isAmbiguous(std::string_view typed) {
   return matches > 1;
 }
 
-Answer failure(int status, std::string line) { return Answer{status, "", line + "\n", {}}; }
+Answer failure(int status, const std::string& line) {
+  return Answer{status, "", line + "\n", {}};
+}
 
 // The sheet's options as typed, kept as they stand while the line is
 // parsed and checked at its end, so that the game's own start-up parses
@@ -212,6 +219,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
                             "' is not a whole number from 0 to 4294967295");
         }
         break;
+      case kNoRecoveryOption: command.recovery = false; break;
       case 'h': command.action = CommandLine::Action::Help; return command;
       case 'V': command.action = CommandLine::Action::Version; return command;
       case ':': return usageError("option '" + optionName(element, optopt) + "' needs an argument");

@@ -28,7 +28,8 @@ struct CommandLine {
   // Play: the seed of every roll, for a run that can be replayed; without
   // one the system's random source gives it.
   std::optional<std::uint32_t> seed;
-  std::string problem;  // UsageError: the line that names what is wrong
+  bool recovery = true;  // keep an unsaved character at the end (app/recovery.h)
+  std::string problem;   // UsageError: the line that names what is wrong
 };
 
 // Parses the options; help and version take effect where they stand, the

@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "app/main_menu.h"
+#include "app/recovery.h"
 #include "console/console.h"
 #include "console/printer_channel.h"
 #include "console/program.h"
@@ -83,6 +84,12 @@ int main(int argc, char* argv[]) {
   curses = nullptr;
   terminal.reset();  // the terminal is restored before any message
   if (std::fflush(stdout) != 0 && outputFailure == 0) outputFailure = errno;
+  // Written here on the way out, never in a signal handler.
+  if (command.recovery) {
+    const std::string kept = recoverUnsavedCharacter(
+        program, recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+    if (!kept.empty()) std::fputs(visibleLine(kept, utf8).c_str(), stderr);
+  }
   if (const std::string& failure = port.libraryFailure(); !failure.empty()) {
     const std::string line = "chargen: the print service's library could not be loaded: " + failure;
     std::fputs(visibleLine(line, utf8).c_str(), stderr);

@@ -51,6 +51,14 @@ void Console::emitLineEnd() {
   terminal_.lineEnded();
 }
 
+// The reply field shows only what is typed: a prompt written over an old
+// page would otherwise stand before the old reply's characters.
+void Console::clearToRowEnd() {
+  for (int column = screen_.cursorColumn; column < Screen::kColumns; ++column) {
+    screen_.at(screen_.cursorRow, column) = Cell{};
+  }
+}
+
 void Console::pause(int counts) {
   present();
   pause_.wait(counts);
@@ -96,7 +104,10 @@ std::u32string Console::readLine() {
           break;
         }
         line.push_back(key.ch);
-        if (screen_.cursorColumn >= Screen::kColumns) emitLineEnd();
+        if (screen_.cursorColumn >= Screen::kColumns) {
+          emitLineEnd();
+          clearToRowEnd();  // a long reply goes on in a field of its own too
+        }
         places.push_back({screen_.cursorRow + scrolls_, screen_.cursorColumn});
         emit(key.ch == U'\t' ? U' ' : key.ch);
         break;
@@ -110,6 +121,7 @@ std::vector<ReplyValue> Console::input(std::string_view prompt, QuestionMark mar
   for (;;) {
     put(prompt);
     if (mark == QuestionMark::Shown) put("? ");
+    clearToRowEnd();
     const std::string typed = utf8::encode(readLine());
     Reply reply = readReply(typed, targets);
     if (reply.status == Reply::Status::Accepted) return std::move(reply.values);

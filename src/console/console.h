@@ -52,6 +52,7 @@ class Console : public Output {
 
  private:
   std::u32string readLine();
+  void clearToRowEnd();
   void advanceRow();
 
   Terminal& terminal_;

@@ -45,7 +45,7 @@ std::string exactLeadingDigits(float magnitude, int& exponent) {
     const auto whole = static_cast<unsigned long long>(magnitude);
     if (static_cast<float>(whole) == magnitude) {
       char buffer[24];
-      const auto end = std::to_chars(buffer, buffer + sizeof buffer, whole).ptr;
+      char* const end = std::to_chars(buffer, buffer + sizeof buffer, whole).ptr;
       std::string all(buffer, end);
       exponent = static_cast<int>(all.size()) - 1;
       if (all.size() < 8) all.resize(8, '0');

@@ -20,6 +20,9 @@ struct Program {
   RandomSource& random;
   Disk& disk;
   Character character;  // the one current character
+  // The character holds work that no save has written: it was created,
+  // bought for or sold from since it was last saved or read.
+  bool unsavedChanges = false;
 };
 
 }  // namespace chargen

@@ -37,9 +37,9 @@ class Screen {
 
  private:
   static std::size_t index(int row, int column) {
-    return static_cast<std::size_t>(row * kColumns + column);
+    return static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
   }
-  std::array<Cell, kRows * kColumns> cells_{};
+  std::array<Cell, std::size_t{kRows} * kColumns> cells_{};
 };
 
 }  // namespace chargen

@@ -40,6 +40,9 @@ bool chooseRaceAndClass(Program& program, CreationState& state) {
 void createCharacter(Program& program) {
   Character& c = program.character;
   CreationState state;
+  // The character before is replaced from the first roll on; the new one
+  // is work to keep once it is whole.
+  program.unsavedChanges = false;
   for (;;) {
     // Every new roll renews the flags, the inventory and all the scores.
     state = CreationState{};
@@ -55,6 +58,7 @@ void createCharacter(Program& program) {
   chooseAlignment(program, state);
   askName(program);
   deriveCharacterValues(c, program.random);
+  program.unsavedChanges = true;
   showCharacterSheet(program);
 }
 

@@ -57,7 +57,11 @@ void checkFileName(const std::string& fileName, int location) {
 
 void writeCharacterFile(Program& program, const std::string& fileName) {
   checkFileName(fileName, loc::kSaveNoNamePart);
-  program.disk.replaceFile(fileName, characterFileBytes(program.character, kTables.catalog));
+  // The file that reading the name would read: a save of "lirael" beside
+  // the only "Lirael.HRO" replaces that one instead of adding a second.
+  const std::string target = onlyMatchIgnoringCase(program.disk, fileName).value_or(fileName);
+  program.disk.replaceFile(target, characterFileBytes(program.character, kTables.catalog));
+  program.unsavedChanges = false;
 }
 
 FileRead loadCharacterFile(Program& program, const std::string& fileName) {
@@ -75,6 +79,7 @@ FileRead loadCharacterFile(Program& program, const std::string& fileName) {
   Character read = program.character;
   readCharacterRecord(bytes, read, kTables.catalog);
   program.character = std::move(read);
+  program.unsavedChanges = false;
   return FileRead::Loaded;
 }
 

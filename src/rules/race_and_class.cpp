@@ -1,5 +1,6 @@
 #include "rules/race_and_class.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/game_indexes.h"
@@ -107,13 +108,11 @@ bool raceMayTakeClass(int raceIndex, int classIndex) {
 }
 
 bool adjustmentRulesOutRace(const Character& c, int raceIndex, int chosenClass) {
-  for (const ClassFirstRule& rule : kClassFirstRules) {
-    if (rule.race != raceIndex) continue;
+  return std::ranges::any_of(kClassFirstRules, [&](const ClassFirstRule& rule) {
     const bool forThisClass =
         (chosenClass == rule.characterClass) == (rule.holds == Holds::ForTheClass);
-    if (forThisClass && rule.when.holds(c.abilities[rule.ability])) return true;
-  }
-  return false;
+    return rule.race == raceIndex && forThisClass && rule.when.holds(c.abilities[rule.ability]);
+  });
 }
 
 }  // namespace chargen

@@ -65,6 +65,7 @@ DialogResult purchaseDialog(TradingVisit& visit) {
   if (price <= character.gold) {
     character.owned[k][item] += 1.0f;
     character.gold -= price;
+    visit.program.unsavedChanges = true;
     return DialogResult::Stay;
   }
   showNotice(console, kNoticeColor, "YOU CAN'T AFFORD THAT", NoticeEnd::StayOnLine, kShortPause);

@@ -39,6 +39,7 @@ void refundDialog(TradingVisit& visit) {
   }
   owned -= 1.0f;
   character.gold += offer;
+  visit.program.unsavedChanges = true;
   showNotice(console, kDoneColor, "DONE!", NoticeEnd::LineEnd, kShortPause);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/version.h"
+#include "support/golden_characters.h"
 #include "support/harness.h"
 #include "support/temp_directory.h"
 
@@ -20,6 +22,7 @@ using Action = CommandLine::Action;
 CommandLine parse(std::vector<std::string> args) {
   args.insert(args.begin(), "chargen");
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   return parseCommandLine(static_cast<int>(args.size()), argv.data());
@@ -65,6 +68,16 @@ TEST(CommandLine, ParsesOptionsAsUnixProgramsDo) {
   }
 }
 
+TEST(CommandLine, NoRecoveryTurnsTheKeepingOff) {
+  EXPECT_TRUE(parse({}).recovery);
+  EXPECT_TRUE(parse({"-d", "party"}).recovery);
+  const CommandLine off = parse({"--no-recovery", "-d", "party"});
+  EXPECT_EQ(off.action, Action::Play);
+  EXPECT_EQ(off.directory, "party");
+  EXPECT_FALSE(off.recovery);
+  EXPECT_FALSE(parse({"--no-rec"}).recovery);
+}
+
 TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
   const struct {
     std::vector<std::string> args;
@@ -72,6 +85,7 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
   } cases[] = {
       {{"--bogus"}, hint("unknown option '--bogus'")},
       {{"--bogus=1"}, hint("unknown option '--bogus'")},
+      {{"--no-recovery=yes"}, hint("option '--no-recovery' takes no argument")},
       {{"-x"}, hint("unknown option '-x'")},
       {{"-xh"}, hint("unknown option '-x'")},
       {{"-d", "party", "-q"}, hint("unknown option '-q'")},
@@ -186,8 +200,8 @@ TEST(CommandLineAnswer, HelpAndVersionGoToStandardOutput) {
   ASSERT_TRUE(help.has_value());
   EXPECT_EQ(help->status, 0);
   EXPECT_TRUE(help->standardOutput.starts_with("Usage: chargen [OPTION]...\n"));
-  for (const char* option :
-       {"-d, --directory DIR", "--sheet FILE", "--seed N", "-h, --help", "-V, --version"}) {
+  for (const char* option : {"-d, --directory DIR", "--sheet FILE", "--seed N", "--no-recovery",
+                             "-h, --help", "-V, --version"}) {
     EXPECT_NE(help->standardOutput.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help->standardError, "");
@@ -200,8 +214,8 @@ TEST(CommandLineAnswer, HelpAndVersionGoToStandardOutput) {
   const std::optional<Answer> version = answerCommandLine(parse({"-V"}));
   ASSERT_TRUE(version.has_value());
   EXPECT_EQ(version->status, 0);
-  EXPECT_EQ(version->standardOutput, "chargen 1.1(BETA)\n");
-  EXPECT_TRUE(title.ends_with("VERSION 1.1(BETA)")) << title;
+  EXPECT_EQ(version->standardOutput, std::string("chargen ") + kVersion + "\n");
+  EXPECT_TRUE(title.ends_with(std::string("VERSION ") + kVersion)) << title;
   EXPECT_EQ(version->standardError, "");
 }
 
@@ -314,7 +328,7 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
   std::FILE* full = std::fopen("/dev/full", "w");
   if (full == nullptr) GTEST_SKIP() << "no /dev/full";
   err = std::tmpfile();
-  EXPECT_EQ(deliverAnswer(Answer{0, "chargen 1.1(BETA)\n", "", {}}, full, err, true), 1);
+  EXPECT_EQ(deliverAnswer(Answer{0, "chargen\n", "", {}}, full, err, true), 1);
   EXPECT_EQ(contentOf(err), "chargen: standard output: No space left on device\n");
   std::fclose(full);
   std::fclose(err);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/version.h"
 #include "support/harness.h"
 #include "support/menu_rows.h"
 
@@ -14,7 +15,8 @@ TEST(StartUp, ShowsTheTitleForOnePauseThenTheMenu) {
   EXPECT_EQ(h.pause.counts[0], 1000);
   const auto title = Harness::trimmedRows(h.pause.screens[0]);
   ASSERT_EQ(title.size(), 5u);
-  EXPECT_EQ(title[1], "PLAYER CHARACTER GENERATION PROGRAM           VERSION 1.1(BETA)");
+  EXPECT_EQ(title[1],
+            std::string("PLAYER CHARACTER GENERATION PROGRAM           VERSION ") + kVersion);
   EXPECT_EQ(h.promptRows(0), kMainMenuRows);
   EXPECT_EQ(h.screen().rowText(11).substr(0, 12), "ENTER 1-6? 6");
 }

@@ -99,6 +99,26 @@ TEST_F(ConsoleTest, PromptsShowTheQuestionMarkAndTheTypedReply) {
   EXPECT_EQ(console.screen().cursorRow, 2);
 }
 
+TEST_F(ConsoleTest, APromptWrittenOverAnOldPageShowsOnlyWhatIsTyped) {
+  console.line("ITEM# (M)ORE (N)ONE (R)EFUND? 12");
+  console.line(std::string(80, 'o'));
+  console.line(std::string(80, 'b'));
+  console.locate(1, 1);
+  terminal.addReply("2");
+  terminal.addReply(std::string(81, 'r'));
+  EXPECT_EQ(console.inputText("ITEM# (M)ORE (N)ONE (R)EFUND"), "2");
+  // Before the first key the rest of the prompt's row is blank.
+  EXPECT_EQ(terminal.prompts.at(0).rowText(0),
+            "ITEM# (M)ORE (N)ONE (R)EFUND? " + std::string(50, ' '));
+  EXPECT_EQ(rows()[0], "ITEM# (M)ORE (N)ONE (R)EFUND? 2");
+  // A reply that wraps onto an old row leaves nothing of it after itself.
+  console.locate(2, 71);
+  console.inputText("TYPE", QuestionMark::Omitted);
+  EXPECT_EQ(rows()[1], std::string(70, 'o') + "TYPE" + std::string(6, 'r'));
+  EXPECT_EQ(rows()[2], std::string(75, 'r'));
+  EXPECT_EQ(rows().size(), 3u);
+}
+
 TEST_F(ConsoleTest, RefusedRepliesAreAskedAgain) {
   for (const char* bad : {"12abc", "1,2", "1E39"}) terminal.addReply(bad);
   terminal.addReply("7");

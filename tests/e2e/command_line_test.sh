@@ -3,11 +3,8 @@
 # stream and with which exit status, that a wrong command line never starts
 # the game, the sheet export, and the character files of --directory.
 # Usage: command_line_test.sh PATH/TO/chargen
-set -u
-BIN=$(realpath "$1")
-GOLDEN=$(cd "$(dirname "$0")/../files/golden" && pwd)
-WORK=$(mktemp -d)
-trap 'chmod -R u+rwx "$WORK"; rm -rf "$WORK"' EXIT
+. "$(dirname "$0")/lib.sh" "$1"
+GOLDEN=$(cd "$E2E/../files/golden" && pwd)
 mkdir "$WORK/run"
 cd "$WORK/run"
 
@@ -40,7 +37,7 @@ for option in -h --help --he; do
   expect_status "$option" 0
   expect_empty "$option" err
   head -n1 "$WORK/out" | grep -qx 'Usage: chargen \[OPTION\]\.\.\.' || fail "$option: no usage line"
-  for documented in --directory --sheet --seed --format --output --paper --help --version \
+  for documented in --directory --sheet --seed --no-recovery --format --output --paper --help --version \
     text markdown json pdf a4 letter; do
     grep -qw -- "$documented" "$WORK/out" || fail "$option: the usage does not list $documented"
   done
@@ -50,7 +47,7 @@ for option in -V --version; do
   run "$option"
   expect_status "$option" 0
   expect_empty "$option" err
-  [ "$(cat "$WORK/out")" = "chargen 1.1(BETA)" ] || fail "$option: version line $(cat "$WORK/out")"
+  [ "$(cat "$WORK/out")" = "chargen ${CHARGEN_VERSION:?ctest passes the version}" ] || fail "$option: version line $(cat "$WORK/out")"
 done
 
 # --- A wrong command line: one line on standard error naming the culprit

@@ -3,12 +3,9 @@
 # paper sizes after --paper, character files and folders after --sheet,
 # and every option that --help lists; zsh's knows every option too.
 # Usage: completion_test.sh PATH/TO/chargen
-set -u
-BIN=$(realpath "$1")
-COMPLETIONS=$(cd "$(dirname "$0")/../../completions" && pwd)
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK"
+. "$(dirname "$0")/lib.sh" "$1"
+COMPLETIONS=$(cd "$E2E/../../completions" && pwd)
+cd "$WORK" || exit 1
 mkdir party
 touch HERO.HRO old.hro notes.txt
 

@@ -2,15 +2,13 @@
 # Menu choice 5 against a real print server of its own: the bytes that
 # reach the printer, and the message for every way the printer can fail.
 # Usage: cups_print_test.sh PATH/TO/chargen
-set -u
-
-CHARGEN=$(realpath "$1")
-HERE=$(cd "$(dirname "$0")" && pwd)
-source "$HERE/cups/private_cups.sh"
-source "$HERE/cups/print_checks.sh"
+. "$(dirname "$0")/lib.sh" "$1"
+CHARGEN=$BIN
+RECORDER=${CHARGEN_RECORDER:?ctest passes the recorder}
+source "$E2E/cups/private_cups.sh"
+source "$E2E/cups/print_checks.sh"
 cups_require
 
-WORK=$(mktemp -d)
 RECORDER_PID=""
 
 stop_recorder() {
@@ -20,19 +18,14 @@ stop_recorder() {
     RECORDER_PID=""
   fi
 }
-cleanup() {
-  stop_recorder
-  cups_stop
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+on_exit cups_stop
+on_exit stop_recorder
 
 # Nothing of the user's own print settings may choose for the test.
 unset LPDEST PRINTER CUPS_SERVER
 export HOME=$WORK/home
 mkdir -p "$HOME" "$WORK/run" "$WORK/jobs"
 
-c++ -std=c++17 -O1 -pthread -o "$WORK/recorder" "$HERE/cups/recorder.cpp" || exit 1
 
 # A listing written with "|" at each line end, so that trailing blanks
 # show; on paper each line ends with CR LF.
@@ -225,7 +218,7 @@ screen_sheet() {
 
 start_recorder() {
   rm -f "$WORK/recorder.port"
-  "$WORK/recorder" record "$WORK/recorder.port" "$WORK/jobs" &
+  "$RECORDER" record "$WORK/recorder.port" "$WORK/jobs" &
   RECORDER_PID=$!
   local tries=0
   until [ -s "$WORK/recorder.port" ]; do
@@ -242,7 +235,7 @@ expect_no_jobs_left() {
   [ -z "$left" ] || fail "$1: jobs left in the queue: $left"
 }
 
-cups_start "$WORK" "$("$WORK/recorder" port)" || exit 1
+cups_start "$WORK" "$("$RECORDER" port)" || exit 1
 
 # --- A print server without any destination.
 expect_failure "no default destination" "${UNAVAILABLE_MESSAGE[@]}"

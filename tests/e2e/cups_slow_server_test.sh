@@ -5,31 +5,27 @@
 # with the time-out message within the overall limit. Needs no print
 # server of the system's, so it runs without root.
 # Usage: cups_slow_server_test.sh PATH/TO/chargen
-set -u
+. "$(dirname "$0")/lib.sh" "$1"
+CHARGEN=$BIN
+RECORDER=${CHARGEN_RECORDER:?ctest passes the recorder}
+source "$E2E/cups/print_checks.sh"
 
-CHARGEN=$(realpath "$1")
-HERE=$(cd "$(dirname "$0")" && pwd)
-source "$HERE/cups/print_checks.sh"
-
-WORK=$(mktemp -d)
 SERVERS=()
-cleanup() {
+stop_servers() {
   local pid
   for pid in "${SERVERS[@]}"; do
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
-  rm -rf "$WORK"
 }
-trap cleanup EXIT
+on_exit stop_servers
 
 unset LPDEST PRINTER CUPS_SERVER
 export HOME=$WORK/home
 mkdir -p "$HOME" "$WORK/run"
-c++ -std=c++17 -O1 -pthread -o "$WORK/recorder" "$HERE/cups/recorder.cpp" || exit 1
 
 for mode in mute trickle; do
-  "$WORK/recorder" "$mode" "$WORK/$mode.port" &
+  "$RECORDER" "$mode" "$WORK/$mode.port" &
   SERVERS+=($!)
 done
 for mode in mute trickle; do

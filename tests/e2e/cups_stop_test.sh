@@ -3,35 +3,30 @@
 # with the terminal restored and the job cancelled: while the job waits
 # for a printer that never takes it, and while a print server answers a
 # byte at a time.
-set -u
-BIN=$(realpath "$1")
-HERE=$(cd "$(dirname "$0")" && pwd)
-source "$HERE/cups/private_cups.sh"
+. "$(dirname "$0")/lib.sh" "$1"
+RECORDER=${CHARGEN_RECORDER:?ctest passes the recorder}
+source "$E2E/cups/private_cups.sh"
 cups_require
 
-. "$HERE/tmux_lib.sh"
-WORK=$(mktemp -d)
+. "$E2E/tmux_lib.sh"
 TRICKLE_PID=""
-cleanup() {
-  [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
+stop_trickle() {
   if [ -n "$TRICKLE_PID" ]; then
     kill "$TRICKLE_PID" 2>/dev/null
     wait "$TRICKLE_PID" 2>/dev/null
   fi
-  cups_stop
-  rm -rf "$WORK"
 }
-trap cleanup EXIT
+on_exit cups_stop
+on_exit stop_trickle
 
 unset LPDEST PRINTER CUPS_SERVER
 export HOME=$WORK/home
 mkdir -p "$HOME" "$WORK/run"
-c++ -std=c++17 -O1 -pthread -o "$WORK/recorder" "$HERE/cups/recorder.cpp" || exit 1
 
-cups_start "$WORK" "$("$WORK/recorder" port)" || exit 1
+cups_start "$WORK" "$("$RECORDER" port)" || exit 1
 PRINT_SERVER=$CUPS_SERVER
 # Nobody listens on the printer's port: its jobs wait in the queue.
-lpadmin -p silent -E -v "socket://127.0.0.1:$("$WORK/recorder" port)" -m raw 2>/dev/null
+lpadmin -p silent -E -v "socket://127.0.0.1:$("$RECORDER" port)" -m raw 2>/dev/null
 lpadmin -d silent
 
 # The pane's shell traps SIGINT, or a Ctrl-C that ends the program by
@@ -62,7 +57,7 @@ for case in "INT 130" "TERM 143"; do
 done
 
 rm -f "$WORK/trickle.port"
-"$WORK/recorder" trickle "$WORK/trickle.port" &
+"$RECORDER" trickle "$WORK/trickle.port" &
 TRICKLE_PID=$!
 until [ -s "$WORK/trickle.port" ]; do sleep 0.1; done
 run "127.0.0.1:$(cat "$WORK/trickle.port")"

@@ -4,13 +4,10 @@
 # would: the transcript holds no escape, bell, C1 byte or format character
 # at all, only the visible substitutes in their place; and so does the
 # sheet as the printer gets it.
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/hostile_files.sh"
-DIR=$(mktemp -d)
-cd "$DIR"
-fail() { echo "FAIL: $*"; exit 1; }
-make_hostile_files "$DIR"
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/hostile_files.sh"
+cd "$WORK" || exit 1
+make_hostile_files "$WORK"
 
 out=$(printf '2\n?\nEVIL\n\n\n6\n' | timeout 20 "$BIN" 2>err)
 status=$?

@@ -2,15 +2,12 @@
 # Names typed with a folder part, in line mode with --directory: saving and
 # reading say BAD FILE NAME, and no file outside the game's folder is made
 # or read: not at the root, not in a folder below, not in the current one.
-set -u
-BIN=$(realpath "$1")
-GOLDEN=$(realpath "$(dirname "$0")/../files/golden")
-WORK=$(mktemp -d)
+. "$(dirname "$0")/lib.sh" "$1"
+GOLDEN=$(realpath "$E2E/../files/golden")
 # A name at the root of its own, so that runs side by side do not meet.
 ROOTED=/c$(printf '%06d' $(((RANDOM * 32768 + RANDOM) % 1000000)))
-trap 'rm -rf "$WORK"; rm -f "$ROOTED.HRO"' EXIT
+on_exit 'rm -f "$ROOTED.HRO"'
 cd "$WORK" || exit 1
-fail() { echo "FAIL: $*"; exit 1; }
 
 mkdir -p game/sub
 cp "$GOLDEN/FIGHTER.HRO" game/

@@ -1,10 +1,8 @@
 #!/bin/bash
 # The real program with its input and output on pipes: plain text lines,
 # replies read line by line, the end of the input ending it with a message.
-set -u
-BIN=$(realpath "$1")
-cd "$(mktemp -d)"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.sh" "$1"
+cd "$WORK" || exit 1
 
 out=$(printf '6\n' | "$BIN" 2>err)
 status=$?

@@ -4,10 +4,9 @@
 # there; its control fields, owners, modes and files; lintian's verdict
 # when lintian is installed.
 # Usage: package_test.sh PATH/TO/chargen (in its build folder)
-set -u
-BIN=$(realpath "$1")
+. "$(dirname "$0")/lib.sh" "$1"
 BUILD=$(dirname "$BIN")
-SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
+SOURCE=$(cd "$E2E/../.." && pwd)
 GOLDEN=$SOURCE/tests/files/golden
 if grep -q '^CHARGEN_SANITIZE:BOOL=ON' "$BUILD/CMakeCache.txt"; then
   echo "SKIP: no package of a sanitizer build"
@@ -16,8 +15,6 @@ fi
 for tool in cpack dpkg-deb dpkg-shlibdeps; do
   command -v "$tool" >/dev/null || { echo "SKIP: no $tool (scripts/ensure-deps.sh installs it)"; exit 77; }
 done
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
 
 FAILURES=0
 fail() {
@@ -67,7 +64,7 @@ zcat "$DOC/changelog.gz" | head -n1 | grep -qF "chargen ($version)" ||
 
 # --- The unpacked program runs: its version and a sheet as the build's.
 out=$("$ROOT/usr/games/chargen" --version 2>&1)
-[ "$out" = "chargen 1.1(BETA)" ] || fail "--version from the package: $out"
+[ "$out" = "chargen ${CHARGEN_VERSION:?ctest passes the version}" ] || fail "--version from the package: $out"
 "$ROOT/usr/games/chargen" --sheet "$GOLDEN/FIGHTER.HRO" >"$WORK/sheet" 2>"$WORK/err" ||
   fail "--sheet from the package failed: $(cat "$WORK/err")"
 "$BIN" --sheet "$GOLDEN/FIGHTER.HRO" | cmp -s - "$WORK/sheet" ||

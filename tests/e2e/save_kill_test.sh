@@ -4,13 +4,9 @@
 # and after the next save no temporary file is left beside it. Then several
 # programs save the same name at once, some of them killed: every save that
 # is not killed works, and one whole file stays.
-set -u
-BIN=$(realpath "$1")
-GOLDEN=$(realpath "$(dirname "$0")/../files/golden")
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+. "$(dirname "$0")/lib.sh" "$1"
+GOLDEN=$(realpath "$E2E/../files/golden")
 cd "$WORK" || exit 1
-fail() { echo "FAIL: $*"; exit 1; }
 
 LANES=20   # programs started side by side, each in a directory of its own
 ROUNDS=10  # kills in each: 200 in all

@@ -5,11 +5,8 @@
 # two seeds give different scores; without a seed each run rolls its own.
 # Usage: seed_test.sh PATH/TO/chargen
 # With UPDATE_EXPECTED=1 it writes seed_replay/ afresh from this build.
-set -u
-BIN=$(realpath "$1")
-EXPECTED=$(cd "$(dirname "$0")/seed_replay" && pwd)
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+. "$(dirname "$0")/lib.sh" "$1"
+EXPECTED=$(cd "$E2E/seed_replay" && pwd)
 
 FAILURES=0
 fail() {

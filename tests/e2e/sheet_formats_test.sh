@@ -5,9 +5,8 @@
 # format); -o with the safe save; the refusals, each one line on standard
 # error and nothing half-written; and the game itself linking none of it.
 # Usage: sheet_formats_test.sh PATH/TO/chargen
-set -u
-BIN=$(realpath "$1")
-HERE=$(cd "$(dirname "$0")" && pwd)
+. "$(dirname "$0")/lib.sh" "$1"
+HERE=$E2E
 GOLDEN=$(cd "$HERE/../files/golden" && pwd)
 SCHEMA=$(cd "$HERE/../../doc" && pwd)/chargen-sheet.schema.json
 PYTHON=/usr/bin/python3 # Debian's, with python3-jsonschema
@@ -15,8 +14,6 @@ for tool in pdfinfo pdftotext script readelf; do
   command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
 done
 "$PYTHON" -c 'import jsonschema' 2>/dev/null || { echo "SKIP: no python3-jsonschema"; exit 77; }
-WORK=$(mktemp -d)
-trap 'chmod -R u+rwx "$WORK"; rm -rf "$WORK"' EXIT
 cd "$WORK"
 # The paper from the test alone, not from the machine's settings.
 unset PAPERSIZE

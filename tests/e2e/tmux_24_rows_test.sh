@@ -5,9 +5,8 @@
 # compared row by row with the 80x25 screen the program shows: that of a
 # second pane at 80x25 fed the same keys while the screens hold no dice,
 # then that of the same pane made 80x25 for a moment.
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/tmux_lib.sh"
 
 # A pane's rows, each ended by "|" so that blank ones count, and its cursor.
 view() {
@@ -117,12 +116,13 @@ both() {
   tmux_ send-keys -t twin "$@"
 }
 
-start_pane "cd \"$(mktemp -d)\" && \"$BIN\"; echo \"EXITED \$?\"" 24
+mkdir "$WORK/short" "$WORK/twin"
+start_pane "cd \"$WORK/short\" && \"$BIN\"; echo \"EXITED \$?\"" 24
 PANE_TTY=$(pane '#{pane_tty}')
-tmux_ new-session -d -x 80 -y 25 -s twin "cd \"$(mktemp -d)\" && \"$BIN\"; exec sleep 600" ||
+tmux_ new-session -d -x 80 -y 25 -s twin "cd \"$WORK/twin\" && \"$BIN\"; exec sleep 600" ||
   fail "the second pane did not start"
 
-check_twin "VERSION 1.1(BETA)" "the title"
+check_twin "VERSION ${CHARGEN_VERSION:?ctest passes the version}" "the title"
 check_twin "ENTER 1-6?" "the main menu"
 check "the main menu"
 # Refused replies move the cursor down until the screen scrolls and the

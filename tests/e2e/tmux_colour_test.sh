@@ -3,9 +3,8 @@
 # (7) plain, the trading post's notices (10) light green, the handler's
 # disk message (15) bright white, "DONE!" (26) and the banner (27)
 # blinking; and closing the pane ends the program.
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/tmux_lib.sh"
 
 # The SGR parameters in force where the line holding $1 begins its text.
 sgr_before() {
@@ -30,8 +29,7 @@ expect_colour() {
   fail "\"$text\" is drawn with SGR \"$codes\", wanted \"$want\" without \"$unwanted\""
 }
 
-DIR=$(mktemp -d)
-start_pane "cd \"$DIR\" && \"$BIN\"; echo \"EXITED \$?\""
+start_pane "cd \"$WORK\" && \"$BIN\"; echo \"EXITED \$?\""
 wait_for "ENTER 1-6?"
 
 # A fighter with typed scores: its gold is at least 5 pieces.

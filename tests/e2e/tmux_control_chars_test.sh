@@ -5,18 +5,16 @@
 # title string, no C1 character, no format character, no red; the pane
 # keeps its title and its colours and shows the visible pictures in their
 # place.
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/tmux_lib.sh"
-. "$(dirname "$0")/hostile_files.sh"
-DIR=$(mktemp -d)
-make_hostile_files "$DIR"
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/tmux_lib.sh"
+. "$E2E/hostile_files.sh"
+make_hostile_files "$WORK"
 
 # The program starts once the pane's output is being recorded.
-start_pane "cd \"$DIR\" && while [ ! -e go ]; do sleep 0.02; done && \"$BIN\"; echo \"EXITED \$?\""
+start_pane "cd \"$WORK\" && while [ ! -e go ]; do sleep 0.02; done && \"$BIN\"; echo \"EXITED \$?\""
 title=$(pane '#{pane_title}')
-tmux_ pipe-pane -o -t main "cat >\"$DIR/sent\"" || fail "the pane's output cannot be recorded"
-touch "$DIR/go"
+tmux_ pipe-pane -o -t main "cat >\"$WORK/sent\"" || fail "the pane's output cannot be recorded"
+touch "$WORK/go"
 wait_for "ENTER 1-6?"
 
 keys 2 Enter
@@ -36,10 +34,10 @@ wait_for "ENTER 1-6?"
 keys 6 Enter
 wait_for "EXITED 0"
 expect_restored
-for ((i = 0; i < 100; i++)); do grep -aq "EXITED" "$DIR/sent" && break; sleep 0.05; done
+for ((i = 0; i < 100; i++)); do grep -aq "EXITED" "$WORK/sent" && break; sleep 0.05; done
 tmux_ pipe-pane -t main
 
-sent=$(cat "$DIR/sent")
+sent=$(cat "$WORK/sent")
 grep -aqF "${HOSTILE_NAME_SHOWN}" <<<"$sent" || fail "the program did not send the name's pictures"
 LC_ALL=C grep -aq $'\a' <<<"$sent" && fail "a bell was sent"
 LC_ALL=C grep -aqF $'\e]' <<<"$sent" && fail "a title (or other OSC) string was sent"

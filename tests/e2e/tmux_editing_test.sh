@@ -3,9 +3,8 @@
 # the whole reply, the terminal's own erase, kill and word-erase characters
 # (stty) work as well, and cursor keys, function keys and keys with Ctrl or
 # Alt held leave nothing in the reply.
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/tmux_lib.sh"
 
 # Waits until the prompt row shows exactly $1 with the cursor after it.
 expect_reply_row() {
@@ -17,7 +16,7 @@ expect_reply_row() {
   fail "the prompt row is not \"$1\" with the cursor at column $2"
 }
 
-start_pane "stty erase ^A kill ^X werase ^T && cd \"$(mktemp -d)\" && \"$BIN\"; echo \"EXITED \$?\""
+start_pane "stty erase ^A kill ^X werase ^T && cd \"$WORK\" && \"$BIN\"; echo \"EXITED \$?\""
 wait_for "ENTER 1-6?"
 
 keys "12 34"

@@ -6,27 +6,22 @@
 # it outlives the hang-up (it traps SIGHUP, which the program does not
 # inherit), so that it can record the status. Started with SIGHUP ignored
 # (nohup), the program ends instead as one whose output has failed.
-set -u
-BIN=$(realpath "$1")
-HERE=$(cd "$(dirname "$0")" && pwd)
-. "$HERE/tmux_lib.sh"
-WORK=$(mktemp -d)
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/tmux_lib.sh"
 SERVER_PID=""
-cleanup() {
-  [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
+stop_server() {
   if [ -n "$SERVER_PID" ]; then
     kill "$SERVER_PID" 2>/dev/null
     wait "$SERVER_PID" 2>/dev/null
   fi
-  rm -rf "$WORK"
+  true
 }
-trap cleanup EXIT
+on_exit stop_server
 
 unset LPDEST PRINTER CUPS_SERVER
 export HOME=$WORK/home
 mkdir -p "$HOME" "$WORK/run"
-c++ -std=c++17 -O1 -pthread -o "$WORK/recorder" "$HERE/cups/recorder.cpp" || exit 1
-"$WORK/recorder" mute "$WORK/mute.port" &
+"${CHARGEN_RECORDER:?ctest passes the recorder}" mute "$WORK/mute.port" &
 SERVER_PID=$!
 until [ -s "$WORK/mute.port" ]; do sleep 0.1; done
 export CUPS_SERVER="127.0.0.1:$(cat "$WORK/mute.port")"

@@ -1,6 +1,7 @@
 # Shared by the tmux end-to-end tests: a private tmux server holding one
-# 80x25 pane, and bounded waits on what the pane shows.
-# Usage: . tmux_lib.sh; start_pane COMMAND; wait_for TEXT; ...
+# 80x25 pane, and bounded waits on what the pane shows. A failure shows
+# the pane; the server goes when the script ends.
+# Usage: . lib.sh "$1"; . tmux_lib.sh; start_pane COMMAND; wait_for TEXT; ...
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "SKIP: tmux is not installed"
@@ -10,14 +11,28 @@ fi
 TMUX_SOCKET=
 PANES_STARTED=0
 unset TMUX
-tmux_() { LC_ALL=C.UTF-8 tmux -L "$TMUX_SOCKET" -f /dev/null "$@"; }
-trap '[ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1; true' EXIT
+# The sockets are in a folder of WORK's (no file beside the program's own),
+# so that they go with it.
+mkdir -p "$WORK/tmux"
+tmux_() { LC_ALL=C.UTF-8 tmux -S "$TMUX_SOCKET" -f /dev/null "$@"; }
+# The panes' processes are killed before the server: a program closed by
+# its pane's hang-up could otherwise outlive the test (a sanitizer build's
+# leak check at exit waits for ever on a tracer that the hang-up ended).
+kill_panes() {
+  local pane
+  for pane in $(tmux_ list-panes -a -F '#{pane_pid}' 2>/dev/null); do
+    kill -KILL -- "-$pane" 2>/dev/null || kill -KILL "$pane" 2>/dev/null
+  done
+}
+stop_tmux() {
+  [ -n "$TMUX_SOCKET" ] && { kill_panes; tmux_ kill-server >/dev/null 2>&1; }
+  true
+}
+on_exit stop_tmux
 
-fail() {
-  echo "FAIL: $*"
+fail_details() {
   echo "--- the pane shows:"
   screen
-  exit 1
 }
 
 # Starts COMMAND (a shell command line) in a detached pane of 80 columns
@@ -25,9 +40,9 @@ fail() {
 # still holds its socket for a moment). The pane stays after the command
 # so that its end can be seen.
 start_pane() {
-  [ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1
+  [ -n "$TMUX_SOCKET" ] && { kill_panes; tmux_ kill-server >/dev/null 2>&1; }
   PANES_STARTED=$((PANES_STARTED + 1))
-  TMUX_SOCKET="chargen-e2e-$$-$PANES_STARTED"
+  TMUX_SOCKET="$WORK/tmux/$PANES_STARTED"
   tmux_ new-session -d -x 80 -y "${2:-25}" -s main "$1; exec sleep 600" || fail "tmux did not start"
 }
 

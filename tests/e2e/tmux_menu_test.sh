@@ -2,12 +2,11 @@
 # The real program in an 80x25 terminal: the main menu drawn as it should
 # be, a UTF-8 letter typed and erased, menu choice 6 ending the program
 # with the terminal restored.
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/tmux_lib.sh"
 
 # No locale in the environment: the program still takes UTF-8 keys.
-start_pane "cd \"$(mktemp -d)\" && env -u LC_ALL -u LANG -u LC_CTYPE \"$BIN\"; echo \"EXITED \$?\""
+start_pane "cd \"$WORK\" && env -u LC_ALL -u LANG -u LC_CTYPE \"$BIN\"; echo \"EXITED \$?\""
 wait_for "ENTER 1-6?"
 [ "$(pane '#{alternate_on}')" = 1 ] || fail "the program does not use the alternate screen"
 [ "$(screen | head -n 12)" = "$MENU_ROWS" ] || fail "the menu is not drawn as expected"

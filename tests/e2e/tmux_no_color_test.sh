@@ -3,9 +3,8 @@
 # what the colours meant is still shown: an owned item's line at the
 # trading post and the handler's message in bold, the blinking banner in
 # bold reverse video. Set but empty, it changes nothing.
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/tmux_lib.sh"
 
 # The SGR parameter lists ("1;7") the pane's cells are drawn with, one a line.
 sgr_lists() {
@@ -32,9 +31,8 @@ sgr_of_line() {
     grep -o $'^\(\x1b\\[[0-9;]*m\)*' | grep -o '[0-9]*' | grep -vx '0\|39\|49' | paste -sd';'
 }
 
-DIR=$(mktemp -d)
-cp "$(dirname "$0")/../files/golden/FIGHTER.HRO" "$DIR/"
-start_pane "cd \"$DIR\" && NO_COLOR=1 \"$BIN\"; echo \"EXITED \$?\""
+cp "$E2E/../files/golden/FIGHTER.HRO" "$WORK/"
+start_pane "cd \"$WORK\" && NO_COLOR=1 \"$BIN\"; echo \"EXITED \$?\""
 wait_for "ENTER 1-6?"
 
 # The handler's message (colour 15).
@@ -72,7 +70,7 @@ wait_for "EXITED 0"
 expect_restored
 
 # Set but empty: the colours are there.
-start_pane "cd \"$DIR\" && NO_COLOR= \"$BIN\"; echo \"EXITED \$?\""
+start_pane "cd \"$WORK\" && NO_COLOR= \"$BIN\"; echo \"EXITED \$?\""
 wait_for "ENTER 1-6?"
 keys 3 Enter
 wait_for "WHAT DEPARTMENT WILL YOU SEE"

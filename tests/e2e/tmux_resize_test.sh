@@ -1,18 +1,17 @@
 #!/bin/bash
 # A terminal made too small shows a notice; made large enough again, it
 # shows exactly the screen it showed before.
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/tmux_lib.sh"
 
-start_pane "cd \"$(mktemp -d)\" && \"$BIN\"; echo \"EXITED \$?\""
+start_pane "cd \"$WORK\" && \"$BIN\"; echo \"EXITED \$?\""
 wait_for "ENTER 1-6?"
 keys 4
 wait_for "ENTER 1-6? 4"
 before=$(screen)
 
 tmux_ resize-window -t main -x 60 -y 20
-wait_for "chargen needs a terminal of at least 80x25"
+wait_for "chargen needs a terminal of at least 80x24"
 wait_for "60x20."
 screen | grep -q "MAIN MENU" && fail "the menu is still drawn in a terminal too small for it"
 

@@ -3,9 +3,8 @@
 # seconds at rest it is not woken (its voluntary context switches stay
 # put), and after each rest it still takes a key, a size change and Ctrl-C
 # straight away.
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/tmux_lib.sh"
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/tmux_lib.sh"
 
 wake_ups() { awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$pid/status"; }
 # The program rests for 3 s; a wait with a time-out would wake it every
@@ -20,7 +19,7 @@ expect_rest() {
   [ $((after - before)) -le 1 ] || fail "woken $((after - before)) times in 3 s at rest ($1)"
 }
 
-start_pane "trap : INT; cd \"$(mktemp -d)\" && \"$BIN\"; echo \"EXITED \$?\""
+start_pane "trap : INT; cd \"$WORK\" && \"$BIN\"; echo \"EXITED \$?\""
 wait_for "ENTER 1-6?"
 pid=$(program_pid)
 expect_rest "at the menu"

@@ -6,11 +6,9 @@
 # (real-time ones included); only those whose default ignores, continues
 # or stops, and SIGKILL, which no program can catch, are left out. Each
 # case has a window of its own on one tmux server.
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/tmux_lib.sh"
-DIR=$(mktemp -d)
-trap '[ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1; rm -rf "$DIR"' EXIT
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/tmux_lib.sh"
+DIR=$WORK
 # A sanitizer's own report on SIGSEGV, SIGBUS or SIGFPE would replace the
 # default action that the shell is to see.
 export ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0

@@ -4,21 +4,19 @@
 # alternate screen left), even with the output stopped by Ctrl-S; a
 # suspend gives the terminal back and the screen returns when the program
 # continues.
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/tmux_lib.sh"
-DIR=$(mktemp -d)
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/tmux_lib.sh"
 
 # The pane's shell traps SIGINT and SIGQUIT, or a Ctrl-C or Ctrl-\ that
 # ends the program would end the shell as well. It keeps the terminal's
 # modes from before and after the program.
 run() {
-  rm -f "$DIR/modes.before" "$DIR/modes.after"
-  start_pane "trap : INT QUIT; cd \"$DIR\" && stty -a >modes.before; \"$BIN\"; s=\$?; stty -a >modes.after; echo \"EXITED \$s\""
+  rm -f "$WORK/modes.before" "$WORK/modes.after"
+  start_pane "trap : INT QUIT; cd \"$WORK\" && stty -a >modes.before; \"$BIN\"; s=\$?; stty -a >modes.after; echo \"EXITED \$s\""
 }
 same_modes() {
-  cmp -s "$DIR/modes.before" "$DIR/modes.after" ||
-    fail "the terminal's modes changed: $(diff "$DIR/modes.before" "$DIR/modes.after")"
+  cmp -s "$WORK/modes.before" "$WORK/modes.after" ||
+    fail "the terminal's modes changed: $(diff "$WORK/modes.before" "$WORK/modes.after")"
 }
 
 # A stop signal while the menu waits for a reply.
@@ -43,7 +41,7 @@ done
 for case in "TERM 143" "HUP 129" "INT 130" "USR1 138" "ALRM 142"; do
   read -r signal status <<<"$case"
   run
-  wait_for "VERSION 1.1(BETA)"
+  wait_for "VERSION ${CHARGEN_VERSION:?ctest passes the version}"
   if [ "$signal" = INT ]; then keys C-c; else kill -"$signal" "$(program_pid)"; fi
   wait_for "EXITED $status" 2
   expect_restored
@@ -70,7 +68,7 @@ same_modes
 # Suspended at the menu with Ctrl-Z and brought back with fg. The shell
 # runs it as a job (set -m), as an interactive shell would: the kernel
 # ignores a stop request in a process group without a job-control parent.
-start_pane "set -m; cd \"$DIR\" && \"$BIN\"; while [ \$? = 148 ]; do echo SUSPENDED; read -r _; fg; done; echo \"EXITED \$?\""
+start_pane "set -m; cd \"$WORK\" && \"$BIN\"; while [ \$? = 148 ]; do echo SUSPENDED; read -r _; fg; done; echo \"EXITED \$?\""
 wait_for "ENTER 1-6?"
 keys 5
 wait_for "ENTER 1-6? 5"

@@ -3,11 +3,9 @@
 # terminal back and stop the program, and fg brings the screen back as it
 # was; then 500 Ctrl-Z, each typed as soon as the program is back and
 # drawing, each suspend it (none is lost while the screen is written).
-set -u
-BIN=$(realpath "$1")
-. "$(dirname "$0")/tmux_lib.sh"
-DIR=$(mktemp -d)
-trap '[ -n "$TMUX_SOCKET" ] && tmux_ kill-server >/dev/null 2>&1; rm -rf "$DIR"' EXIT
+. "$(dirname "$0")/lib.sh" "$1"
+. "$E2E/tmux_lib.sh"
+DIR=$WORK
 
 # A function, not a loop: the shell breaks out of a loop when its job stops
 # on SIGTSTP.

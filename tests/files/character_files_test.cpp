@@ -74,7 +74,8 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 // Rows first to last of a screen's trimmed rows.
 std::vector<std::string> rowsFrom(const Screen& screen, std::size_t first) {
   const std::vector<std::string> rows = Harness::trimmedRows(screen);
-  return first < rows.size() ? std::vector<std::string>(rows.begin() + first, rows.end())
+  return first < rows.size() ? std::vector<std::string>(
+                                   rows.begin() + static_cast<std::ptrdiff_t>(first), rows.end())
                              : std::vector<std::string>{};
 }
 
@@ -226,6 +227,7 @@ TEST_F(CharacterFilesOnDisk, ASaveInterruptedAtAnyStepKeepsTheOldFileAndALaterSa
   calls.maxWrite = 40;
   const int writes = static_cast<int>((saved.size() + calls.maxWrite - 1) / calls.maxWrite);
   std::vector<Step> steps;
+  steps.reserve(static_cast<std::size_t>(writes) + 1);
   for (int n = 0; n < writes; ++n) {
     steps.push_back({Call::Write, n, ENOSPC, {"ERROR 61 AT LINE 641", "HIT ENTER TO RESUME?"}});
   }
@@ -343,6 +345,20 @@ TEST_F(CharacterFilesOnDisk, ANameOnlyOneFileMatchesIgnoringCaseReadsThatFile) {
   EXPECT_EQ(run({"2", "BRUNO", "", "", "2", "PIP", "6"}), Outcome::Exited);
   EXPECT_EQ(program.character, fighter());  // PIP matches two files: missing
   EXPECT_EQ(h.pause.counts, (std::vector<int>{1000, 3000}));
+}
+
+// A save goes to the file that reading the name reads: the one match
+// ignoring case under its own spelling, and with two matches the name as
+// typed, beside them.
+TEST_F(CharacterFilesOnDisk, ASaveReplacesTheOnlyFileThatMatchesIgnoringCase) {
+  dir.write("Lirael.HRO", "the old Lirael");
+  dir.write("Pip.Hro", "one");
+  dir.write("PIP.hro", "another");
+  EXPECT_EQ(run({"2", "FIGHTER", "", "", "4", "lirael", "4", "pip", "6"}), Outcome::Exited);
+  EXPECT_EQ(dir.read("Lirael.HRO"), goldenFile("FIGHTER.HRO"));
+  EXPECT_EQ(dir.read("pip.HRO"), goldenFile("FIGHTER.HRO"));
+  EXPECT_EQ(dir.names(),
+            (std::set<std::string>{"FIGHTER.HRO", "Lirael.HRO", "PIP.hro", "Pip.Hro", "pip.HRO"}));
 }
 
 // A typed name never leaves the folder: from the root, into a folder

@@ -60,16 +60,9 @@ constexpr std::uint32_t kPlayerSeed = 20240607;
 
 using Texts = std::span<const char* const>;
 
+// "1\0022" is 1, Ctrl-B, 2: an octal escape ends after three digits.
 constexpr const char* kControlBytes[] = {
-    "\x01\x02\x03",
-    "A\x1b[2JB",
-    "\x7f\x7f",
-    "1\x02"
-    "2",
-    "\x1a",
-    "\r\n",
-    "\tTAB\t",
-    "\x1b",
+    "\x01\x02\x03", "A\x1b[2JB", "\x7f\x7f", "1\0022", "\x1a", "\r\n", "\tTAB\t", "\x1b",
 };
 constexpr const char* kBrokenUtf8[] = {
     "\xff", "\xc3(", "\xe2\x82", "\xf0\x9f\x90", "A\x80Z", "\xed\xa0\x80", "\xc0\xaf",
@@ -91,7 +84,7 @@ constexpr const char* kBlanks[] = {"", "   ", "\t", " 1 2 ", " 3 ", "1 2"};
 // files they leave stay few; a random tail follows them.
 // clang-format off
 constexpr const char* kOddStems[] = {
-    "\xff\xfe\xfd\xfc" "ABCD", "ctl\x01\x02zzzzz", "tab\there12", "&HFFFF&HFFFF", "1E39E39E39",
+    "\377\376\375\374ABCD", "ctl\x01\x02zzzzz", "tab\there12", "&HFFFF&HFFFF", "1E39E39E39",
     "quote'sname", "\xc3\x84\xc3\x96\xc3\x9c\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\xc3\xa0",
     "\xf0\x9f\x90\x89\xf0\x9f\x90\x89\xf0\x9f\x90\x89\xf0\x9f\x90\x89x\xf0\x9f\x90\x89yzw",
 };

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "support/empty_sheet.h"
 #include "support/harness.h"
 
 namespace chargen::testing {
 namespace {
 
 using Rows = std::vector<std::string>;
+
+Rows operator+(Rows a, const Rows& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 // Shows the sheet of a character on its own, with the given pause replies.
 void showSheet(Harness& h, const Character& c, std::initializer_list<const char*> replies) {
@@ -19,54 +25,12 @@ void showSheet(Harness& h, const Character& c, std::initializer_list<const char*
 TEST(CharacterSheet, TheEmptyRecordShowsEmptyNamesAndNoClassBlocks) {
   Harness h;
   showSheet(h, Character{}, {"", ""});
-  // clang-format off
-  EXPECT_EQ(h.promptRows(0), (Rows{
-      "                           CHARACTER NAME:",
-      "",
-      "ABILITIES:",
-      "",
-      "STRENGTH             0",
-      "INTELLIGENCE         0",
-      "WISDOM               0",
-      "DEXTERITY            0",
-      "CONSTITUTION         0",
-      "CHARISMA             0",
-      "",
-      "RACE:",
-      "",
-      "CLASS:",
-      "",
-      "SEX:",
-      "",
-      "ALIGNMENT:",
-      "",
-      "",
-      "RETURN WHEN READY TO CONTINUE?",
-  }));
-  // clang-format on
-  // clang-format off
-  EXPECT_EQ(h.promptRows(1), (Rows{
-      "ABILITY ADJUSTMENTS",
-      "",
-      "HIT PROBILITY                0",
-      "DAMAGE ADJUSTMENT            0",
-      "WEIGHT ALLOWANCE             0 #",
-      "OPEN DOORS ON A          1-  0",
-      "BEND BARS/ LIFT GATES        0 %",
-      "MAGICAL ATTACK ADJUSTMENT    0",
-      "",
-      "HIT POINT ADJUSTMENT         0  /HIT DIE",
-      "SYSTEM SHOCK SURVIVAL        0 %",
-      "RESURUCTION SURVIVAL         0 %",
-      "",
-      "MAX NUMBER OF HENCHMEN       0",
-      "LOYALTY BASE                 0 %",
-      "REACTION ADJUSTMENT          0 %",
-      "",
-      "SAVINGS =  0  GOLD PIECES",
-      "HIT RETURN TO CONTINUE",
-  }));
-  // clang-format on
+  const Rows pageOne =
+      trimmed(kEmptyIdentityLines) + Rows{"", "", "RETURN WHEN READY TO CONTINUE?"};
+  const Rows pageTwo = Rows{"ABILITY ADJUSTMENTS", ""} + trimmed(kEmptyAdjustmentLines) +
+                       Rows{"", "SAVINGS =  0  GOLD PIECES", "HIT RETURN TO CONTINUE"};
+  EXPECT_EQ(h.promptRows(0), pageOne);
+  EXPECT_EQ(h.promptRows(1), pageTwo);
 }
 
 TEST(CharacterSheet, PausesAskAgainOnlyWhatTheConsoleRefuses) {

@@ -48,7 +48,8 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
   return a;
 }
 
-Character fighter() {
+// A FIGHTER with a percentile strength, gold and an item.
+Character strongFighter() {
   Character c;
   c.name = "BRAGA";
   c.abilities = {0, 18, 10, 7, 14, 16, 12};
@@ -265,7 +266,7 @@ TEST(PrinterReport, PrintsTheSheetAsOneListingWithoutPausesOrGold) {
     Character character;
     const std::string& expected;
   } cases[] = {
-      {"FIGHTER, ends with the reaction line", fighter(), kFighterPaper},
+      {"FIGHTER, ends with the reaction line", strongFighter(), kFighterPaper},
       {"MONK, ends with the hiding line", monk(), kMonkPaper},
       {"THIEF, ends with the picking pockets line", thief(), kThiefPaper},
       {"the empty record", Character{}, kEmptyPaper},

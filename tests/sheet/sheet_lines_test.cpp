@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/utf8.h"
+#include "support/empty_sheet.h"
 
 namespace chargen {
 namespace {
@@ -33,27 +34,7 @@ class LineRecorder : public Output {
 TEST(SheetLines, IdentityOfAnEmptyRecordShowsEmptyNames) {
   LineRecorder out;
   writeIdentityLines(out, Character{}, kTables.names);
-  const std::vector<std::string> expected = {
-      "                           CHARACTER NAME:   ",
-      "",
-      "ABILITIES:",
-      "",
-      "STRENGTH             0 ",
-      "INTELLIGENCE         0 ",
-      "WISDOM               0 ",
-      "DEXTERITY            0 ",
-      "CONSTITUTION         0 ",
-      "CHARISMA             0 ",
-      "",
-      "RACE: ",
-      "",
-      "CLASS: ",
-      "",
-      "SEX: ",
-      "",
-      "ALIGNMENT: ",
-  };
-  EXPECT_EQ(out.lines, expected);
+  EXPECT_EQ(out.lines, testing::kEmptyIdentityLines);
 }
 
 TEST(SheetLines, IndexesOutsideTheNameTablesShowEmptyNames) {
@@ -76,23 +57,7 @@ TEST(SheetLines, AdjustmentsOfAnUnknownClassHaveNoClassBlocks) {
   c.maxSpellsPerLevel = -1;
   LineRecorder out;
   writeAdjustmentLines(out, c);
-  const std::vector<std::string> expected = {
-      "HIT PROBILITY                0 ",
-      "DAMAGE ADJUSTMENT            0 ",
-      "WEIGHT ALLOWANCE             0 #",
-      "OPEN DOORS ON A          1-  0 ",
-      "BEND BARS/ LIFT GATES        0 %",
-      "MAGICAL ATTACK ADJUSTMENT    0 ",
-      "",
-      "HIT POINT ADJUSTMENT         0  /HIT DIE",
-      "SYSTEM SHOCK SURVIVAL        0 %",
-      "RESURUCTION SURVIVAL         0 %",
-      "",
-      "MAX NUMBER OF HENCHMEN       0 ",
-      "LOYALTY BASE                 0 %",
-      "REACTION ADJUSTMENT          0 %",
-  };
-  EXPECT_EQ(out.lines, expected);
+  EXPECT_EQ(out.lines, testing::kEmptyAdjustmentLines);
 }
 
 TEST(SheetLines, AbilityLineForms) {

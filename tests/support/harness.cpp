@@ -131,6 +131,7 @@ Harness::Harness()
 
 std::vector<std::string> Harness::rows(const Screen& screen) {
   std::vector<std::string> out;
+  out.reserve(Screen::kRows);
   for (int r = 0; r < Screen::kRows; ++r) out.push_back(screen.rowText(r));
   return out;
 }

@@ -77,7 +77,7 @@ class RecordingPause : public Pause {
  public:
   explicit RecordingPause(const Console* console = nullptr) : console_(console) {}
   void attach(const Console* console) { console_ = console; }
-  void wait(int counts) override;
+  void wait(int n) override;
 
   std::vector<int> counts;
   std::vector<Screen> screens;  // the screen during each pause

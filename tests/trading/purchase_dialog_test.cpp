@@ -114,9 +114,9 @@ TEST(PurchaseDialog, APurchaseRedrawsThePageOverTheOldOneWithoutClearing) {
   EXPECT_EQ(shop.character().gold, 820.0f);
   std::vector<std::string> armor = page("       ARMOR", kArmorLines, 1, 14, " 910 ");
   armor[2] = " 1 BANDED                    90 g.p.       1";
-  // The typed reply still stands after the prompt written over it, while the
-  // blanks after the gold have wiped the last letter of the longer amount.
-  armor.back() = kDialogPrompt + " 1";
+  // The blanks after the gold have wiped the last letter of the longer
+  // amount, and the old reply is gone from the prompt's row.
+  armor.back() = kDialogPrompt;
   EXPECT_EQ(shop.prompt(2), armor);
   EXPECT_EQ(shop.prompt(3).at(2), " 1 BANDED                    90 g.p.       2");
   EXPECT_EQ(shop.prompt(3).at(17), goldLine(" 820 "));

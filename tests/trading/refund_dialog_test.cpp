@@ -91,7 +91,7 @@ TEST(RefundDialog, OffersStayWithinEachDepartmentsRangeAndANewOfferIsDrawnEachTi
     float highest = 0;
     float last = 0;
     for (int d = 0; d < kDraws; ++d) {
-      last = shownOffer(shop.prompt(static_cast<std::size_t>(3 + 3 * d)));
+      last = shownOffer(shop.prompt(3 + 3 * static_cast<std::size_t>(d)));
       const float fraction = last / range.price;
       EXPECT_GE(fraction, range.low * (1 - 1e-6f)) << "draw " << d;
       EXPECT_LE(fraction, range.high * (1 + 1e-6f)) << "draw " << d;

@@ -22,7 +22,7 @@ namespace {
 }  // namespace
 
 std::filesystem::path FileSystemDisk::resolve(const std::string& name) const {
-  const std::filesystem::path path(name);
+  std::filesystem::path path(name);
   if (directory_.empty() || path.is_absolute()) return path;
   return directory_ / path;
 }

@@ -22,6 +22,8 @@ namespace chargen {
 // clang-format on
 
 struct CupsLibrary {
+// The argument is a function's name, which parentheses would make no name.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define CHARGEN_CUPS_POINTER(name) decltype(&::name) name = nullptr;
   CHARGEN_CUPS_FUNCTIONS(CHARGEN_CUPS_POINTER)
 #undef CHARGEN_CUPS_POINTER

@@ -16,7 +16,7 @@ class LineTerminal : public Terminal {
  public:
   // Longest reply line kept, in bytes; the console takes far fewer
   // characters, so only the memory a runaway line could take is bounded.
-  static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+  static constexpr std::size_t kMaxLineBytes = std::size_t{64} * 1024;
 
   // Where the input is a terminal, it has shown the typed reply itself,
   // so the transcript leaves the reply's echo out.

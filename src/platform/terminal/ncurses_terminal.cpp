@@ -32,6 +32,8 @@ constexpr int kReadableErrorsAtEnd = 3;
 // Appends a terminfo string without its padding marks ("$<5>").
 void appendCapability(signals::EmergencyRestore& restore, const char* name) {
   const char* text = tigetstr(name);
+  // terminfo marks a name that is no string capability with (char*)-1.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
   for (const char* p = text; *p != '\0'; ++p) {
     if (p[0] == '$' && p[1] == '<') {
@@ -59,7 +61,7 @@ void setUpColorPairs(int colors) {
 }  // namespace
 
 std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
-  const std::string text = "chargen needs a terminal of at least 80x25; this one is " +
+  const std::string text = "chargen needs a terminal of at least 80x24; this one is " +
                            std::to_string(columns) + "x" + std::to_string(rows) +
                            ". Please make it larger.";
   const auto limit = static_cast<std::size_t>(std::max(width, 1));
@@ -96,6 +98,7 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
   set_term(curses);
   // A terminal that cannot place the cursor cannot show a page.
   const char* placeCursor = tigetstr("cup");
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): terminfo's mark, as above
   if (placeCursor == nullptr || placeCursor == reinterpret_cast<const char*>(-1)) {
     endwin();
     delscreen(curses);

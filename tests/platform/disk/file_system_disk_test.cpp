@@ -215,7 +215,7 @@ TEST_F(FileSystemDiskTest, ReadingTakesTheWholeFileUpToTheLimit) {
   CountingCalls counting;
   FileSystemDisk countingDisk{dir.path(), file_location::kDiskSteps, counting};
   // The end of the data is the reader's business: the bytes after it come too.
-  std::string bytes(3 * 4096, 'x');
+  std::string bytes(std::size_t{3} * 4096, 'x');
   bytes[5000] = '\x1a';
   dir.write("HERO.HRO", bytes);
   EXPECT_EQ(countingDisk.readFile("HERO.HRO"), bytes);

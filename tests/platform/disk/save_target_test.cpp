@@ -225,7 +225,7 @@ TEST(SaveTargets, OnlyAPlainFileOrNothingYetIsSavedAndWhatIsRefusedStaysAsItWas)
         EXPECT_EQ(after.at(name), what) << name;
       }
     }
-    EXPECT_EQ(after.size(), before.size() + (before.count(c.savedAs) ? 0 : 1));
+    EXPECT_EQ(after.size(), before.size() + (before.contains(c.savedAs) ? 0 : 1));
   }
 }
 

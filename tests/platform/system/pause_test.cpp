@@ -73,7 +73,9 @@ TEST(SleepingPause, WakesForASizeChangeOrASuspendAndEndsOnAStopSignal) {
         const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(20);
         while (wakes < 2 && Clock::now() < giveUp) std::this_thread::yield();
       }
+      // The ending signal is what the pause must answer.
       if (testing::waitUntilInSystemCall(tid, testing::sleepingCalls()))
+        // NOLINTNEXTLINE(bugprone-bad-signal-to-kill-thread)
         pthread_kill(self, SIGTERM);
     });
     EXPECT_THROW(pause.wait(60'000), InputEnded) << c.what;

@@ -17,6 +17,7 @@ namespace {
 TEST(SeededRandom, ASeedGivesTheRollsItAlwaysGave) {
   SeededRandom random(2026);
   std::vector<int> dice;
+  dice.reserve(18);
   for (int i = 0; i < 18; ++i) dice.push_back(random.rollDie(6));
   EXPECT_EQ(dice, (std::vector<int>{2, 5, 3, 6, 6, 6, 1, 5, 3, 1, 6, 4, 2, 5, 6, 2, 4, 1}));
   const int percentile = random.rollDie(100);

@@ -14,6 +14,7 @@
 #include <future>
 #include <thread>
 
+#include "app/version.h"
 #include "console/utf8.h"
 #include "platform/system/signals.h"
 #include "support/harness.h"
@@ -192,7 +193,7 @@ TEST(LineTerminal, TheProgramAsPlainText) {
       "6     EXIT TO SYSTEM\n\n\n";
   const std::string transcript = transcriptOf("x\r\n6\r\n", pause);
   EXPECT_EQ(transcript.find('\x1b'), std::string::npos) << "no escape codes";
-  const std::size_t at = transcript.find("VERSION 1.1(BETA)\n");
+  const std::size_t at = transcript.find(std::string("VERSION ") + kVersion + "\n");
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(transcript.substr(transcript.find("               MAIN MENU")),
             menu + "ENTER 1-6? x\n?Redo from start\nENTER 1-6? 6\n");

@@ -550,7 +550,7 @@ TEST(SmallTerminalNotice, WrapsAtWordsAndSaysTheSize) {
   }
   EXPECT_EQ(
       joined,
-      "chargen needs a terminal of at least 80x25; this one is 60x20. Please make it larger.");
+      "chargen needs a terminal of at least 80x24; this one is 60x20. Please make it larger.");
   for (const std::string& line : smallTerminalNotice(3, 4, 4)) EXPECT_LE(line.size(), 4u) << line;
 }
 

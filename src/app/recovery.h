@@ -1,0 +1,39 @@
+// Keeping the unsaved character: when the program ends while the current
+// character holds work that no save has written, it is saved as a
+// character file into the user's state directory, from where menu 2 reads
+// it back like any other.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace chargen {
+
+struct Program;
+class Disk;
+
+// $XDG_STATE_HOME/chargen when XDG_STATE_HOME is an absolute path (any
+// other value is ignored), otherwise HOME/.local/state/chargen; empty when
+// neither gives an absolute directory.
+std::string recoveryDirectory(const char* stateHome, const char* home);
+
+// The file name the current character is kept under on the disk: the
+// letters and digits of its name in capitals, at most eight of them
+// (UNNAMED for none), and .HRO. An earlier recovery of a character with
+// the same name is replaced, being older work on it; one of another
+// character stays, and a number then takes the name's last places
+// (BRUNO2.HRO, ... CHARLE10.HRO). ProgramError when every number is taken.
+std::string recoveryFileName(Program& program, Disk& disk);
+
+// Writes the current character on the disk with the bytes a save writes,
+// when it holds unsaved work; the file name, or nothing when there was
+// nothing to keep. Failures are thrown as ProgramError.
+std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk);
+
+// The whole step at the program's end, in the directory (made when
+// missing, mode 0700): the one line for standard error that says where the
+// character went and how to read it back, or why it could not be kept;
+// empty when there was nothing to keep.
+std::string recoverUnsavedCharacter(Program& program, const std::string& directory);
+
+}  // namespace chargen

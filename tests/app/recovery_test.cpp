@@ -1,0 +1,180 @@
+#include "app/recovery.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "files/character_record.h"
+#include "support/golden_characters.h"
+#include "support/harness.h"
+#include "support/temp_directory.h"
+
+namespace chargen::testing {
+namespace {
+
+// A whole creation with typed scores: a human thief named TINT, then the
+// sheet's two pages.
+const std::vector<std::string> kCreation = {"1", "T", "17", "0", "14", "14",   "14", "14", "14",
+                                            "",  "",  "7",  "3", "1",  "TINT", "",   ""};
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<std::string> kReadFighter = {"2", "FIGHTER", "", ""};
+
+// One whole program beside FIGHTER.HRO.
+struct Session {
+  Session() { h.disk.files["FIGHTER.HRO"] = goldenFile("FIGHTER.HRO"); }
+  bool unsavedAfter(const std::vector<std::string>& replies) {
+    for (const std::string& reply : replies) h.reply(reply);
+    h.run();
+    return h.program.unsavedChanges;
+  }
+  Harness h;
+};
+
+TEST(UnsavedChanges, FollowWhatNoSaveHasWritten) {
+  const struct {
+    const char* what;
+    std::vector<std::string> replies;
+    bool unsaved;
+  } cases[] = {
+      {"nothing done", {"6"}, false},
+      {"a creation", kCreation + std::vector<std::string>{"6"}, true},
+      {"a creation, saved", kCreation + std::vector<std::string>{"4", "TINT", "6"}, false},
+      {"a creation saved at the checkout", kCreation + std::vector<std::string>{"3", "11", "T"},
+       false},
+      {"a creation cut short", {"1", "T", "17"}, false},
+      {"a file read", kReadFighter + std::vector<std::string>{"6"}, false},
+      {"a purchase", kReadFighter + std::vector<std::string>{"3", "1", "5", "N", "13"}, true},
+      {"a sale", kReadFighter + std::vector<std::string>{"3", "1", "R", "3", "Y", "N", "12", "6"},
+       true},
+      {"a sale refused",
+       kReadFighter + std::vector<std::string>{"3", "1", "R", "3", "N", "N", "13"}, false},
+      {"a purchase, then the file read again",
+       kReadFighter + std::vector<std::string>{"3", "1", "5", "N", "12"} + kReadFighter, false},
+      {"a saved creation replaced by a new one cut short",
+       kCreation + std::vector<std::string>{"4", "TINT", "1", "T"}, false},
+  };
+  for (const auto& c : cases) {
+    Session run;
+    EXPECT_EQ(run.unsavedAfter(c.replies), c.unsaved) << c.what;
+  }
+}
+
+TEST(UnsavedChanges, StayAfterASaveThatFailed) {
+  Session run;
+  run.h.disk.replaceFails = ErrorCode::DiskFull;
+  EXPECT_TRUE(run.unsavedAfter(kCreation + std::vector<std::string>{"4", "TINT", "", "6"}));
+  EXPECT_FALSE(run.h.disk.files.contains("TINT.HRO"));
+}
+
+TEST(RecoveryDirectory, FollowsTheStateHomeWhenItIsAbsolute) {
+  EXPECT_EQ(recoveryDirectory("/st", "/home/u"), "/st/chargen");
+  EXPECT_EQ(recoveryDirectory("st", "/home/u"), "/home/u/.local/state/chargen");
+  EXPECT_EQ(recoveryDirectory("", "/home/u"), "/home/u/.local/state/chargen");
+  EXPECT_EQ(recoveryDirectory(nullptr, "/home/u"), "/home/u/.local/state/chargen");
+  EXPECT_EQ(recoveryDirectory("/st/", "/home/u"), "/st/chargen");
+  EXPECT_EQ(recoveryDirectory(nullptr, "/home/u/"), "/home/u/.local/state/chargen");
+  EXPECT_EQ(recoveryDirectory(nullptr, "home"), "");
+  EXPECT_EQ(recoveryDirectory(nullptr, nullptr), "");
+}
+
+class KeepUnsaved : public ::testing::Test {
+ protected:
+  KeepUnsaved() {
+    program().character = fighter();
+    program().unsavedChanges = true;
+  }
+  Program& program() { return h.program; }
+  std::string fileOf(const std::string& name) {
+    Character c = fighter();
+    c.name = name;
+    return characterFileBytes(c, kTables.catalog);
+  }
+  Harness h;
+  MemoryDisk state;
+};
+
+TEST_F(KeepUnsaved, WritesWhatASaveWritesUnderTheCharactersName) {
+  const struct {
+    const char* name;
+    const char* fileName;
+  } cases[] = {
+      {"Tint", "TINT.HRO"},
+      {"Sir Bruno the Bold", "SIRBRUNO.HRO"},
+      {"\xc3\x86rwyn-7", "RWYN7.HRO"},  // letters beyond ASCII are left out
+      {"", "UNNAMED.HRO"},
+      {"***", "UNNAMED.HRO"},
+  };
+  for (const auto& c : cases) {
+    MemoryDisk disk;
+    program().character.name = c.name;
+    program().unsavedChanges = true;
+    EXPECT_EQ(keepUnsavedCharacter(program(), disk), c.fileName) << c.name;
+    EXPECT_EQ(disk.files[c.fileName], characterFileBytes(program().character, kTables.catalog));
+    EXPECT_FALSE(program().unsavedChanges);
+  }
+}
+
+TEST_F(KeepUnsaved, KeepsNothingWithoutUnsavedChanges) {
+  program().unsavedChanges = false;
+  EXPECT_EQ(keepUnsavedCharacter(program(), state), std::nullopt);
+  EXPECT_TRUE(state.files.empty());
+}
+
+TEST_F(KeepUnsaved, ReplacesOnlyAnEarlierRecoveryOfTheSameCharacter) {
+  state.files["BRUNO.HRO"] = fileOf("BRUNO") + "older";
+  EXPECT_EQ(keepUnsavedCharacter(program(), state), "BRUNO.HRO");
+  EXPECT_EQ(state.files["BRUNO.HRO"], fileOf("BRUNO"));
+
+  // Another character of the same file name, or a file that is no
+  // character, stays; a number takes the name's last places.
+  state.files.clear();
+  state.files["BRUNO.HRO"] = fileOf("Bruno!");
+  state.files["BRUNO2.HRO"] = "not a character";
+  program().unsavedChanges = true;
+  EXPECT_EQ(keepUnsavedCharacter(program(), state), "BRUNO3.HRO");
+  EXPECT_EQ(state.files["BRUNO.HRO"], fileOf("Bruno!"));
+
+  program().character.name = "Charlemagne";
+  state.files["CHARLEMA.HRO"] = fileOf("CHARLEMAGNE");
+  for (int n = 2; n <= 9; ++n) state.files["CHARLEM" + std::to_string(n) + ".HRO"] = "";
+  program().unsavedChanges = true;
+  EXPECT_EQ(keepUnsavedCharacter(program(), state), "CHARLE10.HRO");
+}
+
+TEST_F(KeepUnsaved, MakesThePrivateDirectoryAndSaysHowToReadTheFileBack) {
+  TempDirectory temp;
+  const std::string directory = temp.path().string() + "/state home/chargen";
+  const std::string line = recoverUnsavedCharacter(program(), directory);
+  EXPECT_EQ(line, "chargen: the unsaved character is kept in " + directory +
+                      "/BRUNO.HRO; to read it back, run chargen -d '" + directory +
+                      "', choose 2 and enter BRUNO");
+  for (const std::string& made : {temp.path().string() + "/state home", directory}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(made.c_str(), &info), 0) << made;
+    EXPECT_EQ(info.st_mode & 07777, 0700u) << made;
+  }
+  EXPECT_EQ(temp.read("state home/chargen/BRUNO.HRO"), goldenFile("FIGHTER.HRO"));
+  EXPECT_EQ(recoverUnsavedCharacter(program(), directory), "");  // nothing new to keep
+}
+
+TEST_F(KeepUnsaved, AFailureCostsOneLine) {
+  TempDirectory temp;
+  temp.write("file", "");
+  const std::string directory = temp.path().string() + "/file/chargen";
+  EXPECT_EQ(
+      recoverUnsavedCharacter(program(), directory),
+      "chargen: the unsaved character could not be kept in " + directory + ": Not a directory");
+  EXPECT_EQ(recoverUnsavedCharacter(program(), ""),
+            "chargen: the unsaved character could not be kept: neither XDG_STATE_HOME nor HOME "
+            "names an absolute directory");
+}
+
+}  // namespace
+}  // namespace chargen::testing
