@@ -186,6 +186,9 @@ grep -qF "$WORK/alone/../libexec/chargen/chargen-export " err || fail "no export
 readelf -d "$BIN" | grep NEEDED | grep -Eiq 'cairo|paper|fontconfig|freetype' &&
   fail "the game links: $(readelf -d "$BIN" | grep NEEDED)"
 nm -C "$BIN" 2>/dev/null | grep -qiE 'nlohmann|cairo_' && fail "the game holds JSON or drawing code"
+# Nor the C++ streams' locales: one file stream costs the game's start-up
+# some 280 KiB of pages (seen where the C++ runtime is linked in whole).
+nm -C "$BIN" 2>/dev/null | grep -q 'std::locale::' && fail "the game holds the C++ stream locales"
 
 if [ $FAILURES -ne 0 ]; then
   echo "$FAILURES failures"

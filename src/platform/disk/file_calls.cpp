@@ -4,9 +4,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
-#include <fstream>
 
 namespace chargen {
 
@@ -64,10 +65,21 @@ int FileCalls::pathOf(int fd, std::string& path) {
   return readLink("/proc/self/fd/" + std::to_string(fd), path);
 }
 
+// Read with the plain calls: a file stream would bring the C++ library's
+// locales and their facets into the program, some 250 KiB of pages touched
+// at start-up.
 bool FileCalls::protectsSharedLinks() {
-  std::ifstream setting("/proc/sys/fs/protected_symlinks");
+  const int fd = ::open("/proc/sys/fs/protected_symlinks", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return true;
+  char text[32];
+  const ssize_t size = ::read(fd, text, sizeof text);
+  ::close(fd);
+  if (size <= 0) return true;
+  const char* at = text;
+  const char* end = text + size;
+  while (at != end && std::isspace(static_cast<unsigned char>(*at)) != 0) ++at;
   int value = 0;
-  if (!(setting >> value)) return true;
+  if (std::from_chars(at, end, value).ec != std::errc{}) return true;
   return value != 0;
 }
 
