@@ -22,8 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "measure.h"
+
 namespace {
 
+using namespace chargen::bench;
 using Clock = std::chrono::steady_clock;
 
 struct RunFigures {
@@ -33,18 +36,6 @@ struct RunFigures {
   std::size_t outputBytes = 0;
   bool ok = false;
 };
-
-long peakKiBOf(pid_t pid) {
-  std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
-  if (status == nullptr) return 0;
-  char line[256];
-  long kib = 0;
-  while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
-  }
-  std::fclose(status);
-  return kib;
-}
 
 // Runs the program with its standard input from `input` (or /dev/null) and
 // its output drained; traced for its exit alone, where VmHWM is read (the
@@ -95,31 +86,14 @@ RunFigures run(const std::vector<std::string>& argv, const std::string& input) {
         figures.outputBytes += static_cast<std::size_t>(n);
       }
     }
-    const pid_t got = wait4(child, &status, closed || !traced ? 0 : WNOHANG, &usage);
-    if (got == child && WIFSTOPPED(status)) {
-      int pass = 0;
-      if ((status >> 8) == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
-        figures.peakKiB = peakKiBOf(child);
-      } else {
-        pass = WSTOPSIG(status);
-      }
-      ptrace(PTRACE_CONT, child, nullptr, pass);
-    } else if (got == child || got < 0) {
-      break;
-    }
+    if (waitTraced(child, closed || !traced, status, usage, figures.peakKiB)) break;
   }
   figures.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  figures.cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  figures.cpuMs = cpuMsOf(usage);
   if (!traced) figures.peakKiB = usage.ru_maxrss;  // an upper bound
   figures.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   close(out[0]);
   return figures;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 struct Series {

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "measure.h"
 #include "platform/system/sleeping_pause.h"
 #include "platform/terminal/ncurses_terminal.h"
 #include "support/harness.h"
@@ -36,6 +37,7 @@
 namespace {
 
 using namespace chargen;
+using namespace chargen::bench;
 using Clock = std::chrono::steady_clock;
 
 const char* const kTerminalType = "xterm-256color";
@@ -49,19 +51,6 @@ struct RunFigures {
   long promptKiB = 0;         // VmHWM when the prompt had come
   bool ok = false;
 };
-
-// The peak resident set of a process that is still there.
-long peakKiBOf(pid_t pid) {
-  std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
-  if (status == nullptr) return 0;
-  char line[256];
-  long kib = 0;
-  while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
-  }
-  std::fclose(status);
-  return kib;
-}
 
 // Runs `path` on a fresh 80x25 pseudo-terminal; the first screen has come
 // when `firstScreen` has arrived; when `prompt` arrives, `reply` is typed.
@@ -124,31 +113,14 @@ RunFigures runOnTerminal(const std::string& path, const std::string& directory,
         if (write(master, reply, std::strlen(reply)) < 0) closed = true;
       }
     }
-    const pid_t got = wait4(child, &status, closed || !traced ? 0 : WNOHANG, &usage);
-    if (got == child && WIFSTOPPED(status)) {
-      int pass = 0;
-      if ((status >> 8) == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
-        figures.peakKiB = peakKiBOf(child);
-      } else {
-        pass = WSTOPSIG(status);  // a signal for the program: hand it on
-      }
-      ptrace(PTRACE_CONT, child, nullptr, pass);
-    } else if (got == child || got < 0) {
-      ended = true;
-    }
+    if (waitTraced(child, closed || !traced, status, usage, figures.peakKiB)) ended = true;
     if (!ended && Clock::now() > giveUp) kill(child, SIGKILL);
   }
-  figures.cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  figures.cpuMs = cpuMsOf(usage);
   if (!traced) figures.peakKiB = usage.ru_maxrss;  // an upper bound
   figures.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && figures.firstScreenMs >= 0;
   close(master);
   return figures;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 struct Series {
@@ -189,14 +161,6 @@ std::vector<Screen> menuScreens() {
   return {prompts[0], testing::withReplyTyped(prompts[0], "x"), prompts[1]};
 }
 
-std::size_t drain(int master) {
-  std::size_t total = 0;
-  char buffer[8192];
-  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
-    total += static_cast<std::size_t>(n);
-  return total;
-}
-
 void printDrawingBytes() {
   const std::vector<Screen> screens = menuScreens();
   if (screens.size() < 3) {
@@ -211,33 +175,26 @@ void printDrawingBytes() {
       U"A REPLACED LINE OF EIGHTY CHARACTERS, ALL OF THEM DIFFERENT FROM THE ONES BEFORE";
   for (int column = 0; column < Screen::kColumns; ++column) oneLine.at(3, column).ch = row[column];
 
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  int master = -1;
-  int slave = -1;
-  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return;
-  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-  std::FILE* in = fdopen(dup(slave), "r");
-  std::FILE* out = fdopen(dup(slave), "w");
+  const PseudoTerminal pty;
+  if (!pty.ok()) return;
   {
-    auto terminal = NcursesTerminal::open(in, out, kTerminalType);
+    auto terminal = NcursesTerminal::open(pty.in, pty.out, kTerminalType);
     if (!terminal) return;
-    const std::size_t takeOver = drain(master);
+    const std::size_t takeOver = pty.drain().size();
     terminal->show(menu);
-    const std::size_t full = drain(master);
+    const std::size_t full = pty.drain().size();
     terminal->show(menu);
-    const std::size_t same = drain(master);
+    const std::size_t same = pty.drain().size();
     terminal->show(typed);
-    const std::size_t key = drain(master);
+    const std::size_t key = pty.drain().size();
     terminal->show(refused);
-    const std::size_t redo = drain(master);
+    const std::size_t redo = pty.drain().size();
     terminal->show(menu);
-    drain(master);
+    pty.drain();
     terminal->show(oneLine);
-    const std::size_t line = drain(master);
+    const std::size_t line = pty.drain().size();
     terminal.reset();
-    const std::size_t end = drain(master);
+    const std::size_t end = pty.drain().size();
     std::printf("  taking over the terminal   %5zu bytes\n", takeOver);
     std::printf("  full drawing of the menu   %5zu bytes\n", full);
     std::printf("  the same screen again      %5zu bytes\n", same);
@@ -246,10 +203,6 @@ void printDrawingBytes() {
     std::printf("  a refused reply (2 lines)  %5zu bytes\n", redo);
     std::printf("  restoring the terminal     %5zu bytes\n", end);
   }
-  std::fclose(in);
-  std::fclose(out);
-  close(slave);
-  close(master);
 }
 
 // ---- A pause sleeps ----
@@ -261,11 +214,7 @@ double pauseCpuMs(int counts) {
   SleepingPause pause;
   pause.wait(counts);
   getrusage(RUSAGE_SELF, &after);
-  auto ms = [](const rusage& u) {
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-  };
-  return ms(after) - ms(before);
+  return cpuMsOf(after) - cpuMsOf(before);
 }
 
 // A session on the real program with its replies typed ahead once the

@@ -31,6 +31,7 @@
 
 #include "console/colors.h"
 #include "console/utf8.h"
+#include "measure.h"
 #include "platform/terminal/curses_include.h"
 #include "platform/terminal/ncurses_terminal.h"
 #include "support/harness.h"
@@ -39,6 +40,7 @@
 namespace {
 
 using namespace chargen;
+using namespace chargen::bench;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
@@ -46,21 +48,7 @@ const char* const kTerminalType = "xterm-256color";
 
 // ---- The program as a process ----
 
-long wakeUpsOf(pid_t pid) {
-  std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
-  if (status == nullptr) return -1;
-  char line[256];
-  long count = -1;
-  while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::sscanf(line, "voluntary_ctxt_switches: %ld", &count) == 1) break;
-  }
-  std::fclose(status);
-  return count;
-}
-
-double millisecondsOf(const timeval& t) {
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
-}
+long wakeUpsOf(pid_t pid) { return statusFigure(pid, "voluntary_ctxt_switches: %ld", -1); }
 
 // A running program whose output is read from `out` and whose input goes
 // to `in` (the same descriptor on a pseudo-terminal).
@@ -214,17 +202,11 @@ SessionFigures scriptedSession(const std::string& path, const std::string& direc
     program.type("\r");
   }
   const rusage usage = program.finish();
-  figures.cpuMs = millisecondsOf(usage.ru_utime) + millisecondsOf(usage.ru_stime);
+  figures.cpuMs = cpuMsOf(usage);
   figures.contextSwitches = usage.ru_nvcsw;
   figures.bytes = program.bytesSeen();
   figures.ok = std::filesystem::exists(std::filesystem::path(directory) / "BENCH.HRO");
   return figures;
-}
-
-template <typename T>
-T median(std::vector<T> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? T{} : values[values.size() / 2];
 }
 
 // ---- The least a redraw can send ----
@@ -335,14 +317,6 @@ Bound lowerBound(const Screen* before, const Screen& after, int row, int column)
 
 // ---- Bytes the curses backend sends ----
 
-std::string drain(int master) {
-  std::string sent;
-  char buffer[8192];
-  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
-    sent.append(buffer, static_cast<std::size_t>(n));
-  return sent;
-}
-
 // The bytes as they can be read: ESC as \e, other controls as ^X.
 std::string readable(const std::string& bytes) {
   std::string text;
@@ -402,37 +376,26 @@ std::vector<Action> actions() {
 }
 
 void printActionBytes() {
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
   std::printf("%-30s %8s %12s %8s\n", "", "sent", "lower bound", "cells");
   for (const Action& action : actions()) {
-    int master = -1;
-    int slave = -1;
-    if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return;
-    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-    std::FILE* in = fdopen(dup(slave), "r");
-    std::FILE* out = fdopen(dup(slave), "w");
+    const PseudoTerminal pty;
+    if (!pty.ok()) return;
     {
-      auto terminal = NcursesTerminal::open(in, out, kTerminalType);
+      auto terminal = NcursesTerminal::open(pty.in, pty.out, kTerminalType);
       if (!terminal) return;
-      drain(master);
+      pty.drain();
       if (!action.fresh) {
         terminal->show(action.before);
-        drain(master);
+        pty.drain();
       }
       terminal->show(action.after);
-      const std::string sent = drain(master);
+      const std::string sent = pty.drain();
       const Bound bound = lowerBound(action.fresh ? nullptr : &action.before, action.after,
                                      action.before.cursorRow, action.before.cursorColumn);
       std::printf("%-30s %8zu %12zu %8d\n", action.name, sent.size(), bound.bytes, bound.cells);
       if (sent.size() <= 120) std::printf("    %s\n", readable(sent).c_str());
       terminal.reset();
     }
-    std::fclose(in);
-    std::fclose(out);
-    close(slave);
-    close(master);
   }
 }
 
@@ -449,17 +412,10 @@ void printDiffCosts() {
   if (menu.terminal.prompts.empty()) return;
   const Screen prompt = menu.terminal.prompts[0];
   const Screen typed = testing::withReplyTyped(prompt, "1");
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  int master = -1;
-  int slave = -1;
-  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return;
-  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-  std::FILE* in = fdopen(dup(slave), "r");
-  std::FILE* out = fdopen(dup(slave), "w");
+  const PseudoTerminal pty;
+  if (!pty.ok()) return;
   {
-    auto terminal = NcursesTerminal::open(in, out, kTerminalType);
+    auto terminal = NcursesTerminal::open(pty.in, pty.out, kTerminalType);
     if (!terminal) return;
     constexpr int kRounds = 2000;
     const auto perRound = [](Clock::duration d) {
@@ -468,7 +424,7 @@ void printDiffCosts() {
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < kRounds; ++i) {
       terminal->show(i % 2 == 0 ? typed : prompt);
-      drain(master);
+      pty.drain();
     }
     const Clock::time_point backend = Clock::now();
     for (int i = 0; i < kRounds; ++i) {
@@ -483,17 +439,13 @@ void printDiffCosts() {
       }
       wmove(stdscr, screen.cursorRow, screen.cursorColumn);
       wrefresh(stdscr);
-      drain(master);
+      pty.drain();
     }
     const Clock::time_point everyCell = Clock::now();
     std::printf("\nA one-cell redraw: %.1f us through the backend, %.1f us writing every cell\n",
                 perRound(backend - start), perRound(everyCell - backend));
     terminal.reset();
   }
-  std::fclose(in);
-  std::fclose(out);
-  close(slave);
-  close(master);
 }
 
 }  // namespace

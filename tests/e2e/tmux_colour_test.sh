@@ -40,19 +40,7 @@ for answer in 17 0 12 13 14 15 16; do
   sleep 0.05
   keys "$answer" Enter
 done
-wait_for "IS THIS CHARACTER (M)ALE OR (F)EMALE ?"
-keys Enter
-wait_for "WHICH WOULD YOU LIKE TO CHOOSE FIRST?"
-keys Enter
-wait_for "WHICH RACE DO YOU PREFER (1-7)?"
-keys 7 Enter
-wait_for "WHICH CLASS DO YOU PREFER (1-10)?"
-keys 3 Enter
-wait_for "WHICH ALIGNMENT WOULD YOU PREFER?"
-keys 1 Enter
-wait_for "WHAT NAME WILL THIS CHARACTER GO BY?"
-keys TINT Enter
-wait_for "RETURN WHEN READY TO CONTINUE?"
+create_male_human_fighter TINT
 keys Enter
 wait_for "HIT RETURN TO CONTINUE"
 keys Enter

@@ -8,46 +8,17 @@
 # (nohup), the program ends instead as one whose output has failed.
 . "$(dirname "$0")/lib.sh" "$1"
 . "$E2E/tmux_lib.sh"
-SERVER_PID=""
-stop_server() {
-  if [ -n "$SERVER_PID" ]; then
-    kill "$SERVER_PID" 2>/dev/null
-    wait "$SERVER_PID" 2>/dev/null
-  fi
-  true
-}
-on_exit stop_server
+. "$E2E/cups/mute_server.sh"
 
-unset LPDEST PRINTER CUPS_SERVER
 export HOME=$WORK/home
 mkdir -p "$HOME" "$WORK/run"
-"${CHARGEN_RECORDER:?ctest passes the recorder}" mute "$WORK/mute.port" &
-SERVER_PID=$!
-until [ -s "$WORK/mute.port" ]; do sleep 0.1; done
-export CUPS_SERVER="127.0.0.1:$(cat "$WORK/mute.port")"
+start_mute_server
+export CUPS_SERVER=$MUTE_SERVER
 
 start_pane "exec sleep 600"
-win() { tmux_ "$1" -t "main:$2" "${@:3}"; }
 start_case() {
   tmux_ new-window -d -t main -n "$1" \
     "trap ${2:-:} HUP; cd \"$WORK/run\" && \"$BIN\" 2>\"$WORK/$1.err\"; echo \$? >\"$WORK/$1.status\"; exec sleep 600"
-}
-window_wait_for() {
-  for ((i = 0; i < 500; i++)); do
-    win capture-pane "$1" -p | grep -qF -- "$2" && return 0
-    sleep 0.02
-  done
-  fail "window $1: \"$2\" did not show"
-}
-window_pid() {
-  local shell_pid pid
-  shell_pid=$(win display-message "$1" -p '#{pane_pid}')
-  for ((i = 0; i < 100; i++)); do
-    pid=$(ps -o pid= --ppid "$shell_pid" | head -n1 | tr -d ' ')
-    [ -n "$pid" ] && { echo "$pid"; return 0; }
-    sleep 0.02
-  done
-  fail "window $1: no program process"
 }
 # The print has begun once the screen is cleared.
 start_print() {

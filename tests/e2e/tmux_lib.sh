@@ -69,17 +69,32 @@ wait_for_value() {
   fail "$1 is $(pane "$1"), not $2"
 }
 
-# The program's process: the child of the pane's shell.
-program_pid() {
-  local shell_pid
-  shell_pid=$(pane '#{pane_pid}')
+# The process started by the shell of pane $1 (a tmux target); $2 names
+# the pane in the failure.
+pane_child_pid() {
+  local shell_pid pid
+  shell_pid=$(tmux_ display-message -p -t "$1" '#{pane_pid}')
   for ((i = 0; i < 100; i++)); do
-    local pid
     pid=$(ps -o pid= --ppid "$shell_pid" | head -n1 | tr -d ' ')
     [ -n "$pid" ] && { echo "$pid"; return 0; }
     sleep 0.05
   done
-  fail "no program process under the pane's shell"
+  fail "$2: no program process under the pane's shell"
+}
+program_pid() { pane_child_pid main "the pane"; }
+
+# Windows beside the main pane, one per case, named after it: win
+# TMUX-COMMAND NAME ARGS... runs a tmux command on window NAME.
+win() { tmux_ "$1" -t "main:$2" "${@:3}"; }
+window_screen() { win capture-pane "$1" -p; }
+window_pid() { pane_child_pid "main:$1" "window $1"; }
+# Waits until window $1 shows the fixed text $2.
+window_wait_for() {
+  for ((i = 0; i < 500; i++)); do
+    window_screen "$1" | grep -qF -- "$2" && return 0
+    sleep 0.02
+  done
+  fail "window $1: \"$2\" did not show"
 }
 
 # After the program: the alternate screen is off, the cursor is visible,
@@ -88,6 +103,37 @@ expect_restored() {
   wait_for_value '#{alternate_on}' 0
   [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is still hidden"
   [ "$(pane '#{keypad_cursor_flag}')" = 0 ] || fail "the cursor keys are still in keypad mode"
+}
+
+# At the main menu: reads the character in file $1 and comes back to the
+# menu past its sheet.
+read_from_disk() {
+  keys 2 Enter
+  wait_for "ENTER FILENAME OR (?) ?"
+  keys "$1" Enter
+  wait_for "RETURN WHEN READY TO CONTINUE?"
+  keys Enter
+  wait_for "HIT RETURN TO CONTINUE"
+  keys Enter
+  wait_for "ENTER 1-6?"
+}
+
+# In a creation, at the question of the sex: a male human fighter of the
+# first alignment named $1, up to the prompt below his sheet.
+create_male_human_fighter() {
+  wait_for "IS THIS CHARACTER (M)ALE OR (F)EMALE ?"
+  keys Enter
+  wait_for "WHICH WOULD YOU LIKE TO CHOOSE FIRST?"
+  keys Enter
+  wait_for "WHICH RACE DO YOU PREFER (1-7)?"
+  keys 7 Enter
+  wait_for "WHICH CLASS DO YOU PREFER (1-10)?"
+  keys 3 Enter
+  wait_for "WHICH ALIGNMENT WOULD YOU PREFER?"
+  keys 1 Enter
+  wait_for "WHAT NAME WILL THIS CHARACTER GO BY?"
+  keys "$1" Enter
+  wait_for "RETURN WHEN READY TO CONTINUE?"
 }
 
 MENU_ROWS='               MAIN MENU

@@ -45,14 +45,7 @@ expect_no_colour "the handler's message"
 wait_for "ENTER 1-6?" 6
 
 # A character that owns a great helmet, at the trading post.
-keys 2 Enter
-wait_for "ENTER FILENAME OR (?) ?"
-keys FIGHTER Enter
-wait_for "RETURN WHEN READY TO CONTINUE?"
-keys Enter
-wait_for "HIT RETURN TO CONTINUE"
-keys Enter
-wait_for "ENTER 1-6?"
+read_from_disk FIGHTER
 keys 3 Enter
 wait_for "WHAT DEPARTMENT WILL YOU SEE"
 expect_no_colour "the trading post's entrance"

@@ -6,22 +6,11 @@
 # a printer that is not there.
 . "$(dirname "$0")/lib.sh" "$1"
 . "$E2E/tmux_lib.sh"
-SERVER_PID=""
-stop_server() {
-  if [ -n "$SERVER_PID" ]; then
-    kill "$SERVER_PID" 2>/dev/null
-    wait "$SERVER_PID" 2>/dev/null
-  fi
-  true
-}
-on_exit stop_server
+. "$E2E/cups/mute_server.sh"
 
-unset LPDEST PRINTER CUPS_SERVER
 export HOME=$WORK/home
 mkdir -p "$HOME" "$WORK/run"
-"${CHARGEN_RECORDER:?ctest passes the recorder}" mute "$WORK/mute.port" &
-SERVER_PID=$!
-until [ -s "$WORK/mute.port" ]; do sleep 0.1; done
+start_mute_server
 
 print_on() {
   start_pane "cd \"$WORK/run\" && CUPS_SERVER=$1 \"$BIN\"; echo \"EXITED \$?\""
@@ -30,7 +19,7 @@ print_on() {
 }
 
 TIMEOUT="Device Timeout Error in Printer Report Module. Make sure printer is turned on an"
-print_on "127.0.0.1:$(cat "$WORK/mute.port")"
+print_on "$MUTE_SERVER"
 wait_for_value '#{cursor_y}' 0  # the cleared screen: the print has begun
 # Each of these would answer the menu: create a character, then its first
 # question.
@@ -45,11 +34,8 @@ keys Enter
 wait_for "EXITED 0"
 
 # Nobody listens on this port any more.
-port=$(cat "$WORK/mute.port")
-kill "$SERVER_PID"
-wait "$SERVER_PID" 2>/dev/null
-SERVER_PID=""
-print_on "127.0.0.1:$port"
+stop_mute_server
+print_on "$MUTE_SERVER"
 wait_for "Device Unavailable Error in Printer Report Module."
 keys 6 Enter
 wait_for "EXITED 0"

@@ -68,14 +68,7 @@ start_bought() {
   fresh
   start_pane "trap : INT; cd \"$WORK\" && \"$BIN\" -d play 2>err; echo \"EXITED \$?\""
   wait_for "ENTER 1-6?"
-  keys 2 Enter
-  wait_for "ENTER FILENAME OR (?) ?"
-  keys FIGHTER Enter
-  wait_for "RETURN WHEN READY TO CONTINUE?"
-  keys Enter
-  wait_for "HIT RETURN TO CONTINUE"
-  keys Enter
-  wait_for "ENTER 1-6?"
+  read_from_disk FIGHTER
   keys 3 Enter
   wait_for "WHAT DEPARTMENT WILL YOU SEE"
   keys 1 Enter
@@ -127,19 +120,7 @@ for prompt in "STRENGTH =?" "STRENGTH BONUS?" "INTELLIGENCE =?" "WISDOM =?" "DEX
     *) keys 14 Enter ;;
   esac
 done
-wait_for "IS THIS CHARACTER (M)ALE OR (F)EMALE ?"
-keys Enter
-wait_for "WHICH WOULD YOU LIKE TO CHOOSE FIRST?"
-keys Enter
-wait_for "WHICH RACE DO YOU PREFER (1-7)?"
-keys 7 Enter
-wait_for "WHICH CLASS DO YOU PREFER (1-10)?"
-keys 3 Enter
-wait_for "WHICH ALIGNMENT WOULD YOU PREFER?"
-keys 1 Enter
-wait_for "WHAT NAME WILL THIS CHARACTER GO BY?"
-keys Tint Enter
-wait_for "RETURN WHEN READY TO CONTINUE?"
+create_male_human_fighter Tint
 screen >"$WORK/created"
 keys Enter
 wait_for "HIT RETURN TO CONTINUE"

@@ -29,30 +29,10 @@ for name in STKFLT RTMIN RTMAX; do
 done
 
 start_pane "exec sleep 600"
-win() { tmux_ "$1" -t "main:$2" "${@:3}"; }
-window_screen() { win capture-pane "$1" -p; }
 # Starts case $1 in a window of its own.
 start_case() {
   tmux_ new-window -d -t main -n "$1" \
     "ulimit -c 0; cd \"$DIR\" && stty -a >\"$1.before\"; \"$BIN\"; s=\$?; stty -a >\"$1.after\"; echo \"EXITED \$s\"; exec sleep 600"
-}
-# Waits until window $1 shows the fixed text $2.
-window_wait_for() {
-  for ((i = 0; i < 500; i++)); do
-    window_screen "$1" | grep -qF -- "$2" && return 0
-    sleep 0.02
-  done
-  fail "window $1: \"$2\" did not show"
-}
-window_pid() {
-  local shell_pid pid
-  shell_pid=$(win display-message "$1" -p '#{pane_pid}')
-  for ((i = 0; i < 100; i++)); do
-    pid=$(ps -o pid= --ppid "$shell_pid" | head -n1 | tr -d ' ')
-    [ -n "$pid" ] && { echo "$pid"; return 0; }
-    sleep 0.02
-  done
-  fail "window $1: no program process"
 }
 
 # At the prompt: every case started at once, then each one signalled.

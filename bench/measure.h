@@ -1,0 +1,56 @@
+// What the benches share when they measure a process: figures from
+// /proc/PID/status, CPU time, medians, a traced child's exit, and an
+// 80x25 pseudo-terminal for drawing in this process.
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace chargen::bench {
+
+// The figure on the line of /proc/PID/status that `format` (an sscanf
+// format with one %ld) reads, or `missing` when there is none.
+long statusFigure(pid_t pid, const char* format, long missing);
+
+// The peak resident set (VmHWM) of a process that is still there.
+inline long peakKiBOf(pid_t pid) { return statusFigure(pid, "VmHWM: %ld kB", 0); }
+
+// User + system time.
+double cpuMsOf(const rusage& usage);
+
+template <typename T>
+T median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? T{} : values[values.size() / 2];
+}
+
+// One wait on a child traced for its exit alone (PTRACE_O_TRACEEXIT),
+// blocking or not: at the exit stop its peak memory goes into `peakKiB`,
+// any other stop's signal is handed on. True once the child has ended.
+bool waitTraced(pid_t child, bool block, int& status, rusage& usage, long& peakKiB);
+
+// A fresh 80x25 pseudo-terminal, its master side non-blocking, its slave
+// side open as streams for a curses screen.
+class PseudoTerminal {
+ public:
+  PseudoTerminal();
+  ~PseudoTerminal();
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+  bool ok() const { return in != nullptr && out != nullptr; }
+  // All the bytes sent to the terminal so far.
+  std::string drain() const;
+
+  int master = -1;
+  int slave = -1;
+  std::FILE* in = nullptr;
+  std::FILE* out = nullptr;
+};
+
+}  // namespace chargen::bench
