@@ -260,11 +260,6 @@ std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputI
   return answerSheet(command, outputIsTerminal);
 }
 
-std::string visibleLine(std::string_view line, bool utf8) {
-  if (line.ends_with('\n')) line.remove_suffix(1);
-  return visibleText(line, utf8) + "\n";
-}
-
 int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8) {
   std::fwrite(answer.standardOutput.data(), 1, answer.standardOutput.size(), out);
   if (!answer.standardError.empty())

@@ -52,12 +52,6 @@ struct Answer {
 // standard output and that is a terminal.
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal = false);
 
-// A message line for standard error, which may be a terminal: the names,
-// folders and arguments in it show their control and format characters
-// as the screen does (console/visible_char.h), so that none of them acts
-// on the terminal; the line ends as lines do.
-std::string visibleLine(std::string_view line, bool utf8);
-
 // Writes the answer out, its message as a visible line; returns the exit
 // status, a failure when the standard output could not take it all.
 int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8);

@@ -18,6 +18,7 @@
 #include "console/console.h"
 #include "console/printer_channel.h"
 #include "console/program.h"
+#include "console/visible_char.h"
 #include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/print/cups_printer_port.h"

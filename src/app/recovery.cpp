@@ -5,6 +5,7 @@
 
 #include "console/error.h"
 #include "console/program.h"
+#include "console/reply_reader.h"
 #include "files/character_record.h"
 #include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
@@ -27,7 +28,7 @@ std::string namePart(const std::string& characterName) {
   for (const char c : characterName) {
     if (part.size() == kNameCharacters) break;
     if (!isAsciiLetterOrDigit(c)) continue;
-    part += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    part += upperLetter(c);
   }
   return part.empty() ? "UNNAMED" : part;
 }

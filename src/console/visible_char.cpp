@@ -38,4 +38,9 @@ std::string visibleText(std::string_view text, bool utf8) {
   return shown;
 }
 
+std::string visibleLine(std::string_view line, bool utf8) {
+  if (line.ends_with('\n')) line.remove_suffix(1);
+  return visibleText(line, utf8) + "\n";
+}
+
 }  // namespace chargen

@@ -38,4 +38,9 @@ char32_t visibleChar(char32_t ch, bool utf8);
 // character beyond ASCII is "?", as no byte of it can be trusted to show.
 std::string visibleText(std::string_view text, bool utf8);
 
+// A message line for standard error, which may be a terminal: the names,
+// folders and arguments in it show as visibleText shows them, so that none
+// of them acts on the terminal; the line ends as lines do.
+std::string visibleLine(std::string_view line, bool utf8);
+
 }  // namespace chargen

@@ -105,9 +105,9 @@ int main(int argc, char* argv[]) {
   const SheetResult result = writeSheet(request);
   // Names in a message show their control and format characters as the
   // game's messages do, so that none of them acts on a terminal.
-  std::string message = result.standardError;
-  if (message.ends_with('\n')) message.pop_back();
-  if (!message.empty()) std::fputs((visibleText(message, utf8) + "\n").c_str(), stderr);
+  if (!result.standardError.empty()) {
+    std::fputs(visibleLine(result.standardError, utf8).c_str(), stderr);
+  }
   const std::string& out = result.standardOutput;
   if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "chargen: standard output: %s\n", std::strerror(errno));

@@ -47,9 +47,9 @@ void appendCapability(signals::EmergencyRestore& restore, const char* name) {
   }
 }
 
-// The pairs colorPairFor hands out. Pair 0 is said to be light grey on
-// black rather than the terminal's own colours, so that curses sends those
-// colours after every reset of the attributes.
+// The pairs colorPairFor hands out. Pair 0, the commonest cell's light
+// grey on black, is declared the terminal's own colours: curses then sends
+// nothing for it after the reset of the attributes that ends every update.
 void setUpColorPairs(int colors) {
   assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   const int pairs = colorPairsNeeded(colors);
