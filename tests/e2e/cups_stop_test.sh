@@ -9,15 +9,8 @@ source "$E2E/cups/private_cups.sh"
 cups_require
 
 . "$E2E/tmux_lib.sh"
-TRICKLE_PID=""
-stop_trickle() {
-  if [ -n "$TRICKLE_PID" ]; then
-    kill "$TRICKLE_PID" 2>/dev/null
-    wait "$TRICKLE_PID" 2>/dev/null
-  fi
-}
+. "$E2E/cups/recorder.sh"
 on_exit cups_stop
-on_exit stop_trickle
 
 unset LPDEST PRINTER CUPS_SERVER
 export HOME=$WORK/home
@@ -26,8 +19,8 @@ mkdir -p "$HOME" "$WORK/run"
 cups_start "$WORK" "$("$RECORDER" port)" || exit 1
 PRINT_SERVER=$CUPS_SERVER
 # Nobody listens on the printer's port: its jobs wait in the queue.
-lpadmin -p silent -E -v "socket://127.0.0.1:$("$RECORDER" port)" -m raw 2>/dev/null
-lpadmin -d silent
+cups_add_printer silent "socket://127.0.0.1:$("$RECORDER" port)"
+cups_admin "the printer silent could not be made the default" lpadmin -d silent
 
 # The pane's shell traps SIGINT, or a Ctrl-C that ends the program by
 # SIGINT would end the shell as well.
@@ -35,37 +28,37 @@ run() {
   start_pane "trap : INT; cd \"$WORK/run\" && CUPS_SERVER=$1 \"$BIN\"; echo \"EXITED \$?\""
 }
 
+queue_holds_a_job() {
+  local jobs
+  jobs=$(lpstat -o 2>&1) && [ -n "$jobs" ] && return 0
+  echo "lpstat -o: ${jobs:-no jobs}"
+  return 1
+}
+
 # SIGINT from the keyboard reaches the whole foreground group, SIGTERM only
-# the program. The bound on the end only detects a hang; it is well below
-# the limit of a whole print.
+# the program.
 for case in "INT 130" "TERM 143"; do
   read -r signal status <<<"$case"
   run "$PRINT_SERVER"
   wait_for "ENTER 1-6?"
   keys 5 Enter
-  for ((i = 0; i < 200; i++)); do
-    [ -n "$(lpstat -o 2>/dev/null)" ] && break
-    sleep 0.05
-  done
-  [ -n "$(lpstat -o 2>/dev/null)" ] || fail "the job did not reach the queue"
+  wait_until "the job did not reach the queue" queue_holds_a_job
   if [ "$signal" = INT ]; then keys C-c; else kill -"$signal" "$(program_pid)"; fi
-  wait_for "EXITED $status" 5
+  wait_for_exit "$status"
   expect_restored
   screen | grep -qF "chargen: stopped by signal" || fail "no message after SIG$signal"
   left=$(lpstat -o 2>/dev/null)
   [ -z "$left" ] || fail "SIG$signal: jobs left in the queue: $left"
 done
 
-rm -f "$WORK/trickle.port"
-"$RECORDER" trickle "$WORK/trickle.port" &
-TRICKLE_PID=$!
-until [ -s "$WORK/trickle.port" ]; do sleep 0.1; done
-run "127.0.0.1:$(cat "$WORK/trickle.port")"
+# The print server that answers a byte at a time: Ctrl-C once the print
+# talks to it.
+start_recorder trickle trickle
+run "$RECORDER_ADDRESS"
 wait_for "ENTER 1-6?"
 keys 5 Enter
-wait_for_value '#{cursor_y}' 0  # the cleared screen: the print has begun
-sleep 1
+wait_accepted trickle
 keys C-c
-wait_for "EXITED 130" 5
+wait_for_exit 130
 expect_restored
 echo "PASS"

@@ -31,3 +31,102 @@ fail() {
   fail_details
   exit 1
 }
+
+# --- Waits. A test waits for the event it needs, never for a time: each
+# wait below ends at the first sign of what it waits for. Its limit only
+# catches a hang, so it is generous, for a machine loaded many times over;
+# a wait that reaches it fails, saying what it waited for and what it saw.
+#
+# WAIT_LIMIT: the most any wait lasts (a screen, a file, a server, a state).
+# PROGRAM_END_LIMIT: the most a program is given to end, once it has been
+# told to (a signal, its exit, its terminal closed) or for a whole run on
+# a pipe (`bounded`). It is above the program's own longest limit (a print
+# gives up after 15 s) with room for a sanitizer's exit.
+WAIT_LIMIT=60
+PROGRAM_END_LIMIT=120
+
+# wait_until WHAT COMMAND [ARGS...]: runs COMMAND until it succeeds, for up
+# to WAIT_LIMIT seconds; on giving up, fails with "WHAT" and the output of
+# COMMAND's last run (so a command that prints what it looked at says what
+# was seen). Status 1 after the failure where `fail` does not exit.
+wait_until() { wait_until_within "$WAIT_LIMIT" "$@"; }
+# wait_until_within SECONDS WHAT COMMAND [ARGS...]: the same, with a limit.
+wait_until_within() {
+  local limit=$1 what=$2 seen deadline
+  shift 2
+  deadline=$((SECONDS + limit))
+  until seen=$("$@" 2>&1); do
+    if ((SECONDS >= deadline)); then
+      fail "$what: not within $limit s${seen:+; the last look saw: $seen}"
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+# output_is EXPECTED COMMAND [ARGS...]: a test for wait_until that prints
+# COMMAND's output and succeeds when it is EXPECTED.
+output_is() {
+  local out
+  out=$("${@:2}" 2>&1)
+  echo "$out"
+  [ "$out" = "$1" ]
+}
+# file_holds FILE TEXT: a test for wait_until, true once FILE holds the
+# fixed text TEXT (its last lines are what it saw).
+file_holds() {
+  grep -aqF -- "$2" "$1" 2>/dev/null && return 0
+  if [ -e "$1" ]; then tail -c 300 "$1"; else echo "no file $1"; fi
+  return 1
+}
+
+# wait_ended PID WHAT: waits up to PROGRAM_END_LIMIT for process PID (a
+# child or not) to end; one that still runs is killed and the test fails.
+wait_ended() {
+  wait_until_within "$PROGRAM_END_LIMIT" "$2: process $1 did not end" process_gone "$1" && return 0
+  kill -KILL "$1" 2>/dev/null
+  return 1
+}
+process_gone() {
+  kill -0 "$1" 2>/dev/null || return 0
+  # A zombie has ended: only its parent has not looked yet.
+  [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = Z ] && return 0
+  echo "still running: $(ps -o stat=,wchan=,args= -p "$1" 2>/dev/null)"
+  return 1
+}
+
+# bounded COMMAND [ARGS...]: runs a program that must end by itself (on a
+# pipe, say), killed after PROGRAM_END_LIMIT as a hang; status 124 then.
+bounded() { timeout -k 5 "$PROGRAM_END_LIMIT" "$@"; }
+
+# wait_in_call PID WHAT CALL...: waits until the main thread of process PID
+# sits in one of the system calls named (read, write, or any of `sleeping`:
+# the calls a program waits for time or input in), so that a signal sent
+# next is known to reach it there rather than before. Where the numbers of
+# the calls are not known, a process asleep in any call counts.
+wait_in_call() {
+  local pid=$1 what=$2 name numbers=""
+  shift 2
+  for name in "$@"; do numbers="$numbers $(syscall_numbers "$name")"; done
+  wait_until "$what: process $pid did not come to wait in $*" in_call "$pid" "$numbers"
+}
+in_call() {
+  local now
+  now=$(cut -d' ' -f1 "/proc/$1/syscall" 2>/dev/null)
+  if [ -z "${2// /}" ]; then
+    [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = S ] && return 0
+  else
+    [[ " $2 " == *" $now "* ]] && return 0
+  fi
+  echo "in call ${now:-?}, state $(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)"
+  return 1
+}
+syscall_numbers() {
+  case "$(uname -m)/$1" in
+    x86_64/read) echo 0 ;;
+    x86_64/write) echo 1 ;;
+    x86_64/sleeping) echo 7 23 35 128 230 232 270 271 281 ;;
+    aarch64/read) echo 63 ;;
+    aarch64/write) echo 64 ;;
+    aarch64/sleeping) echo 22 72 73 101 115 137 ;;
+  esac
+}

@@ -10,11 +10,8 @@
 . "$E2E/hostile_files.sh"
 make_hostile_files "$WORK"
 
-# The program starts once the pane's output is being recorded.
-start_pane "cd \"$WORK\" && while [ ! -e go ]; do sleep 0.02; done && \"$BIN\"; echo \"EXITED \$?\""
+start_recorded_pane "cd \"$WORK\" && \"$BIN\"; echo \"EXITED \$?\""
 title=$(pane '#{pane_title}')
-tmux_ pipe-pane -o -t main "cat >\"$WORK/sent\"" || fail "the pane's output cannot be recorded"
-touch "$WORK/go"
 wait_for "ENTER 1-6?"
 
 keys 2 Enter
@@ -32,9 +29,9 @@ wait_for "HIT RETURN TO CONTINUE"
 keys Enter
 wait_for "ENTER 1-6?"
 keys 6 Enter
-wait_for "EXITED 0"
+wait_for_exit 0
 expect_restored
-for ((i = 0; i < 100; i++)); do grep -aq "EXITED" "$WORK/sent" && break; sleep 0.05; done
+wait_until "the record of the pane's output does not reach the end" file_holds "$WORK/sent" EXITED
 tmux_ pipe-pane -t main
 
 sent=$(cat "$WORK/sent")

@@ -1,7 +1,13 @@
 # Shared by the tmux end-to-end tests: a private tmux server holding one
-# 80x25 pane, and bounded waits on what the pane shows. A failure shows
-# the pane; the server goes when the script ends.
+# 80x25 pane, and waits on what the pane shows, each bounded by the limits
+# of lib.sh (wait_until). A failure shows the pane; the server goes when
+# the script ends.
 # Usage: . lib.sh "$1"; . tmux_lib.sh; start_pane COMMAND; wait_for TEXT; ...
+# The waits: wait_for TEXT, wait_for_exit STATUS (the pane's "EXITED
+# STATUS"), wait_for_value FORMAT VALUE, window_wait_for NAME TEXT,
+# window_wait_for_exit NAME STATUS; program_pid and window_pid NAME wait
+# for the program's process. start_recorded_pane COMMAND keeps every byte
+# the program writes in $WORK/sent.
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "SKIP: tmux is not installed"
@@ -46,40 +52,53 @@ start_pane() {
   tmux_ new-session -d -x 80 -y "${2:-25}" -s main "$1; exec sleep 600" || fail "tmux did not start"
 }
 
+# Starts COMMAND in the pane as start_pane does, once every byte written to
+# the pane is being kept in $WORK/sent (escape sequences and all, however
+# briefly they show).
+start_recorded_pane() {
+  rm -f "$WORK/go"
+  start_pane "while [ ! -e \"$WORK/go\" ]; do sleep 0.02; done; $1" "${2:-25}"
+  tmux_ pipe-pane -o -t main "cat >\"$WORK/sent\"" || fail "the pane's output cannot be recorded"
+  touch "$WORK/go"
+}
+
 screen() { tmux_ capture-pane -p -t main; }
 pane() { tmux_ display-message -p -t main "$1"; }
 keys() { tmux_ send-keys -t main "$@"; }
 
-# Waits up to $2 seconds (default 10) until the pane shows the fixed text $1.
-wait_for() {
-  local limit=$(( ${2:-10} * 20 ))
-  for ((i = 0; i < limit; i++)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "\"$1\" did not show"
+# Waits until the pane shows the fixed text $1. (A second argument, once a
+# limit in seconds, is ignored: every wait has the limits of lib.sh.)
+wait_for() { wait_until "\"$1\" did not show" shows main "$1"; }
+# Waits until the pane shows "EXITED $1", the line its shell writes after
+# the program, within the time a program has to end.
+wait_for_exit() {
+  wait_until_within "$PROGRAM_END_LIMIT" "the program did not end with status $1" shows main "EXITED $1"
+}
+# shows TARGET TEXT: true when pane TARGET shows the fixed text TEXT (the
+# failure shows the main pane; another one is shown here).
+shows() {
+  local seen
+  seen=$(tmux_ capture-pane -p -t "$1")
+  grep -qF -- "$2" <<<"$seen" && return 0
+  [ "$1" = main ] || echo "$seen"
+  return 1
 }
 
 # Waits until the pane's format $1 has the value $2.
-wait_for_value() {
-  for ((i = 0; i < 200; i++)); do
-    [ "$(pane "$1")" = "$2" ] && return 0
-    sleep 0.05
-  done
-  fail "$1 is $(pane "$1"), not $2"
-}
+wait_for_value() { wait_until "$1 is not $2" output_is "$2" pane "$1"; }
 
 # The process started by the shell of pane $1 (a tmux target); $2 names
 # the pane in the failure.
 pane_child_pid() {
-  local shell_pid pid
+  local shell_pid
   shell_pid=$(tmux_ display-message -p -t "$1" '#{pane_pid}')
-  for ((i = 0; i < 100; i++)); do
-    pid=$(ps -o pid= --ppid "$shell_pid" | head -n1 | tr -d ' ')
-    [ -n "$pid" ] && { echo "$pid"; return 0; }
-    sleep 0.05
-  done
-  fail "$2: no program process under the pane's shell"
+  wait_until "$2: no program process under the pane's shell" first_child "$shell_pid" >/dev/null &&
+    first_child "$shell_pid"
+}
+first_child() {
+  local pid
+  pid=$(ps -o pid= --ppid "$1" | head -n1 | tr -d ' ')
+  [ -n "$pid" ] && echo "$pid"
 }
 program_pid() { pane_child_pid main "the pane"; }
 
@@ -89,12 +108,11 @@ win() { tmux_ "$1" -t "main:$2" "${@:3}"; }
 window_screen() { win capture-pane "$1" -p; }
 window_pid() { pane_child_pid "main:$1" "window $1"; }
 # Waits until window $1 shows the fixed text $2.
-window_wait_for() {
-  for ((i = 0; i < 500; i++)); do
-    window_screen "$1" | grep -qF -- "$2" && return 0
-    sleep 0.02
-  done
-  fail "window $1: \"$2\" did not show"
+window_wait_for() { wait_until "window $1: \"$2\" did not show" shows "main:$1" "$2"; }
+# Waits until window $1 shows "EXITED $2", within the time a program has to end.
+window_wait_for_exit() {
+  wait_until_within "$PROGRAM_END_LIMIT" "window $1: the program did not end with status $2" \
+    shows "main:$1" "EXITED $2"
 }
 
 # After the program: the alternate screen is off, the cursor is visible,
@@ -116,6 +134,19 @@ read_from_disk() {
   wait_for "HIT RETURN TO CONTINUE"
   keys Enter
   wait_for "ENTER 1-6?"
+}
+
+# In a creation, at the first question of the typed scores: types $1 for
+# the strength, $2 for its bonus, $3-$7 for the other five, each once its
+# question shows.
+type_scores() {
+  local prompt
+  for prompt in "STRENGTH =?" "STRENGTH BONUS?" "INTELLIGENCE =?" "WISDOM =?" "DEXTERITY =?" \
+    "CONSTITUTION =?" "CHARISMA =?"; do
+    wait_for "$prompt"
+    keys "$1" Enter
+    shift
+  done
 }
 
 # In a creation, at the question of the sex: a male human fighter of the

@@ -82,19 +82,59 @@ CONF
     cat "$dir/log/check" >&2
     return 1
   }
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    cups_listen "$dir" "$port" && return 0
+    [ $? = 2 ] || return 1
+    # Another program took the port since it was found free: another one.
+    port=$("${CHARGEN_RECORDER:?ctest passes the recorder}" port)
+    sed -i "s/^Listen .*/Listen 127.0.0.1:$port/" "$dir/cupsd.conf"
+  done
+  echo "FAIL: the private print server found no free port" >&2
+  return 1
+}
+
+# Starts the server on port $2 and waits until it answers there: its own
+# log says that it listens on the port (a server of another test may
+# answer on a port this one could not take), and the scheduler answers.
+# Status 2 when the port was taken, 1 on any other failure (the logs shown).
+cups_listen() {
+  local dir=$1 port=$2
+  rm -f "$dir/log/error_log"
   cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >"$dir/log/stdout" 2>&1 &
   CUPS_PID=$!
   export CUPS_SERVER="127.0.0.1:$port"
-  local tries=0
-  until lpstat -r >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    if [ $tries -gt 100 ] || ! kill -0 "$CUPS_PID" 2>/dev/null; then
-      echo "the private print server did not start" >&2
-      cat "$dir/log/error_log" "$dir/log/stdout" >&2 2>/dev/null
-      return 1
-    fi
-    sleep 0.1
-  done
+  if ! wait_until "the private print server on port $port: its log says neither" \
+    file_holds "$dir/log/error_log" "127.0.0.1:$port"; then
+    cat "$dir/log/stdout" >&2
+    return 1
+  fi
+  if grep -q "Unable to open listen socket" "$dir/log/error_log"; then
+    cups_stop
+    return 2
+  fi
+  wait_until "the private print server to answer on port $port" \
+    output_is "scheduler is running" lpstat -r || {
+    cat "$dir/log/error_log" "$dir/log/stdout" >&2
+    return 1
+  }
+}
+
+# cups_admin WHAT COMMAND [ARGS...]: a step of a print test's set-up
+# (lpadmin, cupsenable...); a failure ends the test, naming the step and
+# showing what the command said.
+cups_admin() {
+  local out
+  out=$("${@:2}" 2>&1) && return 0
+  echo "FAIL: $1: $2 says: $out"
+  exit 1
+}
+
+# cups_add_printer NAME URI: a raw queue NAME for the device at URI,
+# enabled and accepting jobs. (The warning that raw queues will go is
+# shown only with a failure.)
+cups_add_printer() {
+  cups_admin "the printer $1 could not be added" lpadmin -p "$1" -E -v "$2" -m raw
 }
 
 cups_stop() {

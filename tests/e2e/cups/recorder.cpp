@@ -8,6 +8,9 @@
 //   recorder trickle PORTFILE   accepts connections and answers each with
 //                               an endless reply, one byte at a time: a
 //                               server that is alive but hopelessly slow
+// In every mode but "port", PORTFILE.accepted holds the number of
+// connections accepted so far, written as each is accepted: a test waits
+// on it for the moment a client has reached the server.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -21,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,16 +46,33 @@ int listenOnFreePort(int& port) {
   return fd;
 }
 
-// The port file appears complete or not at all.
-void publishPort(const std::string& path, int port) {
+// The file appears complete or not at all.
+void publish(const std::string& path, int number) {
   const std::string temporary = path + ".tmp";
-  std::ofstream(temporary) << port << "\n";
+  std::ofstream(temporary) << number << "\n";
   std::rename(temporary.c_str(), path.c_str());
 }
 
-int record(int listener, const std::string& dir) {
+// Accepts the next connection and counts it in the marker file.
+class Acceptor {
+ public:
+  Acceptor(int listener, std::string portFile)
+      : listener_(listener), marker_(std::move(portFile) + ".accepted") {}
+  int next() {
+    const int connection = accept(listener_, nullptr, nullptr);
+    if (connection >= 0) publish(marker_, ++accepted_);
+    return connection;
+  }
+
+ private:
+  int listener_;
+  std::string marker_;
+  int accepted_ = 0;
+};
+
+int record(Acceptor& acceptor, const std::string& dir) {
   for (int job = 1;; ++job) {
-    const int connection = accept(listener, nullptr, nullptr);
+    const int connection = acceptor.next();
     if (connection < 0) return 1;
     std::string bytes;
     char buffer[4096];
@@ -67,10 +88,10 @@ int record(int listener, const std::string& dir) {
   }
 }
 
-int mute(int listener) {
+int mute(Acceptor& acceptor) {
   std::vector<int> held;
   for (;;) {
-    const int connection = accept(listener, nullptr, nullptr);
+    const int connection = acceptor.next();
     if (connection < 0) return 1;
     held.push_back(connection);
   }
@@ -94,9 +115,9 @@ void trickleTo(int connection) {
   close(connection);
 }
 
-int trickle(int listener) {
+int trickle(Acceptor& acceptor) {
   for (;;) {
-    const int connection = accept(listener, nullptr, nullptr);
+    const int connection = acceptor.next();
     if (connection < 0) return 1;
     std::thread(trickleTo, connection).detach();
   }
@@ -116,17 +137,13 @@ int main(int argc, char** argv) {
     std::printf("%d\n", port);
     return 0;
   }
-  if (mode == "record" && argc == 4) {
-    publishPort(argv[2], port);
-    return record(listener, argv[3]);
-  }
-  if (mode == "mute" && argc == 3) {
-    publishPort(argv[2], port);
-    return mute(listener);
-  }
-  if (mode == "trickle" && argc == 3) {
-    publishPort(argv[2], port);
-    return trickle(listener);
+  const bool serving = (mode == "record" && argc == 4) ||
+                       ((mode == "mute" || mode == "trickle") && argc == 3);
+  if (serving) {
+    Acceptor acceptor(listener, argv[2]);
+    publish(argv[2], port);
+    if (mode == "record") return record(acceptor, argv[3]);
+    return mode == "mute" ? mute(acceptor) : trickle(acceptor);
   }
   std::fprintf(stderr,
                "usage: recorder port | record PORTFILE DIR | mute PORTFILE | trickle PORTFILE\n");
