@@ -18,7 +18,7 @@ fail() {
 # choice 6 by default) on its input; keeps $status, $WORK/out, $WORK/err.
 REPLIES=$'6\n'
 run() {
-  printf '%s' "$REPLIES" | timeout 30 "$BIN" "$@" >"$WORK/out" 2>"$WORK/err"
+  printf '%s' "$REPLIES" | bounded "$BIN" "$@" >"$WORK/out" 2>"$WORK/err"
   status=$?
 }
 lines() { wc -l <"$1" | tr -d ' '; }

@@ -7,19 +7,9 @@ CHARGEN=$BIN
 RECORDER=${CHARGEN_RECORDER:?ctest passes the recorder}
 source "$E2E/cups/private_cups.sh"
 source "$E2E/cups/print_checks.sh"
+source "$E2E/cups/recorder.sh"
 cups_require
-
-RECORDER_PID=""
-
-stop_recorder() {
-  if [ -n "$RECORDER_PID" ]; then
-    kill "$RECORDER_PID" 2>/dev/null
-    wait "$RECORDER_PID" 2>/dev/null
-    RECORDER_PID=""
-  fi
-}
 on_exit cups_stop
-on_exit stop_recorder
 
 # Nothing of the user's own print settings may choose for the test.
 unset LPDEST PRINTER CUPS_SERVER
@@ -216,17 +206,7 @@ screen_sheet() {
   ' "$WORK/out" | sed 's/$/\r/'
 }
 
-start_recorder() {
-  rm -f "$WORK/recorder.port"
-  "$RECORDER" record "$WORK/recorder.port" "$WORK/jobs" &
-  RECORDER_PID=$!
-  local tries=0
-  until [ -s "$WORK/recorder.port" ]; do
-    tries=$((tries + 1))
-    [ $tries -le 50 ] || { echo "the recorder did not start"; exit 1; }
-    sleep 0.1
-  done
-}
+job_arrived() { [ -f "$WORK/jobs/job-$1" ] && echo yes || ls "$WORK/jobs"; }
 
 # Jobs that the print server still holds: none may be left after a failure.
 expect_no_jobs_left() {
@@ -241,18 +221,14 @@ cups_start "$WORK" "$("$RECORDER" port)" || exit 1
 expect_failure "no default destination" "${UNAVAILABLE_MESSAGE[@]}"
 
 # --- A raw queue on an AppSocket printer that records what it receives.
-start_recorder
-lpadmin -p lineprinter -E -v "socket://127.0.0.1:$(cat "$WORK/recorder.port")" -m raw 2>/dev/null
-lpadmin -d lineprinter
+start_recorder lineprinter record "$WORK/jobs" || exit 1
+cups_add_printer lineprinter "socket://$RECORDER_ADDRESS"
+cups_admin "the printer lineprinter could not be made the default" lpadmin -d lineprinter
 
 run_chargen 5 "${FIGHTER[@]}" 5 "${MONK[@]}" 5 "${THIEF[@]}" 5 6
 # Each job reaches the printer once the server has passed it on.
 for i in 1 2 3 4; do
-  tries=0
-  until [ -f "$WORK/jobs/job-$i" ] || [ $tries -gt 50 ]; do
-    tries=$((tries + 1))
-    sleep 0.1
-  done
+  wait_until "job $i did not reach the printer" output_is yes job_arrived "$i" || break
 done
 sheet=0
 for name in empty fighter monk thief; do
@@ -271,23 +247,23 @@ done
 if grep -l -e SAVINGS -e GOLD "$WORK"/jobs/job-*; then fail "the gold went on paper"; fi
 
 # --- The destination stopped, then refusing jobs.
-cupsdisable lineprinter
+cups_admin "the printer could not be stopped" cupsdisable lineprinter
 expect_failure "a stopped printer" "${FAULT_MESSAGE[@]}"
-cupsenable lineprinter
-cupsreject lineprinter
+cups_admin "the printer could not be started again" cupsenable lineprinter
+cups_admin "the queue could not be made to refuse jobs" cupsreject lineprinter
 expect_failure "a queue that refuses jobs" "${IO_MESSAGE[@]}"
-cupsaccept lineprinter
+cups_admin "the queue could not be made to accept jobs again" cupsaccept lineprinter
 expect_no_jobs_left "a refused job"
 
 # --- A printer that takes the job and reports that it has no paper.
-lpadmin -p nopaper -E -v outofpaper:/ -m raw 2>/dev/null
-lpadmin -d nopaper
+cups_add_printer nopaper outofpaper:/
+cups_admin "the printer nopaper could not be made the default" lpadmin -d nopaper
 expect_failure "a printer without paper" "${PAPER_MESSAGE[@]}"
 expect_no_jobs_left "a printer without paper"
-lpadmin -d lineprinter
+cups_admin "the printer lineprinter could not be made the default again" lpadmin -d lineprinter
 
 # --- The printer does not answer: the job is not printed in time.
-stop_recorder
+stop_recorder lineprinter
 expect_failure "a printer that does not answer" "${TIMEOUT_MESSAGE[@]}"
 expect_no_jobs_left "a printer that does not answer"
 [ ! -e "$WORK/jobs/job-5" ] || fail "a job reached a printer that was gone"

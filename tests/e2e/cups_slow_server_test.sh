@@ -2,34 +2,21 @@
 # Menu choice 5 against print servers that never finish answering: one
 # that accepts and stays silent, one that answers a byte at a time for
 # ever (every single wait for a byte is short). Each print must still end
-# with the time-out message within the overall limit. Needs no print
+# with the time-out message of the overall limit, not run on until the
+# test's bound kills it as a hang. Needs no print
 # server of the system's, so it runs without root.
 # Usage: cups_slow_server_test.sh PATH/TO/chargen
 . "$(dirname "$0")/lib.sh" "$1"
 CHARGEN=$BIN
-RECORDER=${CHARGEN_RECORDER:?ctest passes the recorder}
 source "$E2E/cups/print_checks.sh"
-
-SERVERS=()
-stop_servers() {
-  local pid
-  for pid in "${SERVERS[@]}"; do
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  done
-}
-on_exit stop_servers
+source "$E2E/cups/recorder.sh"
 
 unset LPDEST PRINTER CUPS_SERVER
 export HOME=$WORK/home
 mkdir -p "$HOME" "$WORK/run"
 
 for mode in mute trickle; do
-  "$RECORDER" "$mode" "$WORK/$mode.port" &
-  SERVERS+=($!)
-done
-for mode in mute trickle; do
-  until [ -s "$WORK/$mode.port" ]; do sleep 0.1; done
+  start_recorder "$mode" "$mode" || exit 1
 done
 
 # Both prints wait out the whole limit, so they run side by side; each

@@ -52,14 +52,20 @@ PROGRAM_END_LIMIT=120
 wait_until() { wait_until_within "$WAIT_LIMIT" "$@"; }
 # wait_until_within SECONDS WHAT COMMAND [ARGS...]: the same, with a limit.
 wait_until_within() {
-  local limit=$1 what=$2 seen deadline
+  local limit=$1 what=$2
   shift 2
-  deadline=$((SECONDS + limit))
-  until seen=$("$@" 2>&1); do
-    if ((SECONDS >= deadline)); then
-      fail "$what: not within $limit s${seen:+; the last look saw: $seen}"
-      return 1
-    fi
+  poll_until "$limit" "$@" && return 0
+  fail "$what: not within $limit s${POLL_SEEN:+; the last look saw: $POLL_SEEN}"
+  return 1
+}
+# poll_until SECONDS COMMAND [ARGS...]: the wait itself, for a caller that
+# handles giving up (status 1) on its own; POLL_SEEN is then the output of
+# COMMAND's last run.
+poll_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until POLL_SEEN=$("$@" 2>&1); do
+    ((SECONDS < deadline)) || return 1
     sleep 0.05
   done
 }

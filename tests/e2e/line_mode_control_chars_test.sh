@@ -9,7 +9,7 @@
 cd "$WORK" || exit 1
 make_hostile_files "$WORK"
 
-out=$(printf '2\n?\nEVIL\n\n\n6\n' | timeout 20 "$BIN" 2>err)
+out=$(printf '2\n?\nEVIL\n\n\n6\n' | bounded "$BIN" 2>err)
 status=$?
 [ $status = 0 ] || fail "ended with status $status: $(cat err)"
 LC_ALL=C grep -q $'\e' <<<"$out" && fail "an escape byte reached the output"
@@ -21,7 +21,7 @@ grep -qF "$HOSTILE_FILE_NAME_SHOWN" <<<"$out" || fail "the file is not listed: $
 grep -qxF "ENTER 1-6? 6" <<<"$out" || fail "the program did not come back to the menu: $out"
 
 # The sheet as the printer gets it, on standard output.
-out=$(timeout 20 "$BIN" --sheet EVIL.HRO 2>err)
+out=$(bounded "$BIN" --sheet EVIL.HRO 2>err)
 status=$?
 [ $status = 0 ] || fail "--sheet ended with status $status: $(cat err)"
 LC_ALL=C grep -q $'[\e\a]\|\xc2[\x80-\x9f]' <<<"$out" && fail "a control character reached the sheet"

@@ -15,7 +15,7 @@ printf '%s\n' "$out" | grep -qxF "6     EXIT TO SYSTEM" || fail "no menu in: $ou
 # Bad bytes at the prompt are refused; CR LF line ends work; of 300 digits
 # only 255 are taken (zeros: the menu again); the input ending in
 # mid-dialogue ends the program with a message, not a hang.
-out=$(printf '\xff\xfe\x1b[A\r\n%0300d\r\n' 7 | timeout 10 "$BIN" 2>err)
+out=$(printf '\xff\xfe\x1b[A\r\n%0300d\r\n' 7 | bounded "$BIN" 2>err)
 status=$?
 [ $status = 0 ] || fail "the end of input ended with status $status"
 grep -qF "chargen: the input has ended" err || fail "no message when the input ended"

@@ -23,7 +23,7 @@ for case in "empty|file too short" "partial|undefined symbol: cupsDoRequest"; do
   keys 5 Enter
   wait_for "Device Unavailable Error in Printer Report Module."
   keys 6 Enter
-  wait_for "EXITED 0"
+  wait_for_exit 0
   expect_restored
   expected="chargen: the print service's library could not be loaded: $WORK/$folder/libcups.so.2: $reason"
   # The message may wrap on the 80 columns of the pane.
@@ -33,8 +33,8 @@ done
 start_pane "cd \"$WORK/run\" && LD_LIBRARY_PATH=\"$WORK/slow\" \"$BIN\"; echo \"EXITED \$?\""
 wait_for "ENTER 1-6?"
 keys 5 Enter
-wait_for "Device Timeout Error in Printer Report Module." 60
+wait_for "Device Timeout Error in Printer Report Module."
 keys 6 Enter
-wait_for "EXITED 0"
+wait_for_exit 0
 expect_restored
 echo "PASS"

@@ -25,14 +25,8 @@ burst=$(for _ in $(seq 800); do printf '%s' "$cycle"; done)
 temporaries() { ls -A | grep '^\.HERO\.HRO\.tmp' ; }
 whole() { cmp -s HERO.HRO ../A.HRO || cmp -s HERO.HRO ../B.HRO; }
 # Waits (a bound for hangs only) until the output shows the menu n times.
-menus() {
-  local tries=0
-  until [ "$(grep -c '^ *MAIN MENU$' "$2")" -ge "$1" ]; do
-    tries=$((tries + 1))
-    [ $tries -gt 2000 ] && return 1
-    sleep 0.01
-  done
-}
+menus() { poll_until "$WAIT_LIMIT" menu_count_at_least "$@"; }
+menu_count_at_least() { [ "$(grep -c '^ *MAIN MENU$' "$2")" -ge "$1" ]; }
 randomSleep() { sleep "0.$(printf '%03d' $((RANDOM % ${1})))"; }
 
 lane() {

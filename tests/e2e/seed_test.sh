@@ -24,7 +24,7 @@ play() {
   local dir=$WORK/$1
   shift
   mkdir "$dir"
-  (cd "$dir" && printf '%s' "$REPLIES" | timeout 60 "$BIN" "$@" >transcript.txt 2>err)
+  (cd "$dir" && printf '%s' "$REPLIES" | bounded "$BIN" "$@" >transcript.txt 2>err)
   [ -s "$dir/err" ] && fail "$*: unexpected message: $(cat "$dir/err")"
   if [ -f "$dir/ELSA.HRO" ]; then
     "$BIN" --sheet "$dir/ELSA.HRO" >"$dir/sheet.txt" || fail "$*: no sheet of the saved file"
@@ -45,7 +45,7 @@ roll() {
   local name=$1
   shift
   mkdir "$WORK/$name"
-  (cd "$WORK/$name" && printf '1\n' | timeout 60 "$BIN" "$@" >transcript.txt 2>/dev/null)
+  (cd "$WORK/$name" && printf '1\n' | bounded "$BIN" "$@" >transcript.txt 2>/dev/null)
   [ "$(scores "$name" | wc -l)" = 6 ] || fail "$*: no six scores rolled"
 }
 

@@ -25,7 +25,7 @@ fail() {
   FAILURES=$((FAILURES + 1))
 }
 run() {
-  timeout 60 "$BIN" "$@" </dev/null >"$WORK/out" 2>"$WORK/err"
+  bounded "$BIN" "$@" </dev/null >"$WORK/out" 2>"$WORK/err"
   status=$?
 }
 expect() { # WHAT STATUS: the last run's status, and nothing on stderr after a success
@@ -108,7 +108,7 @@ FIGHTER=$GOLDEN/FIGHTER.HRO
 echo letter >"$WORK/letter-paper"
 while IFS='|' read -r what environment args size; do
   read -r -a argv <<<"$args"
-  env $environment timeout 60 "$BIN" --sheet "$FIGHTER" --format pdf -o paper.pdf "${argv[@]}" 2>"$WORK/err"
+  env $environment timeout -k 5 "$PROGRAM_END_LIMIT" "$BIN" --sheet "$FIGHTER" --format pdf -o paper.pdf "${argv[@]}" 2>"$WORK/err"
   status=$?
   expect "$what" 0
   grep -q "Page size: .*($size)" <(pdfinfo paper.pdf) || fail "$what: $(pdfinfo paper.pdf | grep 'Page size')"
@@ -176,7 +176,7 @@ head -c 5 out | grep -qx '%PDF-' || fail "pdf to a pipe: no PDF"
 mkdir -p alone fake
 cp "$BIN" alone/chargen
 printf '#!/bin/sh\necho FAKE\n' >fake/chargen-export && chmod +x fake/chargen-export
-PATH=$WORK/fake:$PATH timeout 60 alone/chargen --sheet "$FIGHTER" --format json >out 2>err
+PATH=$WORK/fake:$PATH bounded alone/chargen --sheet "$FIGHTER" --format json >out 2>err
 status=$?
 expect "no export program" 1
 expect_one_line "no export program" "^chargen: the export program .*chargen-export cannot be run: No such file or directory$"

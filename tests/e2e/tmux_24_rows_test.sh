@@ -3,8 +3,8 @@
 # game: it shows the 80x25 screen through the 24 rows that hold the cursor
 # (rows 1-24, or 2-25 while the cursor is on row 25). Every screen here is
 # compared row by row with the 80x25 screen the program shows: that of a
-# second pane at 80x25 fed the same keys while the screens hold no dice,
-# then that of the same pane made 80x25 for a moment.
+# second pane at 80x25 fed the same keys (both programs roll the dice of
+# one seed), then that of the same pane made 80x25, and 24 rows again.
 . "$(dirname "$0")/lib.sh" "$1"
 . "$E2E/tmux_lib.sh"
 
@@ -12,25 +12,6 @@
 view() {
   tmux_ capture-pane -p -t "$1" | sed 's/$/|/'
   tmux_ display-message -p -t "$1" '#{cursor_x},#{cursor_y}'
-}
-# The view of pane $1 once two looks in a row agree (a drawing is done).
-settled_view() {
-  local last="" now
-  for ((i = 0; i < 200; i++)); do
-    now=$(view "$1")
-    [ "$now" = "$last" ] && break
-    last=$now
-    sleep 0.05
-  done
-  echo "$now"
-}
-# Waits until pane $1 shows the fixed text $2.
-wait_in() {
-  for ((i = 0; i < 200; i++)); do
-    tmux_ capture-pane -p -t "$1" | grep -qF -- "$2" && return 0
-    sleep 0.05
-  done
-  fail "\"$2\" did not show in pane $1"
 }
 
 # The part of an 80x25 view that 24 rows show, the cursor moved with it.
@@ -44,15 +25,6 @@ window_of() {
   sed -n "$((top + 1)),$((top + 24))p" <<<"$1"
   echo "$x,$((y - top))"
 }
-# Fails unless the 24-row view $1 is the window of the 80x25 view $2.
-expect_window() {
-  [ "$1" = "$(window_of "$2")" ] && return 0
-  echo "--- $3: the 24 rows show"
-  echo "$1"
-  echo "--- the 80x25 screen is"
-  echo "$2"
-  fail "$3: the 24 rows are not the window of the 80x25 screen"
-}
 
 # Resizes the main pane to 80 columns and $1 rows, and waits until its
 # terminal has the size: the program has then been told, and serves the
@@ -60,149 +32,146 @@ expect_window() {
 # at once, with its own idea of what moves.)
 size() {
   tmux_ resize-window -t main -x 80 -y "$1"
-  for ((i = 0; i < 200; i++)); do
-    [ "$(stty -F "$PANE_TTY" size 2>/dev/null)" = "$1 80" ] && return 0
-    sleep 0.05
-  done
-  fail "the pane's terminal did not become 80x$1"
+  wait_until "the pane's terminal did not become 80x$1" output_is "$1 80" stty -F "$PANE_TTY" size
 }
-wait_for_view() {
-  for ((i = 0; i < 200; i++)); do
-    [ "$(view main)" = "$1" ] && return 0
-    sleep 0.05
-  done
-  echo "--- expected"
-  echo "$1"
-  fail "$2"
+# A test for wait_until: the main pane shows what the twin shows, through
+# 24 rows when $1 is "window", whole when it is "whole"; what it saw is both.
+like_twin() {
+  local main twin
+  main=$(view main)
+  twin=$(view twin)
+  [ "$1" = window ] && twin=$(window_of "$twin")
+  [ "$main" = "$twin" ] && return 0
+  printf '%s\n--- the main pane shows\n%s\n--- the 80x25 twin shows (its %s)\n%s\n' \
+    "(below)" "$main" "$1" "$twin"
+  return 1
 }
+expect_like_twin() { wait_until "$2" like_twin "$1"; }
 
-# The screen at 24 rows against the one the program shows at 80x25 (drawn
-# whole, by way of the too-small notice), then resized from 24 rows to 25
-# and back. A second look before failing: a drawing slowed down on a busy
-# machine can pass for a finished one.
-check() {
-  local small full
-  for attempt in 1 2; do
-    size 24
-    small=$(settled_view main)
-    size 23
-    wait_for "this one is 80x23."
-    size 25
-    for ((i = 0; i < 200; i++)); do
-      full=$(settled_view main)
-      [[ "$full" != *"chargen needs a terminal"* ]] && break
-    done
-    [ "$small" = "$(window_of "$full")" ] && break
-    [ $attempt = 2 ] && expect_window "$small" "$full" "$1"
-  done
-  size 24
-  wait_for_view "$small" "$1: not shown again at 80x24"
-  size 25
-  wait_for_view "$full" "$1: not shown whole at 80x25"
-  size 24
-  wait_for_view "$small" "$1: not shown again at 80x24"
-}
-# The screen with text $1 in both panes, the main one at 24 rows.
+# The screen with text $1 in both panes: the main one at 24 rows shows the
+# window of the twin's.
 check_twin() {
-  wait_in main "$1"
-  local small
-  small=$(settled_view main)
-  [[ "$small" == *"$1"* ]] || fail "$2: gone before it was looked at"
-  wait_in twin "$1"
-  expect_window "$small" "$(settled_view twin)" "$2"
+  wait_for "$1"
+  expect_like_twin window "$2: the 24 rows are not the window of the 80x25 screen"
+}
+# The same, then through a size change each way, with and without the
+# notice of a terminal too small in between (after which the program draws
+# the whole screen afresh).
+check() {
+  check_twin "$1" "$2"
+  size 23
+  wait_for "this one is 80x23."
+  size 25
+  expect_like_twin whole "$2: not shown whole at 80x25 after the notice"
+  size 24
+  expect_like_twin window "$2: not shown again at 80x24"
+  size 25
+  expect_like_twin whole "$2: not shown whole at 80x25"
+  size 23
+  wait_for "this one is 80x23."
+  size 24
+  expect_like_twin window "$2: not shown again at 80x24 after the notice"
 }
 both() {
   keys "$@"
   tmux_ send-keys -t twin "$@"
 }
 
+# Both programs start at once; each is held (SIGSTOP) while its title shows,
+# as the title shows for a moment only.
 mkdir "$WORK/short" "$WORK/twin"
-start_pane "cd \"$WORK/short\" && \"$BIN\"; echo \"EXITED \$?\"" 24
+start_pane "cd \"$WORK/short\" && while [ ! -e ../go ]; do sleep 0.02; done; \"$BIN\" --seed 24; echo \"EXITED \$?\"" 24
 PANE_TTY=$(pane '#{pane_tty}')
-tmux_ new-session -d -x 80 -y 25 -s twin "cd \"$WORK/twin\" && \"$BIN\"; exec sleep 600" ||
+tmux_ new-session -d -x 80 -y 25 -s twin \
+  "cd \"$WORK/twin\" && while [ ! -e ../go ]; do sleep 0.02; done; \"$BIN\" --seed 24; exec sleep 600" ||
   fail "the second pane did not start"
+TITLE="VERSION ${CHARGEN_VERSION:?ctest passes the version}"
+# The program under the shell of pane $1 (the shell first runs its wait).
+program_of() {
+  ps -o pid=,comm= --ppid "$(tmux_ display-message -p -t "$1" '#{pane_pid}')" |
+    awk '$2 == "chargen" { print $1 }'
+}
+hold_title() {
+  local target pid held=0
+  for target in main twin; do
+    pid=$(program_of $target)
+    if [ -z "$pid" ]; then
+      continue
+    elif [ "$(awk '{ print $3 }' "/proc/$pid/stat")" = T ]; then
+      held=$((held + 1))
+    elif tmux_ capture-pane -p -t $target | grep -qF "$TITLE"; then
+      kill -STOP "$pid"
+    fi
+  done
+  [ $held = 2 ] || { echo "$held of 2 held"; return 1; }
+}
+touch "$WORK/go"
+wait_until "the title did not show in both panes" hold_title
+check_twin "$TITLE" "the title"
+kill -CONT "$(program_of main)" "$(program_of twin)"
 
-check_twin "VERSION ${CHARGEN_VERSION:?ctest passes the version}" "the title"
 check_twin "ENTER 1-6?" "the main menu"
-check "the main menu"
+check "ENTER 1-6?" "the main menu"
 # Refused replies move the cursor down until the screen scrolls and the
 # cursor stands on row 25.
 for n in 1 2 3 4 5 6 7; do
   both x Enter
   want=$((11 + 2 * n))
   [ $want -gt 24 ] && want=24
-  for ((i = 0; i < 200; i++)); do
-    [ "$(tmux_ display-message -p -t twin '#{cursor_y}')" = $want ] && break
-    sleep 0.05
-  done
+  wait_until "reply $n: the twin's cursor is not on row $want" \
+    output_is $want tmux_ display-message -p -t twin '#{cursor_y}'
 done
-check_twin "?Redo from start" "the scrolled menu"
-check "the scrolled menu"
+check "?Redo from start" "the scrolled menu"
 both 2 Enter
 check_twin "ENTER FILENAME OR (?) ?" "the file name prompt"
 both NOSUCH Enter
 check_twin "NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK" "the handler's message"
-wait_in twin "ENTER 1-6?"
 check_twin "ENTER 1-6?" "the menu after the message"
-tmux_ kill-session -t twin
 
 # A whole creation, with typed scores.
-keys 1 Enter
-wait_for "DO YOU WISH TO TRY AGAIN?"
-check "the rolled scores"
-keys T Enter
+both 1 Enter
+check "DO YOU WISH TO TRY AGAIN?" "the rolled scores"
+both T Enter
 for prompt in "STRENGTH =?" "STRENGTH BONUS?" "INTELLIGENCE =?" "WISDOM =?" "DEXTERITY =?" \
   "CONSTITUTION =?" "CHARISMA =?"; do
-  wait_for "$prompt"
   case $prompt in
-    STRENGTH\ =?) keys 17 Enter ;;
-    STRENGTH\ BONUS?) check "a typed score"; keys 0 Enter ;;
-    *) keys 14 Enter ;;
+    STRENGTH\ =?) wait_for "$prompt"; both 17 Enter ;;
+    STRENGTH\ BONUS?) check "$prompt" "a typed score"; both 0 Enter ;;
+    *) wait_for "$prompt"; both 14 Enter ;;
   esac
 done
-wait_for "IS THIS CHARACTER (M)ALE OR (F)EMALE ?"
-check "the sex"
-keys Enter
-wait_for "WHICH WOULD YOU LIKE TO CHOOSE FIRST?"
-check "the choice order"
-keys Enter
-wait_for "WHICH RACE DO YOU PREFER (1-7)?"
-check "the races"
-keys 7 Enter
-wait_for "WHICH CLASS DO YOU PREFER (1-10)?"
-check "the classes"
-keys 3 Enter
-wait_for "WHICH ALIGNMENT WOULD YOU PREFER?"
-check "the alignments"
-keys 1 Enter
-wait_for "WHAT NAME WILL THIS CHARACTER GO BY?"
-check "the name"
-keys TINT Enter
-wait_for "RETURN WHEN READY TO CONTINUE?"
-check "the sheet's first page"
-keys Enter
-wait_for "HIT RETURN TO CONTINUE"
-check "the sheet's second page"
-keys Enter
+check "IS THIS CHARACTER (M)ALE OR (F)EMALE ?" "the sex"
+both Enter
+check "WHICH WOULD YOU LIKE TO CHOOSE FIRST?" "the choice order"
+both Enter
+check "WHICH RACE DO YOU PREFER (1-7)?" "the races"
+both 7 Enter
+check "WHICH CLASS DO YOU PREFER (1-10)?" "the classes"
+both 3 Enter
+check "WHICH ALIGNMENT WOULD YOU PREFER?" "the alignments"
+both 1 Enter
+check "WHAT NAME WILL THIS CHARACTER GO BY?" "the name"
+both TINT Enter
+check "RETURN WHEN READY TO CONTINUE?" "the sheet's first page"
+both Enter
+check "HIT RETURN TO CONTINUE" "the sheet's second page"
+both Enter
 
 # The trading post: a department listing down to its bottom prompt, and a
 # purchase.
 wait_for "ENTER 1-6?"
-keys 3 Enter
-wait_for "WHAT DEPARTMENT WILL YOU SEE"
-check "the departments"
-keys 2 Enter
+both 3 Enter
+check "WHAT DEPARTMENT WILL YOU SEE" "the departments"
+both 2 Enter
 wait_for "ITEM# (M)ORE (N)ONE (R)EFUND?"
-wait_for "18 FAUCHARD--FORK"
-check "the ARMS listing"
-keys 1 Enter
-wait_for "ARROW,normal,single       .1 g.p.       1"
-check "the listing after a purchase"
-keys N Enter
+check "18 FAUCHARD--FORK" "the ARMS listing"
+both 1 Enter
+check "ARROW,normal,single       .1 g.p.       1" "the listing after a purchase"
+both N Enter
 wait_for "WHAT DEPARTMENT WILL YOU SEE"
-keys 12 Enter
+both 12 Enter
 wait_for "ENTER 1-6?"
-keys 6 Enter
-wait_for "EXITED 0"
+both 6 Enter
+wait_for_exit 0
 expect_restored
 echo "PASS"

@@ -8,13 +8,10 @@
 
 # Waits until the prompt row shows exactly $1 with the cursor after it.
 expect_reply_row() {
-  for ((i = 0; i < 200; i++)); do
-    [ "$(screen | sed -n 12p)" = "$1" ] && [ "$(pane '#{cursor_x},#{cursor_y}')" = "$2,11" ] &&
-      return 0
-    sleep 0.05
-  done
-  fail "the prompt row is not \"$1\" with the cursor at column $2"
+  wait_until "the prompt row is not \"$1\" with the cursor at column $2" \
+    output_is "$1|$2,11" reply_row
 }
+reply_row() { echo "$(screen | sed -n 12p)|$(pane '#{cursor_x},#{cursor_y}')"; }
 
 start_pane "stty erase ^A kill ^X werase ^T && cd \"$WORK\" && \"$BIN\"; echo \"EXITED \$?\""
 wait_for "ENTER 1-6?"
@@ -45,6 +42,6 @@ keys Up Down Left Right Home End PageUp PageDown IC DC F1 F5 F12 C-Left S-Right 
 keys 6
 expect_reply_row "ENTER 1-6? 6" 12
 keys Enter
-wait_for "EXITED 0"
+wait_for_exit 0
 expect_restored
 echo "PASS"

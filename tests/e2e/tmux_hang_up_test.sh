@@ -24,11 +24,7 @@ start_case() {
 start_print() {
   window_wait_for "$1" "ENTER 1-6?"
   win send-keys "$1" 5 Enter
-  for ((i = 0; i < 200; i++)); do
-    [ "$(win display-message "$1" -p '#{cursor_y}')" = 0 ] && return 0
-    sleep 0.05
-  done
-  fail "window $1: the print did not begin"
+  wait_until "window $1: the print did not begin" output_is 0 win display-message "$1" -p '#{cursor_y}'
 }
 
 start_case prompt
@@ -57,10 +53,7 @@ win kill-window nohup
 
 # The print cases wait out the silent server's reply time.
 wait_status() {
-  for ((i = 0; i < 600; i++)); do
-    [ -s "$WORK/$1.status" ] && return
-    sleep 0.05
-  done
+  wait_until_within "$PROGRAM_END_LIMIT" "$1: the program did not end" test -s "$WORK/$1.status"
 }
 for id in prompt pause print signal; do
   wait_status $id

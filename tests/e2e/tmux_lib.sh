@@ -72,14 +72,16 @@ wait_for() { wait_until "\"$1\" did not show" shows main "$1"; }
 # Waits until the pane shows "EXITED $1", the line its shell writes after
 # the program, within the time a program has to end.
 wait_for_exit() {
-  wait_until_within "$PROGRAM_END_LIMIT" "the program did not end with status $1" shows main "EXITED $1"
+  wait_until_within "$PROGRAM_END_LIMIT" "the program did not end with status $1" \
+    shows main "EXITED $1" -x
 }
-# shows TARGET TEXT: true when pane TARGET shows the fixed text TEXT (the
-# failure shows the main pane; another one is shown here).
+# shows TARGET TEXT [-x]: true when pane TARGET shows the fixed text TEXT
+# (with -x, as a whole line). A failure shows the main pane; another one
+# is shown here.
 shows() {
   local seen
   seen=$(tmux_ capture-pane -p -t "$1")
-  grep -qF -- "$2" <<<"$seen" && return 0
+  grep -qF ${3:-} -- "$2" <<<"$seen" && return 0
   [ "$1" = main ] || echo "$seen"
   return 1
 }
@@ -112,7 +114,7 @@ window_wait_for() { wait_until "window $1: \"$2\" did not show" shows "main:$1" 
 # Waits until window $1 shows "EXITED $2", within the time a program has to end.
 window_wait_for_exit() {
   wait_until_within "$PROGRAM_END_LIMIT" "window $1: the program did not end with status $2" \
-    shows "main:$1" "EXITED $2"
+    shows "main:$1" "EXITED $2" -x
 }
 
 # After the program: the alternate screen is off, the cursor is visible,

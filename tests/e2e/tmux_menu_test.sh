@@ -19,7 +19,7 @@ wait_for_value '#{cursor_x}' 11
 [ "$(screen | sed -n 12p)" = "ENTER 1-6?" ] || fail "the erased letter is still shown"
 
 keys 6 Enter
-wait_for "EXITED 0"
+wait_for_exit 0
 expect_restored
 screen | grep -q "MAIN MENU" && fail "the menu was left on the normal screen"
 echo "PASS"

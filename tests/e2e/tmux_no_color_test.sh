@@ -42,7 +42,7 @@ keys NOSUCH Enter
 wait_for "NONEXISTANT CHARACTER OR NO CHARACTERS ON DISK"
 expect_no_colour "the handler's message"
 [ "$(sgr_of_line "NONEXISTANT CHARACTER")" = 1 ] || fail "the handler's message is not bold"
-wait_for "ENTER 1-6?" 6
+wait_for "ENTER 1-6?"
 
 # A character that owns a great helmet, at the trading post.
 read_from_disk FIGHTER
@@ -59,7 +59,7 @@ expect_no_colour "the ARMOR listing"
 keys N Enter
 wait_for "WHAT DEPARTMENT WILL YOU SEE"
 keys 13 Enter
-wait_for "EXITED 0"
+wait_for_exit 0
 expect_restored
 
 # Set but empty: the colours are there.

@@ -24,19 +24,19 @@ wait_for_value '#{cursor_y}' 0  # the cleared screen: the print has begun
 # Each of these would answer the menu: create a character, then its first
 # question.
 keys 1 Enter Y Enter
-wait_for "$TIMEOUT" 30
+wait_for "$TIMEOUT"
 # Typed now, it lands behind whatever the program still held.
 keys 6
 wait_for "ENTER 1-6? 6"
 screen | head -n1 | grep -qF "$TIMEOUT" || fail "the message is gone"
 [ "$(screen | grep -c 'ENTER 1-6?')" = 1 ] || fail "the typed-ahead keys answered the menu"
 keys Enter
-wait_for "EXITED 0"
+wait_for_exit 0
 
 # Nobody listens on this port any more.
 stop_mute_server
 print_on "$MUTE_SERVER"
 wait_for "Device Unavailable Error in Printer Report Module."
 keys 6 Enter
-wait_for "EXITED 0"
+wait_for_exit 0
 echo "PASS"

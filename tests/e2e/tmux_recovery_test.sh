@@ -95,7 +95,7 @@ for way in 13 INT HUP; do
     kill -HUP "$(program_pid)"
     status=129
   fi
-  wait_for "EXITED $status"
+  wait_for_exit $status
   expect_restored
   lines=1
   [ $way = 13 ] || lines=2  # and the line that names the signal
@@ -111,15 +111,7 @@ wait_for "ENTER 1-6?"
 keys 1 Enter
 wait_for "DO YOU WISH TO TRY AGAIN?"
 keys T Enter
-for prompt in "STRENGTH =?" "STRENGTH BONUS?" "INTELLIGENCE =?" "WISDOM =?" "DEXTERITY =?" \
-  "CONSTITUTION =?" "CHARISMA =?"; do
-  wait_for "$prompt"
-  case $prompt in
-    STRENGTH\ =?) keys 17 Enter ;;
-    STRENGTH\ BONUS?) keys 0 Enter ;;
-    *) keys 14 Enter ;;
-  esac
-done
+type_scores 17 0 14 14 14 14 14
 create_male_human_fighter Tint
 screen >"$WORK/created"
 keys Enter
@@ -128,7 +120,7 @@ keys Enter
 wait_for "ENTER 1-6?"
 [ -z "$(kept)" ] || fail "a file was kept before the end: $(kept)"
 keys 6 Enter
-wait_for "EXITED 0"
+wait_for_exit 0
 expect_restored
 expect_kept_line "6 after a creation" 1 TINT.HRO
 
@@ -148,7 +140,7 @@ wait_for "ENTER FILENAME OR (?) ?"
 keys COPY Enter
 wait_for "ENTER 1-6?"
 keys 6 Enter
-wait_for "EXITED 0"
+wait_for_exit 0
 cmp -s "$STATE/TINT.HRO" "$STATE/COPY.HRO" || fail "the kept file is not what a save writes"
 [ ! -s "$WORK/err" ] || fail "a read and saved character wrote: $(cat "$WORK/err")"
 [ "$(kept | tr '\n' ' ')" = "COPY.HRO TINT.HRO " ] || fail "the state directory holds: $(kept)"

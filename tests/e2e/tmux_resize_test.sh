@@ -24,6 +24,6 @@ wait_for_value '#{cursor_x},#{cursor_y}' "12,11"
 [ "$(screen)" = "$before" ] || fail "the screen did not come back exactly"
 
 keys BSpace 6 Enter
-wait_for "EXITED 0"
+wait_for_exit 0
 expect_restored
 echo "PASS"

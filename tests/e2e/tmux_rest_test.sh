@@ -11,10 +11,10 @@ wake_ups() { awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$pid/status";
 # few hundred milliseconds at least. One wake-up is allowed for whatever
 # else may touch a process (the terminal server, the kernel).
 expect_rest() {
-  sleep 0.3  # the redraw of what came just before settles
+  wait_in_call "$pid" "$1" sleeping  # done with what came just before
   local before after
   before=$(wake_ups)
-  sleep 3
+  sleep 3  # the rest itself: what is counted is the wake-ups in it
   after=$(wake_ups)
   [ $((after - before)) -le 1 ] || fail "woken $((after - before)) times in 3 s at rest ($1)"
 }
@@ -36,6 +36,6 @@ wait_for "ENTER 1-6? 5"
 expect_rest "after the size came back"
 
 keys C-c
-wait_for "EXITED 130"
+wait_for_exit 130
 expect_restored
 echo "PASS"

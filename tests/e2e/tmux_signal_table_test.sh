@@ -58,7 +58,7 @@ for place in prompt pause; do
   for n in "${SIGNALS[@]}"; do
     id=$place$n
     what="SIG$(kill -l "$n") $([ $place = prompt ] && echo "at the prompt" || echo "in the pause")"
-    window_wait_for "$id" "EXITED $((128 + n))"
+    window_wait_for_exit "$id" $((128 + n))
     [ "$(win display-message "$id" -p '#{alternate_on}')" = 0 ] || fail "$what: the alternate screen is still on"
     cmp -s "$DIR/$id.before" "$DIR/$id.after" ||
       fail "$what: the terminal's modes changed: $(diff "$DIR/$id.before" "$DIR/$id.after")"

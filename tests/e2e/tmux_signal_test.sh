@@ -25,12 +25,13 @@ for case in "TERM 143 Terminated" "HUP 129 Hangup" "INT 130 Interrupt" "QUIT 131
   read -r signal status name <<<"$case"
   run
   wait_for "ENTER 1-6?"
+  wait_in_call "$(program_pid)" "the menu" sleeping
   case $signal in
     INT) keys C-c ;;
     QUIT) keys 'C-\' ;;
     *) kill -"$signal" "$(program_pid)" ;;
   esac
-  wait_for "EXITED $status"
+  wait_for_exit $status
   expect_restored
   same_modes
   screen | grep -qF "chargen: stopped by signal" || fail "no message after SIG$signal"
@@ -42,8 +43,9 @@ for case in "TERM 143" "HUP 129" "INT 130" "USR1 138" "ALRM 142"; do
   read -r signal status <<<"$case"
   run
   wait_for "VERSION ${CHARGEN_VERSION:?ctest passes the version}"
+  wait_in_call "$(program_pid)" "the title's pause" sleeping
   if [ "$signal" = INT ]; then keys C-c; else kill -"$signal" "$(program_pid)"; fi
-  wait_for "EXITED $status" 2
+  wait_for_exit $status
   expect_restored
   same_modes
 done
@@ -56,12 +58,11 @@ wait_for "ENTER 1-6?"
 pid=$(program_pid)
 keys C-s
 keys 5
-sleep 0.3  # time for the echo to be held; the test holds either way
+wait_in_call "$pid" "the echo held by Ctrl-S" write
 kill -TERM "$pid"
-for ((i = 0; i < 200; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "SIGTERM did not end the program with its output stopped"; }
+wait_ended "$pid" "SIGTERM with the output stopped"
 keys C-q
-wait_for "EXITED 143"
+wait_for_exit 143
 expect_restored
 same_modes
 
@@ -81,6 +82,6 @@ wait_for_value '#{alternate_on}' 1
 wait_for "ENTER 1-6? 5"
 [ "$(screen)" = "$before" ] || fail "the screen did not come back as it was"
 keys BSpace 6 Enter
-wait_for "EXITED 0"
+wait_for_exit 0
 expect_restored
 echo "PASS"

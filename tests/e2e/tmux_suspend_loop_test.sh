@@ -23,11 +23,13 @@ pid=$(program_pid)
 
 # Waits until the stop count is $1; its status is the second field.
 wait_for_stops() {
-  for ((i = 0; i < 400; i++)); do
-    [ "$(cut -d' ' -f1 "$DIR/stops" 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.01
-  done
-  ps -o pid,stat,tpgid,cmd -t "$(pane "#{pane_tty}")"; fail "${2:-stop} did not stop the program (stops: $(cat "$DIR/stops" 2>/dev/null))"
+  wait_until "${2:-stop} did not stop the program" stop_count_is "$1"
+}
+stop_count_is() {
+  [ "$(cut -d' ' -f1 "$DIR/stops" 2>/dev/null)" = "$1" ] && return 0
+  echo "stops: $(cat "$DIR/stops" 2>/dev/null)"
+  ps -o pid,stat,tpgid,cmd -t "$(pane "#{pane_tty}")"
+  return 1
 }
 
 stops=0
@@ -46,26 +48,11 @@ for case in "TSTP 148" "TTIN 149" "TTOU 150"; do
   [ "$(screen)" = "$before" ] || fail "after SIG$signal the screen did not come back as it was"
 done
 
-# Waits until process $1 is blocked writing to the terminal.
-wait_in_write() {
-  local write
-  case $(uname -m) in
-    x86_64) write=1 ;;
-    aarch64) write=64 ;;
-    *) sleep 0.5; return ;;
-  esac
-  for ((i = 0; i < 200; i++)); do
-    [ "$(cut -d' ' -f1 "/proc/$1/syscall" 2>/dev/null)" = "$write" ] && return 0
-    sleep 0.01
-  done
-  fail "the program did not start writing to the terminal"
-}
-
 # A Ctrl-Z while curses writes: the echo of a key waits on output stopped
 # by Ctrl-S; Ctrl-Q lets it through, and then the program stops.
 keys C-s
 keys 0
-wait_in_write "$pid"
+wait_in_call "$pid" "the echo held by Ctrl-S" write
 keys C-z
 keys C-q
 stops=$((stops + 1))
@@ -84,6 +71,6 @@ done
 wait_for "ENTER 1-6? 5"
 [ "$(screen)" = "$before" ] || fail "the screen did not come back as it was"
 keys BSpace 6 Enter
-wait_for "EXITED 0"
+wait_for_exit 0
 expect_restored
 echo "PASS"

@@ -20,11 +20,10 @@ finish() {
 }
 
 # Runs chargen on the replies given, one a line; the transcript goes to
-# $OUT (default $WORK/out). The time limit only guards the test: the
-# program must end long before it (and one that does not serve the signal
-# is killed).
+# $OUT (default $WORK/out). The time limit only guards the test (a program
+# that hangs is killed, status 124).
 run_chargen() {
-  printf '%s\n' "$@" | (cd "$WORK/run" && timeout -k 5 60 "$CHARGEN") >"${OUT:-$WORK/out}" 2>&1
+  printf '%s\n' "$@" | (cd "$WORK/run" && bounded "$CHARGEN") >"${OUT:-$WORK/out}" 2>&1
   local status=$?
   [ $status -eq 0 ] || fail "chargen ended with status $status"
 }
@@ -46,18 +45,17 @@ MENU_OPTIONS="1     CREATE CHARACTER
 "
 
 # expect_failure WHAT MESSAGE-LINES...: one print, its message on top of the
-# menu options, in well under the time limit.
+# menu options (a print that hangs instead is killed by run_chargen's bound).
 expect_failure() {
   local what=$1
   shift
-  local started=$SECONDS expected
+  local expected
   expected=$(printf '%s\n' "$@" "$MENU_OPTIONS")
   run_chargen 5 6
   if [ "$(after_printing)" != "$expected" ]; then
     fail "$what: expected the printer message and the menu options, got:"
     after_printing
   fi
-  [ $((SECONDS - started)) -le 30 ] || fail "$what: took $((SECONDS - started)) s"
 }
 
 TIMEOUT_MESSAGE=("Device Timeout Error in Printer Report Module. Make sure printer is turned on an"

@@ -352,13 +352,17 @@ TEST_F(PseudoTerminal, AClosedTerminalEndsTheProgramAsAHangUp) {
   EXPECT_EQ(terminal_->outputFailure(), EIO);
 }
 
+// The signal comes while the wait sleeps, not before it.
 TEST_F(PseudoTerminal, AStopSignalEndsTheWaitForAKey) {
-  std::thread sender([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ::kill(::getpid(), SIGTERM);
+  const pid_t reader = gettid();
+  bool sleeping = false;
+  std::thread sender([reader, &sleeping] {
+    sleeping = testing::waitUntilInSystemCall(reader, {SYS_ppoll});
+    ::kill(::getpid(), SIGTERM);  // even so, or the wait would never end
   });
   const Key key = terminal_->readKey();
   sender.join();
+  EXPECT_TRUE(sleeping) << "the wait for a key never slept in ppoll";
   EXPECT_EQ(key.kind, Key::Kind::End);
   EXPECT_EQ(signals::stopSignal(), SIGTERM);
 }
