@@ -18,8 +18,9 @@ mkdir -p "$HOME" "$WORK/run"
 
 cups_start "$WORK" "$("$RECORDER" port)" || exit 1
 PRINT_SERVER=$CUPS_SERVER
-# Nobody listens on the printer's port: its jobs wait in the queue.
-cups_add_printer silent "socket://127.0.0.1:$("$RECORDER" port)"
+# Nobody listens on the printer's port: its jobs wait in the queue. (A
+# port below 1024, which no test's server is ever given.)
+cups_add_printer silent "socket://127.0.0.1:1"
 cups_admin "the printer silent could not be made the default" lpadmin -d silent
 
 # The pane's shell traps SIGINT, or a Ctrl-C that ends the program by

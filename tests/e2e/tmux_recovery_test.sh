@@ -92,7 +92,9 @@ for way in 13 INT HUP; do
     keys C-c
     status=130
   else
-    kill -HUP "$(program_pid)"
+    pid=$(program_pid)
+    wait_in_call "$pid" "the listing" sleeping
+    kill -HUP "$pid"
     status=129
   fi
   wait_for_exit $status

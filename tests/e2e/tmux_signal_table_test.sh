@@ -39,7 +39,9 @@ start_case() {
 for n in "${SIGNALS[@]}"; do start_case "prompt$n"; done
 for n in "${SIGNALS[@]}"; do
   window_wait_for "prompt$n" "ENTER 1-6?"
-  kill -"$n" "$(window_pid "prompt$n")"
+  pid=$(window_pid "prompt$n")
+  wait_in_call "$pid" "window prompt$n" sleeping
+  kill -"$n" "$pid"
 done
 
 # In the pause: the program is held (SIGSTOP) once the title has shown,

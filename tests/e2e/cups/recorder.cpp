@@ -137,8 +137,8 @@ int main(int argc, char** argv) {
     std::printf("%d\n", port);
     return 0;
   }
-  const bool serving = (mode == "record" && argc == 4) ||
-                       ((mode == "mute" || mode == "trickle") && argc == 3);
+  const bool serving =
+      (mode == "record" && argc == 4) || ((mode == "mute" || mode == "trickle") && argc == 3);
   if (serving) {
     Acceptor acceptor(listener, argv[2]);
     publish(argv[2], port);
