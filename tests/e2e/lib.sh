@@ -61,12 +61,14 @@ wait_until_within() {
 # poll_until SECONDS COMMAND [ARGS...]: the wait itself, for a caller that
 # handles giving up (status 1) on its own; POLL_SEEN is then the output of
 # COMMAND's last run.
+# It looks often at first (most events come soon), then less often.
 poll_until() {
-  local deadline=$((SECONDS + $1))
+  local deadline=$((SECONDS + $1)) looks=0
   shift
   until POLL_SEEN=$("$@" 2>&1); do
     ((SECONDS < deadline)) || return 1
-    sleep 0.05
+    looks=$((looks + 1))
+    if ((looks < 50)); then sleep 0.01; else sleep 0.05; fi
   done
 }
 # output_is EXPECTED COMMAND [ARGS...]: a test for wait_until that prints

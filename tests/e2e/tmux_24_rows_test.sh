@@ -77,38 +77,48 @@ both() {
   tmux_ send-keys -t twin "$@"
 }
 
-# Both programs start at once; each is held (SIGSTOP) while its title shows,
-# as the title shows for a moment only.
+# The title shows for a moment only: each program is held (SIGSTOP) in
+# the title's pause, its first wait of any kind. Each pane runs a shell that
+# stops itself and then becomes the program, so that the program's process
+# is known before it starts; once let go, a loop of the shell's own commands
+# (quick even on a loaded machine) watches for the first wait.
+held_start() {
+  echo "cd \"$WORK/$1\" && sh -c 'kill -STOP \$\$; exec \"\$0\" --seed 24' \"$BIN\""
+}
 mkdir "$WORK/short" "$WORK/twin"
-start_pane "cd \"$WORK/short\" && while [ ! -e ../go ]; do sleep 0.02; done; \"$BIN\" --seed 24; echo \"EXITED \$?\"" 24
+start_pane "$(held_start short); echo \"EXITED \$?\"" 24
 PANE_TTY=$(pane '#{pane_tty}')
-tmux_ new-session -d -x 80 -y 25 -s twin \
-  "cd \"$WORK/twin\" && while [ ! -e ../go ]; do sleep 0.02; done; \"$BIN\" --seed 24; exec sleep 600" ||
+tmux_ new-session -d -x 80 -y 25 -s twin "$(held_start twin); exec sleep 600" ||
   fail "the second pane did not start"
-TITLE="VERSION ${CHARGEN_VERSION:?ctest passes the version}"
-# The program under the shell of pane $1 (the shell first runs its wait).
-program_of() {
-  ps -o pid=,comm= --ppid "$(tmux_ display-message -p -t "$1" '#{pane_pid}')" |
-    awk '$2 == "chargen" { print $1 }'
-}
-hold_title() {
-  local target pid held=0
-  for target in main twin; do
-    pid=$(program_of $target)
-    if [ -z "$pid" ]; then
-      continue
-    elif [ "$(awk '{ print $3 }' "/proc/$pid/stat")" = T ]; then
-      held=$((held + 1))
-    elif tmux_ capture-pane -p -t $target | grep -qF "$TITLE"; then
-      kill -STOP "$pid"
+stopped() { [ "$(awk '{ print $3 }' "/proc/$1/stat")" = T ] || { echo "not stopped"; return 1; }; }
+# Sets HELD to the program of pane $1, held in its title's pause. (Where
+# the numbers of the calls are not known, a program asleep counts.)
+hold_in_title() {
+  local pid numbers now rest deadline=$((SECONDS + WAIT_LIMIT))
+  pid=$(pane_child_pid "$1" "pane $1")
+  wait_until "pane $1: the program's shell did not stop itself" stopped "$pid"
+  numbers=" $(syscall_numbers sleeping) "
+  kill -CONT "$pid"
+  while ((SECONDS < deadline)); do
+    if [ -n "${numbers// /}" ]; then
+      read -r now rest <"/proc/$pid/syscall" || break
+      [[ "$numbers" == *" $now "* ]] || continue
+    else
+      read -r _ _ now rest <"/proc/$pid/stat" || break
+      [ "$now" = S ] || continue
     fi
+    kill -STOP "$pid"
+    HELD=$pid
+    return 0
   done
-  [ $held = 2 ] || { echo "$held of 2 held"; return 1; }
+  fail "pane $1: the program did not come to its title's pause (last seen: ${now:-nothing})"
 }
-touch "$WORK/go"
-wait_until "the title did not show in both panes" hold_title
-check_twin "$TITLE" "the title"
-kill -CONT "$(program_of main)" "$(program_of twin)"
+hold_in_title main
+main_pid=$HELD
+hold_in_title twin
+twin_pid=$HELD
+check_twin "VERSION ${CHARGEN_VERSION:?ctest passes the version}" "the title"
+kill -CONT "$main_pid" "$twin_pid"
 
 check_twin "ENTER 1-6?" "the main menu"
 check "ENTER 1-6?" "the main menu"
