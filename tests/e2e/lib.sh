@@ -25,9 +25,12 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# The line goes to standard error too when standard output is taken (a
+# failure inside "$(...)" ends only that subshell, but is still seen).
 fail_details() { :; }
 fail() {
   echo "FAIL: $*"
+  [ -t 1 ] || [ "$BASH_SUBSHELL" = 0 ] || echo "FAIL: $*" >&2
   fail_details
   exit 1
 }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,20 @@ Clock::time_point farAway() { return Clock::now() + std::chrono::seconds(60); }
 }
 
 bool gone(int pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Runs `work`, which tells or notes something and then blocks, up to a
+// deadline, and hands back the outcome once the child had told it in time
+// (`told`): on a busy machine a new process may wait long before it runs,
+// so the deadline doubles each time the child had not started by then.
+ChildOutcome timedOutOnceTold(const std::function<int(ChildNotes&)>& work,
+                              const std::function<bool(const ChildOutcome&)>& told) {
+  ChildOutcome outcome;
+  for (auto wait = std::chrono::milliseconds(200); wait <= std::chrono::seconds(60); wait *= 2) {
+    outcome = runInChild(Clock::now() + wait, OnStopSignal::EndChild, work);
+    if (told(outcome)) break;
+  }
+  return outcome;
+}
 
 TEST(ChildProcess, HandsBackTheResultAndTheLastNote) {
   const ChildOutcome outcome = runInChild(farAway(), OnStopSignal::EndChild, [](ChildNotes& notes) {
@@ -47,21 +62,23 @@ TEST(ChildProcess, HandsBackTheLastTextToldEvenWhenTheChildNeverFinishes) {
   EXPECT_EQ(told.note, 2) << "a text does not disturb the notes";
 
   const std::string longText(3 * ChildNotes::kMaxText, 'x');
-  const ChildOutcome cut = runInChild(Clock::now() + std::chrono::milliseconds(200),
-                                      OnStopSignal::EndChild, [&](ChildNotes& notes) {
-                                        notes.tell(longText);
-                                        return blockForEver();
-                                      });
+  const ChildOutcome cut = timedOutOnceTold(
+      [&](ChildNotes& notes) {
+        notes.tell(longText);
+        return blockForEver();
+      },
+      [](const ChildOutcome& ended) { return !ended.text.empty(); });
   EXPECT_EQ(cut.end, ChildEnd::TimedOut);
   EXPECT_EQ(cut.text, longText.substr(0, ChildNotes::kMaxText));
 }
 
 TEST(ChildProcess, EndsAChildThatIsStillBusyAtTheDeadline) {
-  const ChildOutcome outcome = runInChild(Clock::now() + std::chrono::milliseconds(200),
-                                          OnStopSignal::EndChild, [](ChildNotes& notes) {
-                                            notes.note(getpid());
-                                            return blockForEver();
-                                          });
+  const ChildOutcome outcome = timedOutOnceTold(
+      [](ChildNotes& notes) {
+        notes.note(getpid());
+        return blockForEver();
+      },
+      [](const ChildOutcome& ended) { return ended.note != 0; });
   EXPECT_EQ(outcome.end, ChildEnd::TimedOut);
   ASSERT_NE(outcome.note, 0);
   EXPECT_TRUE(gone(outcome.note)) << "the child is still there";
