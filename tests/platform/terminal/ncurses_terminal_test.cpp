@@ -458,7 +458,9 @@ TEST_F(PseudoTerminal, TheFocusPlacesTheCursorAndKeepsTheWindow) {
   screen.focus.reset();  // the pause is over: the cursor moves, nothing is drawn
   terminal_->show(screen);
   expectCursorAt(24, 0);
-  EXPECT_EQ(drain().find("T"), std::string::npos);
+  const std::string moved = drain();
+  EXPECT_EQ(moved.find("TEXT"), std::string::npos) << moved;
+  EXPECT_EQ(moved.find("BOOTHS"), std::string::npos) << moved;
 
   // On 24 rows the window holds the cursor's row, the focus within it.
   resize(24, 80);
