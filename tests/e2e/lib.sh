@@ -47,6 +47,8 @@ fail() {
 # gives up after 15 s) with room for a sanitizer's exit.
 WAIT_LIMIT=60
 PROGRAM_END_LIMIT=120
+# The same limits for the helpers in Python (pty_session.py).
+export E2E_DEADLINE=$WAIT_LIMIT E2E_PROGRAM_END_LIMIT=$PROGRAM_END_LIMIT
 
 # wait_until WHAT COMMAND [ARGS...]: runs COMMAND until it succeeds, for up
 # to WAIT_LIMIT seconds; on giving up, fails with "WHAT" and the output of
