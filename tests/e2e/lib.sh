@@ -66,12 +66,19 @@ wait_until_within() {
 # poll_until SECONDS COMMAND [ARGS...]: the wait itself, for a caller that
 # handles giving up (status 1) on its own; POLL_SEEN is then the output of
 # COMMAND's last run.
-# It looks often at first (most events come soon), then less often.
+# It looks often at first (most events come soon), then less often; what
+# COMMAND prints goes to a file of WORK's rather than through a subshell,
+# as a wait on a loaded machine is quicker the fewer processes each look
+# starts (and a test for a wait should start few).
 poll_until() {
-  local deadline=$((SECONDS + $1)) looks=0
+  local deadline=$((SECONDS + $1)) looks=0 seen=$WORK/.seen.$BASHPID
   shift
-  until POLL_SEEN=$("$@" 2>&1); do
-    ((SECONDS < deadline)) || return 1
+  POLL_SEEN=
+  until "$@" >"$seen" 2>&1; do
+    if ((SECONDS >= deadline)); then
+      POLL_SEEN=$(<"$seen")
+      return 1
+    fi
     looks=$((looks + 1))
     if ((looks < 50)); then sleep 0.01; else sleep 0.05; fi
   done
@@ -102,9 +109,17 @@ wait_ended() {
 process_gone() {
   kill -0 "$1" 2>/dev/null || return 0
   # A zombie has ended: only its parent has not looked yet.
-  [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = Z ] && return 0
+  [ "$(process_state "$1")" = Z ] && return 0
   echo "still running: $(ps -o stat=,wchan=,args= -p "$1" 2>/dev/null)"
   return 1
+}
+# The state letter of process $1 (R, S, D, T, Z...), read without a process
+# of its own.
+process_state() {
+  local stat
+  read -r stat <"/proc/$1/stat" 2>/dev/null || return 1
+  stat=${stat##*) }
+  echo "${stat%% *}"
 }
 
 # bounded COMMAND [ARGS...]: runs a program that must end by itself (on a
@@ -123,14 +138,14 @@ wait_in_call() {
   wait_until "$what: process $pid did not come to wait in $*" in_call "$pid" "$numbers"
 }
 in_call() {
-  local now
-  now=$(cut -d' ' -f1 "/proc/$1/syscall" 2>/dev/null)
+  local now="" rest
+  read -r now rest <"/proc/$1/syscall" 2>/dev/null
   if [ -z "${2// /}" ]; then
-    [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = S ] && return 0
+    [ "$(process_state "$1")" = S ] && return 0
   else
     [[ " $2 " == *" $now "* ]] && return 0
   fi
-  echo "in call ${now:-?}, state $(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)"
+  echo "in call ${now:-?}, state $(process_state "$1")"
   return 1
 }
 syscall_numbers() {

@@ -90,7 +90,7 @@ start_pane "$(held_start short); echo \"EXITED \$?\"" 24
 PANE_TTY=$(pane '#{pane_tty}')
 tmux_ new-session -d -x 80 -y 25 -s twin "$(held_start twin); exec sleep 600" ||
   fail "the second pane did not start"
-stopped() { [ "$(awk '{ print $3 }' "/proc/$1/stat")" = T ] || { echo "not stopped"; return 1; }; }
+stopped() { [ "$(process_state "$1")" = T ] || { echo "not stopped"; return 1; }; }
 # Sets HELD to the program of pane $1, held in its title's pause. (Where
 # the numbers of the calls are not known, a program asleep counts.)
 hold_in_title() {

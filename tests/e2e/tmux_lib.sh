@@ -79,10 +79,11 @@ wait_for_exit() {
 # (with -x, as a whole line). A failure shows the main pane; another one
 # is shown here.
 shows() {
+  [ "$1" = main ] && { screen | grep -qF ${3:-} -- "$2"; return; }
   local seen
   seen=$(tmux_ capture-pane -p -t "$1")
   grep -qF ${3:-} -- "$2" <<<"$seen" && return 0
-  [ "$1" = main ] || echo "$seen"
+  echo "$seen"
   return 1
 }
 

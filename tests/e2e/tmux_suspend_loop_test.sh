@@ -23,12 +23,15 @@ pid=$(program_pid)
 
 # Waits until the stop count is $1; its status is the second field.
 wait_for_stops() {
-  wait_until "${2:-stop} did not stop the program" stop_count_is "$1"
+  poll_until "$WAIT_LIMIT" stop_count_is "$1" && return 0
+  ps -o pid,stat,tpgid,cmd -t "$(pane "#{pane_tty}")"
+  fail "${2:-stop} did not stop the program within $WAIT_LIMIT s ($POLL_SEEN)"
 }
 stop_count_is() {
-  [ "$(cut -d' ' -f1 "$DIR/stops" 2>/dev/null)" = "$1" ] && return 0
-  echo "stops: $(cat "$DIR/stops" 2>/dev/null)"
-  ps -o pid,stat,tpgid,cmd -t "$(pane "#{pane_tty}")"
+  local count="" status
+  read -r count status <"$DIR/stops" 2>/dev/null
+  [ "$count" = "$1" ] && return 0
+  echo "stops: ${count:-none}, the last status ${status:-none}"
   return 1
 }
 
