@@ -64,8 +64,8 @@ wait_until_within() {
   return 1
 }
 # poll_until SECONDS COMMAND [ARGS...]: the wait itself, for a caller that
-# handles giving up (status 1) on its own; POLL_SEEN is then the output of
-# COMMAND's last run.
+# handles giving up (status 1) on its own. Either way POLL_SEEN is then the
+# output of COMMAND's last run (after a wait_until as well).
 # It looks often at first (most events come soon), then less often; what
 # COMMAND prints goes to a file of WORK's rather than through a subshell,
 # as a wait on a loaded machine is quicker the fewer processes each look
@@ -73,15 +73,18 @@ wait_until_within() {
 poll_until() {
   local deadline=$((SECONDS + $1)) looks=0 seen=$WORK/.seen.$BASHPID
   shift
-  POLL_SEEN=
   until "$@" >"$seen" 2>&1; do
     if ((SECONDS >= deadline)); then
-      POLL_SEEN=$(<"$seen")
+      IFS= read -r -d '' POLL_SEEN <"$seen"
+      POLL_SEEN=${POLL_SEEN%$'\n'}
       return 1
     fi
     looks=$((looks + 1))
     if ((looks < 50)); then sleep 0.01; else sleep 0.05; fi
   done
+  IFS= read -r -d '' POLL_SEEN <"$seen"
+  POLL_SEEN=${POLL_SEEN%$'\n'}
+  return 0
 }
 # output_is EXPECTED COMMAND [ARGS...]: a test for wait_until that prints
 # COMMAND's output and succeeds when it is EXPECTED.

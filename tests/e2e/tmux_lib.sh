@@ -95,12 +95,17 @@ wait_for_value() { wait_until "$1 is not $2" output_is "$2" pane "$1"; }
 pane_child_pid() {
   local shell_pid
   shell_pid=$(tmux_ display-message -p -t "$1" '#{pane_pid}')
-  wait_until "$2: no program process under the pane's shell" first_child "$shell_pid" >/dev/null &&
-    first_child "$shell_pid"
+  wait_until "$2: no program process under the pane's shell" first_child "$shell_pid" &&
+    echo "$POLL_SEEN"
 }
+# The first child of process $1, from the kernel's list where it keeps one.
 first_child() {
-  local pid
-  pid=$(ps -o pid= --ppid "$1" | head -n1 | tr -d ' ')
+  local pid="" rest
+  if [ -r "/proc/$1/task/$1/children" ]; then
+    read -r pid rest <"/proc/$1/task/$1/children"
+  else
+    pid=$(ps -o pid= --ppid "$1" | head -n1 | tr -d ' ')
+  fi
   [ -n "$pid" ] && echo "$pid"
 }
 program_pid() { pane_child_pid main "the pane"; }
