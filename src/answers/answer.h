@@ -23,6 +23,9 @@ struct Answer {
 
 // Writes the answer out, its message as a visible line; returns the exit
 // status, a failure when the standard output could not take it all.
-int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8);
+// `speaksUtf8` sets up the locale and tells whether the terminal speaks
+// UTF-8; it is asked only when there is a message, so that a sheet or
+// the usage written whole costs no locale.
+int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool (*speaksUtf8)());
 
 }  // namespace chargen

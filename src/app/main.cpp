@@ -52,17 +52,18 @@ std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curse
 
 int main(int argc, char* argv[]) {
   using namespace chargen;
-  const bool utf8 = setUpLocale();
+  // Nothing before the game depends on the locale: an answer sets it up
+  // only for a message.
   const CommandLine command = parseCommandLine(argc, argv);
   if (const std::optional<Answer> answer = answerCommandLine(command, isatty(STDOUT_FILENO) == 1)) {
-    if (answer->exportArguments.empty()) return deliverAnswer(*answer, stdout, stderr, utf8);
+    if (answer->exportArguments.empty()) return deliverAnswer(*answer, stdout, stderr, setUpLocale);
     const std::string program = exportProgramPath();
     const int cause = runExportProgram(program, answer->exportArguments);
     const std::string line =
         "chargen: the export program " + program + " cannot be run: " + std::strerror(cause);
-    std::fputs(visibleLine(line, utf8).c_str(), stderr);
-    return kExitFailure;
+    return deliverAnswer(Answer{kExitFailure, "", line + "\n", {}}, stdout, stderr, setUpLocale);
   }
+  const bool utf8 = setUpLocale();
 
   // NO_COLOR set and not empty: the user's wish for no colours.
   const char* noColor = std::getenv("NO_COLOR");

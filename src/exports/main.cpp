@@ -67,7 +67,6 @@ int wrongArguments() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const bool utf8 = setUpLocale();
   SheetRequest request;
   std::optional<SheetFormat> format;
   std::optional<PaperSize> paper;
@@ -97,5 +96,5 @@ int main(int argc, char* argv[]) {
     request.creationDate = fixedCreationDate();
   }
 
-  return deliverAnswer(exportSheet(request), stdout, stderr, utf8);
+  return deliverAnswer(exportSheet(request), stdout, stderr, setUpLocale);
 }

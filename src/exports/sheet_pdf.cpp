@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string_view>
 
 #include "console/number_text.h"
 #include "console/utf8.h"
+#include "exports/monospace_font.h"
 #include "sheet/owned_goods.h"
 #include "sheet/report_text.h"
 
@@ -22,9 +22,12 @@ constexpr double kMargin = 36;  // half an inch on every side
 constexpr int kColumns = 80;    // as many as the printer puts on a line
 constexpr double kLineSpacing = 1.2;
 
-void appendLines(std::vector<std::string>& lines, const std::string& text) {
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+void appendLines(std::vector<std::string>& lines, std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
 }
 
 std::string padded(std::string text, std::size_t width) {
@@ -99,7 +102,7 @@ std::vector<std::string> pdfSheetLines(const Character& character, const Tables&
 }
 
 std::string sheetPdf(const Character& character, const Tables& tables, const PaperSize& paper,
-                     const std::optional<std::string>& creationDate) {
+                     const std::optional<std::string>& creationDate, const std::string& fontFile) {
   std::string bytes;
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
       cairo_pdf_surface_create_for_stream(appendBytes, &bytes, paper.width, paper.height));
@@ -116,7 +119,7 @@ std::string sheetPdf(const Character& character, const Tables& tables, const Pap
   std::unique_ptr<cairo_t, ContextDeleter> context(cairo_create(surface.get()));
   cairo_t* cr = context.get();
   check(cairo_status(cr));
-  cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  useMonospaceFont(cr, fontFile);
   // Unhinted widths, so that the columns are those of the font itself.
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);

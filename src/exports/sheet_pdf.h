@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "answers/sheet_answer.h"
+#include "exports/monospace_font.h"
 #include "data/character.h"
 #include "data/tables.h"
 #include "sheet/sheet_formats.h"
@@ -26,7 +27,10 @@ std::vector<std::string> pdfSheetLines(const Character& character, const Tables&
 
 // The document's bytes. A creation date ("YYYY-MM-DDThh:mm:ssZ") makes
 // the same character give the same bytes; without one it is the time now.
+// The font is the monospace one of `fontFile`, or the font configuration's
+// where that cannot be opened.
 std::string sheetPdf(const Character& character, const Tables& tables, const PaperSize& paper,
-                     const std::optional<std::string>& creationDate);
+                     const std::optional<std::string>& creationDate,
+                     const std::string& fontFile = kMonospaceFontFile);
 
 }  // namespace chargen

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "sheet/report_text.h"
 #include "support/loaded_character.h"
+#include "support/temp_directory.h"
 
 namespace chargen::testing {
 namespace {
@@ -41,6 +45,46 @@ TEST(SheetPdf, IsAPdfOfTheSameBytesForTheSameDate) {
   EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
   EXPECT_EQ(sheetPdf(c, tables, kLetter, date), pdf);
   EXPECT_NE(sheetPdf(c, tables, kA4, date), pdf);
+}
+
+// The packaged font opened directly gives the pages the font configuration
+// gives when it finds that font: the same embedded subset, the same bytes.
+// Where the file cannot be opened, the configuration is asked.
+TEST(SheetPdf, TheFontFileGivesThePagesTheFontConfigurationGives) {
+  const std::filesystem::path font = kMonospaceFontFile;
+  if (!std::filesystem::exists(font)) GTEST_SKIP() << "no " << font;
+  const Tables tables = loadedTables();
+  const Character c = loadedCharacter("TRADER.HRO", tables);
+  const std::string date = "2026-12-25T12:00:00Z";
+  const std::string direct = sheetPdf(c, tables, kA4, date);
+
+  // A configuration that knows the font's folder alone and takes it for
+  // monospace.
+  TempDirectory dir;
+  dir.write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><dir>" +
+                              font.parent_path().string() + "</dir><cachedir>" +
+                              (dir.path() / "cache").string() +
+                              "</cachedir><alias><family>monospace</family><prefer><family>DejaVu "
+                              "Sans Mono</family></prefer></alias></fontconfig>\n");
+  const char* before = std::getenv("FONTCONFIG_FILE");
+  const std::string kept = before != nullptr ? before : "";
+  ::setenv("FONTCONFIG_FILE", (dir.path() / "fonts.conf").c_str(), 1);
+  const std::string missing = sheetPdf(c, tables, kA4, date, (dir.path() / "none.ttf").string());
+  const std::string notAFont = sheetPdf(c, tables, kA4, date, (dir.path() / "fonts.conf").string());
+  if (before != nullptr) {
+    ::setenv("FONTCONFIG_FILE", kept.c_str(), 1);
+  } else {
+    ::unsetenv("FONTCONFIG_FILE");
+  }
+  // The bytes are compared whole; a difference is shown by the font's name.
+  const auto fontName = [](const std::string& pdf) {
+    const std::size_t at = pdf.find("/FontName");
+    return at == std::string::npos ? std::string("no font")
+                                   : pdf.substr(at, pdf.find('\n', at) - at);
+  };
+  EXPECT_NE(fontName(direct).find("DejaVuSansMono"), std::string::npos) << fontName(direct);
+  EXPECT_TRUE(missing == direct) << fontName(missing);
+  EXPECT_TRUE(notAFont == direct) << fontName(notAFont);
 }
 
 }  // namespace
