@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string_view>
 
@@ -79,14 +80,18 @@ void check(cairo_status_t status) {
 }
 
 // The font size at which 80 columns fill the width between the margins.
+// The document gives each glyph's advance in thousandths of the size, and
+// readers place the glyphs by that figure: the size is made from it, so
+// that a column is where a reader counts it.
 double fontSizeFor(cairo_t* cr, double width) {
-  constexpr double kProbe = 100;
+  constexpr double kProbe = 1000;
   cairo_set_font_size(cr, kProbe);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, "0", &extents);
   check(cairo_status(cr));
-  if (extents.x_advance <= 0) throw PdfError("the monospace font has no width");
-  return kProbe * (width - 2 * kMargin) / (kColumns * extents.x_advance);
+  const double advance = std::round(extents.x_advance);
+  if (advance <= 0) throw PdfError("the monospace font has no width");
+  return kProbe * (width - 2 * kMargin) / (kColumns * advance);
 }
 
 }  // namespace
