@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -94,6 +95,64 @@ double fontSizeFor(cairo_t* cr, double width) {
   return kProbe * (width - 2 * kMargin) / (kColumns * advance);
 }
 
+// The glyph of each character the pages show and its advance, asked of
+// the font once per character.
+class GlyphTable {
+ public:
+  struct Glyph {
+    unsigned long index = 0;  // 0, the font's "missing" glyph, where it has none
+    double advance = 0;
+  };
+
+  explicit GlyphTable(cairo_scaled_font_t* font) : font_(font) {}
+
+  const Glyph& of(char32_t character) {
+    const auto known = known_.find(character);
+    if (known != known_.end()) return known->second;
+    Glyph glyph;
+    std::string text;
+    utf8::append(text, character);
+    cairo_glyph_t* found = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(font_, 0, 0, text.data(), static_cast<int>(text.size()),
+                                         &found, &count, nullptr, nullptr,
+                                         nullptr) == CAIRO_STATUS_SUCCESS &&
+        count == 1) {
+      glyph.index = found[0].index;
+      cairo_text_extents_t extents;
+      cairo_scaled_font_glyph_extents(font_, found, 1, &extents);
+      glyph.advance = extents.x_advance;
+    }
+    cairo_glyph_free(found);
+    return known_.emplace(character, glyph).first->second;
+  }
+
+ private:
+  cairo_scaled_font_t* font_;
+  std::map<char32_t, Glyph> known_;
+};
+
+// The line's glyphs, as the text would set them from the left margin at
+// height y; blanks take their room but draw nothing.
+void placeLine(GlyphTable& table, std::string_view line, double y,
+               std::vector<cairo_glyph_t>& glyphs) {
+  double x = kMargin;
+  for (std::size_t at = 0; at < line.size();) {
+    const char32_t character = utf8::next(line, at);
+    const GlyphTable::Glyph& glyph = table.of(character);
+    if (character != U' ') glyphs.push_back(cairo_glyph_t{glyph.index, x, y});
+    x += glyph.advance;
+  }
+}
+
+// Draws a page's glyphs in one operation, which costs the library far less
+// than a text operation for each line, and starts the next page.
+void showPage(cairo_t* cr, std::vector<cairo_glyph_t>& glyphs) {
+  if (!glyphs.empty()) cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+  glyphs.clear();
+  cairo_show_page(cr);
+}
+
 }  // namespace
 
 std::vector<std::string> pdfSheetLines(const Character& character, const Tables& tables) {
@@ -140,19 +199,18 @@ std::string sheetPdf(const Character& character, const Tables& tables, const Pap
 
   const std::vector<std::string> lines = pdfSheetLines(character, tables);
   cairo_set_source_rgb(cr, 0, 0, 0);
+  GlyphTable glyphTable(cairo_get_scaled_font(cr));
+  std::vector<cairo_glyph_t> glyphs;  // those of one page, drawn at once
   int onPage = 0;
   for (const std::string& line : lines) {
     if (onPage == linesPerPage) {
-      cairo_show_page(cr);
+      showPage(cr, glyphs);
       onPage = 0;
     }
-    if (!line.empty()) {
-      cairo_move_to(cr, kMargin, kMargin + font.ascent + onPage * lineHeight);
-      cairo_show_text(cr, line.c_str());
-    }
+    placeLine(glyphTable, line, kMargin + font.ascent + onPage * lineHeight, glyphs);
     ++onPage;
   }
-  cairo_show_page(cr);
+  showPage(cr, glyphs);
   check(cairo_status(cr));
   context.reset();
   cairo_surface_finish(surface.get());
