@@ -1,8 +1,12 @@
 #include "exports/sheet_pdf.h"
 
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_ADVANCES_H
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
@@ -95,8 +99,9 @@ double fontSizeFor(cairo_t* cr, double width) {
   return kProbe * (width - 2 * kMargin) / (kColumns * advance);
 }
 
-// The glyph of each character the pages show and its advance, asked of
-// the font once per character.
+// The glyph of each character the pages show and its advance, read from
+// the font's own tables once per character: asking the drawing library
+// for a glyph's extents loads its outline, which the page has no use for.
 class GlyphTable {
  public:
   struct Glyph {
@@ -104,31 +109,34 @@ class GlyphTable {
     double advance = 0;
   };
 
-  explicit GlyphTable(cairo_scaled_font_t* font) : font_(font) {}
+  GlyphTable(cairo_scaled_font_t* font, double size)
+      : font_(font), face_(cairo_ft_scaled_font_lock_face(font)), size_(size) {
+    if (face_ == nullptr || face_->units_per_EM == 0) {
+      cairo_ft_scaled_font_unlock_face(font_);
+      throw PdfError("the monospace font cannot be read");
+    }
+  }
+  ~GlyphTable() { cairo_ft_scaled_font_unlock_face(font_); }
+  GlyphTable(const GlyphTable&) = delete;
+  GlyphTable& operator=(const GlyphTable&) = delete;
 
   const Glyph& of(char32_t character) {
     const auto known = known_.find(character);
     if (known != known_.end()) return known->second;
     Glyph glyph;
-    std::string text;
-    utf8::append(text, character);
-    cairo_glyph_t* found = nullptr;
-    int count = 0;
-    if (cairo_scaled_font_text_to_glyphs(font_, 0, 0, text.data(), static_cast<int>(text.size()),
-                                         &found, &count, nullptr, nullptr,
-                                         nullptr) == CAIRO_STATUS_SUCCESS &&
-        count == 1) {
-      glyph.index = found[0].index;
-      cairo_text_extents_t extents;
-      cairo_scaled_font_glyph_extents(font_, found, 1, &extents);
-      glyph.advance = extents.x_advance;
+    glyph.index = FT_Get_Char_Index(face_, character);
+    FT_Fixed units = 0;
+    if (FT_Get_Advance(face_, static_cast<FT_UInt>(glyph.index),
+                       FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING, &units) == 0) {
+      glyph.advance = static_cast<double>(units) * size_ / face_->units_per_EM;
     }
-    cairo_glyph_free(found);
     return known_.emplace(character, glyph).first->second;
   }
 
  private:
   cairo_scaled_font_t* font_;
+  FT_Face face_;
+  double size_;
   std::map<char32_t, Glyph> known_;
 };
 
@@ -199,7 +207,7 @@ std::string sheetPdf(const Character& character, const Tables& tables, const Pap
 
   const std::vector<std::string> lines = pdfSheetLines(character, tables);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  GlyphTable glyphTable(cairo_get_scaled_font(cr));
+  GlyphTable glyphTable(cairo_get_scaled_font(cr), size);
   std::vector<cairo_glyph_t> glyphs;  // those of one page, drawn at once
   int onPage = 0;
   for (const std::string& line : lines) {
