@@ -9,6 +9,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -121,6 +122,9 @@ class GlyphTable {
   GlyphTable& operator=(const GlyphTable&) = delete;
 
   const Glyph& of(char32_t character) {
+    // The printable ASCII characters, nearly all a sheet holds, in a table.
+    const bool ascii = character >= kFirstAscii && character < kFirstAscii + kAsciiCount;
+    if (ascii && ascii_[character - kFirstAscii]) return *ascii_[character - kFirstAscii];
     const auto known = known_.find(character);
     if (known != known_.end()) return known->second;
     Glyph glyph;
@@ -130,14 +134,20 @@ class GlyphTable {
                        FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING, &units) == 0) {
       glyph.advance = static_cast<double>(units) * size_ / face_->units_per_EM;
     }
-    return known_.emplace(character, glyph).first->second;
+    const Glyph& kept = known_.emplace(character, glyph).first->second;
+    if (ascii) ascii_[character - kFirstAscii] = &kept;
+    return kept;
   }
 
  private:
+  static constexpr char32_t kFirstAscii = U' ';
+  static constexpr std::size_t kAsciiCount = 95;  // blank to tilde
+
   cairo_scaled_font_t* font_;
   FT_Face face_;
   double size_;
-  std::map<char32_t, Glyph> known_;
+  std::map<char32_t, Glyph> known_;  // its entries stay where they are
+  std::array<const Glyph*, kAsciiCount> ascii_{};
 };
 
 // The line's glyphs, as the text would set them from the left margin at
@@ -224,10 +234,13 @@ std::string sheetPdf(const Character& character, const Tables& tables, const Pap
   cairo_surface_finish(surface.get());
   check(cairo_surface_status(surface.get()));
   surface.reset();
+#if defined(__SANITIZE_ADDRESS__)
   // The libraries' font caches would outlive the one document: released, a
-  // memory checker sees only what is the program's own.
+  // memory checker sees only what is the program's own. Elsewhere the
+  // program ends with the document, and the releasing would be wasted.
   cairo_debug_reset_static_data();
   FcFini();
+#endif
   return bytes;
 }
 
