@@ -57,10 +57,11 @@ int main(int argc, char* argv[]) {
   const CommandLine command = parseCommandLine(argc, argv);
   if (const std::optional<Answer> answer = answerCommandLine(command, isatty(STDOUT_FILENO) == 1)) {
     if (answer->exportArguments.empty()) return deliverAnswer(*answer, stdout, stderr, setUpLocale);
-    const std::string program = exportProgramPath();
-    const int cause = runExportProgram(program, answer->exportArguments);
-    const std::string line =
-        "chargen: the export program " + program + " cannot be run: " + std::strerror(cause);
+    std::string line = "chargen: cannot find the export program";
+    if (const std::optional<std::string> program = exportProgramPath()) {
+      const int cause = runExportProgram(*program, answer->exportArguments);
+      line = "chargen: the export program " + *program + " cannot be run: " + std::strerror(cause);
+    }
     return deliverAnswer(Answer{kExitFailure, "", line + "\n", {}}, stdout, stderr, setUpLocale);
   }
   const bool utf8 = setUpLocale();

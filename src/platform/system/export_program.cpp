@@ -1,6 +1,5 @@
 #include "platform/system/export_program.h"
 
-#include <limits.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,13 +10,28 @@ namespace {
 
 constexpr char kExportProgram[] = "chargen-export";
 
+// The whole path of this program's file, however long; nothing when the
+// system does not tell it.
+std::optional<std::string> ownPath() {
+  std::string path(256, '\0');
+  for (;;) {
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length < 0) return std::nullopt;
+    // A path as long as the room may have been cut: read again with more.
+    if (static_cast<std::size_t>(length) < path.size()) {
+      path.resize(static_cast<std::size_t>(length));
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
 }  // namespace
 
-std::string exportProgramPath() {
-  char self[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  std::string folder = length > 0 ? std::string(self, static_cast<std::size_t>(length)) : "";
-  folder.erase(folder.find_last_of('/') + 1);  // the whole name when there is no folder
+std::optional<std::string> exportProgramPath() {
+  const std::optional<std::string> self = ownPath();
+  if (!self || !self->starts_with('/')) return std::nullopt;
+  const std::string folder = self->substr(0, self->find_last_of('/') + 1);
   std::string beside = folder + kExportProgram;
   if (access(beside.c_str(), X_OK) == 0) return beside;
   return folder + CHARGEN_EXPORT_FROM_BINDIR + "/" + kExportProgram;
