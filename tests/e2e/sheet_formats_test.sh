@@ -103,9 +103,12 @@ grep -q '^| TRANSPORT | BARGE\\(or RAFT\\),small | 1 | 50 |$' TRADER.md ||
 grep -q '^| MISC | TINDER BOX,wFLINT&amp;STEEL | 1 | 1 |$' TRADER.md || fail "markdown: & not escaped"
 [ "$(head -n1 TRADER.md)" = '```' ] || fail "markdown: the fence is not three backticks"
 
-# --- The paper: --paper first, then PAPERSIZE, then the paper file, else A4.
+# --- The paper: --paper first, then PAPERSIZE, then the paper file, else A4;
+# a paper file that is no plain file is not read (nor waited for).
 FIGHTER=$GOLDEN/FIGHTER.HRO
 echo letter >"$WORK/letter-paper"
+mkfifo "$WORK/paper-fifo"
+ln -s "$WORK/paper-fifo" "$WORK/paper-link"
 while IFS='|' read -r what environment args size; do
   read -r -a argv <<<"$args"
   env $environment timeout 60 "$BIN" --sheet "$FIGHTER" --format pdf -o paper.pdf "${argv[@]}" 2>"$WORK/err"
@@ -118,6 +121,9 @@ done <<CASES
 PAPERSIZE|PAPERSIZE=letter||letter
 the paper file|PAPERCONF=$WORK/letter-paper||letter
 a size of neither kind|PAPERSIZE=a5||A4
+the paper file a FIFO|PAPERCONF=$WORK/paper-fifo||A4
+the paper file a link to a FIFO|PAPERCONF=$WORK/paper-link||A4
+the paper file a device|PAPERCONF=/dev/zero||A4
 CASES
 
 # --- -o: the same bytes as standard output, an old file's mode kept, "-".
@@ -135,6 +141,19 @@ cmp -s out stdout.json || fail "-o -: not standard output"
 SOURCE_DATE_EPOCH=1700000000 "$BIN" --sheet "$FIGHTER" --format pdf -o one.pdf
 SOURCE_DATE_EPOCH=1700000000 "$BIN" --sheet "$FIGHTER" --format pdf -o two.pdf
 cmp -s one.pdf two.pdf || fail "SOURCE_DATE_EPOCH: two PDFs of one character differ"
+SOURCE_DATE_EPOCH=253402300799 "$BIN" --sheet "$FIGHTER" --format pdf -o last.pdf
+grep -q 'CreationDate: *Fri Dec 31 23:59:59 9999 UTC' <(pdfinfo last.pdf) ||
+  fail "SOURCE_DATE_EPOCH at the last second: $(pdfinfo last.pdf | grep CreationDate)"
+# Outside 0 to the last second of 9999, or not a whole number: refused.
+for epoch in 253402300800 -1 +5 1e9 12x; do
+  SOURCE_DATE_EPOCH=$epoch timeout 60 "$BIN" --sheet "$FIGHTER" --format pdf -o epoch.pdf \
+    </dev/null >"$WORK/out" 2>"$WORK/err"
+  status=$?
+  expect "SOURCE_DATE_EPOCH=$epoch" 1
+  expect_one_line "SOURCE_DATE_EPOCH=$epoch" \
+    '^chargen: SOURCE_DATE_EPOCH is not a whole number of seconds from 0 to 253402300799$'
+  [ ! -e epoch.pdf ] || fail "SOURCE_DATE_EPOCH=$epoch: a PDF was written"
+done
 
 # --- Refusals: one line, the documented status, nothing written.
 mkdir refusals && cd refusals
