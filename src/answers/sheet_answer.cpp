@@ -43,13 +43,18 @@ std::string textDocument(SheetFormat format, const Character& character, const T
 
 Answer writeSheet(const SheetRequest& request, PdfWriter pdf) {
   const std::string named = "chargen: " + request.file + ": ";
+  const std::filesystem::path input = std::filesystem::path(request.directory) / request.file;
+  // The sheet never takes the place of the character it is made from.
+  if (!request.outputFile.empty() && sameFile(input, request.outputFile)) {
+    return failure("chargen: " + request.outputFile +
+                   ": is the character file itself; the sheet would replace it");
+  }
   FileSystemDisk disk(request.directory, file_location::kDiskSteps);
   std::string bytes;
   try {
     bytes = disk.readFile(request.file);
   } catch (const ProgramError& error) {
-    return failure(named +
-                   readProblem(error, std::filesystem::path(request.directory) / request.file));
+    return failure(named + readProblem(error, input));
   }
 
   Character character;
@@ -79,6 +84,7 @@ Answer writeSheet(const SheetRequest& request, PdfWriter pdf) {
     FileSystemDisk("", file_location::kDiskSteps).replaceFile(request.outputFile, sheet);
   } catch (const ProgramError& error) {
     const std::string output = "chargen: " + request.outputFile + ": cannot be written";
+    if (isSpecialFile(request.outputFile)) return failure(output + ": not a plain file");
     if (error.systemError() == 0) return failure(output);
     return failure(output + ": " + std::strerror(error.systemError()));
   }

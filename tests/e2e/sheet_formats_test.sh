@@ -178,6 +178,25 @@ expect "-o onto a write-protected file" 1
 expect_one_line "-o onto a write-protected file" '^chargen: locked.pdf: cannot be written: Permission denied$'
 [ "$(cat locked.pdf)" = old ] || fail "the write-protected file changed"
 [ "$(ls -A | sort | tr '\n' ' ')" = "junk.HRO locked.pdf " ] || fail "refusals left files: $(ls -A)"
+
+# -o onto the character file itself, by any name that reaches it, is
+# refused and leaves it byte for byte; onto a pipe or a device it says
+# that it is no plain file.
+cp "$FIGHTER" HERO.HRO && ln HERO.HRO hard.HRO && ln -s HERO.HRO soft.txt && mkfifo pipe
+for output in HERO.HRO ./HERO.HRO "$PWD/HERO.HRO" hard.HRO soft.txt; do
+  for format in text pdf; do
+    run --sheet HERO.HRO --format $format -o "$output"
+    expect "-o $output onto its input ($format)" 1
+    expect_one_line "-o $output onto its input ($format)" \
+      "^chargen: $output: is the character file itself; the sheet would replace it$"
+  done
+done
+cmp -s HERO.HRO "$FIGHTER" || fail "-o onto its input changed the character file"
+for output in pipe /dev/null; do
+  run --sheet HERO.HRO --format json -o "$output"
+  expect "-o $output" 1
+  expect_one_line "-o $output" "^chargen: $output: cannot be written: not a plain file$"
+done
 cd "$WORK"
 
 # --- A PDF is not written to a terminal, but to a pipe it is.
