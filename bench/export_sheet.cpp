@@ -7,17 +7,10 @@
 // Usage: export_sheet [runs [old build folder]]   (build/bench/export_sheet)
 // Without an old build folder the bench builds the game of 5efc20f itself,
 // in a git worktree in a temporary folder that it removes at the end.
-#include <fcntl.h>
-#include <poll.h>
 #include <stdlib.h>
-#include <sys/ptrace.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,74 +22,6 @@
 namespace {
 
 using namespace chargen::bench;
-using Clock = std::chrono::steady_clock;
-
-struct RunFigures {
-  double wallMs = 0;
-  double cpuMs = 0;  // user + system, with the children it waited for
-  long peakKiB = 0;  // VmHWM at the exit
-  std::size_t outputBytes = 0;
-  bool ok = false;
-};
-
-// Runs the program with its standard input from `input` (or /dev/null) and
-// its output drained; traced for its exit alone, where VmHWM is read (the
-// kernel's ru_maxrss would count the forked copy of this bench as well).
-RunFigures run(const std::vector<std::string>& argv, const std::string& input) {
-  int go[2];
-  int out[2];
-  if (pipe(go) != 0 || pipe(out) != 0) return {};
-  const pid_t child = fork();
-  if (child < 0) return {};
-  if (child == 0) {
-    close(go[1]);
-    close(out[0]);
-    char ready = 0;
-    if (read(go[0], &ready, 1) != 1) _exit(125);
-    const int in = open(input.empty() ? "/dev/null" : input.c_str(), O_RDONLY);
-    const int null = open("/dev/null", O_WRONLY);
-    if (in < 0 || null < 0) _exit(126);
-    dup2(in, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  close(go[0]);
-  close(out[1]);
-  const bool traced = ptrace(PTRACE_SEIZE, child, nullptr, PTRACE_O_TRACEEXIT) == 0;
-  const Clock::time_point start = Clock::now();
-  if (write(go[1], "g", 1) != 1) return {};
-  close(go[1]);
-
-  RunFigures figures;
-  int status = 0;
-  rusage usage{};
-  bool closed = false;
-  for (;;) {
-    pollfd output{out[0], POLLIN, 0};
-    if (!closed && poll(&output, 1, 1) > 0) {
-      char buffer[65536];
-      const ssize_t n = read(out[0], buffer, sizeof buffer);
-      if (n <= 0) {
-        closed = true;
-      } else {
-        figures.outputBytes += static_cast<std::size_t>(n);
-      }
-    }
-    if (waitTraced(child, closed || !traced, status, usage, figures.peakKiB)) break;
-  }
-  figures.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  figures.cpuMs = cpuMsOf(usage);
-  if (!traced) figures.peakKiB = usage.ru_maxrss;  // an upper bound
-  figures.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  close(out[0]);
-  return figures;
-}
 
 struct Series {
   std::vector<double> wall, cpu, peak;
@@ -149,17 +74,6 @@ void removeOldTree(const std::string& folder) {
   std::filesystem::remove_all(folder, error);
 }
 
-std::string fileText(const std::string& path) {
-  std::string text;
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-      text.append(buffer, n);
-    std::fclose(file);
-  }
-  return text;
-}
-
 double ratio(const Series& a, const Series& b) { return median(a.cpu) / median(b.cpu); }
 
 }  // namespace
@@ -193,13 +107,14 @@ int main(int argc, char** argv) {
   Series alone;
   Series byFilter;
   for (int r = 0; r < runs; ++r) {
-    old.add(run({oldGame, "--sheet", hero}, ""));
+    old.add(runProgram({oldGame, "--sheet", hero}, ""));
     for (int f = 0; f < 4; ++f) {
-      whole[f].add(run({game, "--sheet", hero, "--format", formats[f]}, ""));
+      whole[f].add(runProgram({game, "--sheet", hero, "--format", formats[f]}, ""));
     }
-    alone.add(run({exporter, "--format", "pdf", "--paper", "a4", "--", hero}, ""));
+    alone.add(runProgram({exporter, "--format", "pdf", "--paper", "a4", "--", hero}, ""));
     // The filter's arguments: job, user, title, copies, options, file.
-    if (haveFilter) byFilter.add(run({filter, "1", "bench", "TRADER", "1", "", textSheet}, ""));
+    if (haveFilter)
+      byFilter.add(runProgram({filter, "1", "bench", "TRADER", "1", "", textSheet}, ""));
   }
   std::printf("%d runs each in turn, medians; %s\n\n", runs, hero.c_str());
   print((std::string("chargen --sheet at ") + kOldCommit + " (text)").c_str(), old);
@@ -219,7 +134,9 @@ int main(int argc, char** argv) {
     std::printf("beside texttopdf: the PDF's CPU %.2fx (the export program alone %.2fx)\n",
                 ratio(whole[3], byFilter), ratio(alone, byFilter));
   }
-  if (fileText(textSheet).empty()) std::printf("(the text sheet for the filter was empty)\n");
+  if (std::filesystem::file_size(textSheet, error) == 0) {
+    std::printf("(the text sheet for the filter was empty)\n");
+  }
   if (argc <= 2) removeOldTree(folder);
   else std::filesystem::remove_all(folder, error);
   return 0;
