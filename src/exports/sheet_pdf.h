@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "answers/sheet_answer.h"
-#include "exports/monospace_font.h"
 #include "data/character.h"
 #include "data/tables.h"
+#include "exports/monospace_font.h"
 #include "sheet/sheet_formats.h"
 
 namespace chargen {
