@@ -8,6 +8,11 @@
 . "$(dirname "$0")/lib.sh" "$1"
 GOLDEN=$(cd "$E2E/../files/golden" && pwd)
 command -v unshare >/dev/null || { echo "SKIP: no unshare"; exit 77; }
+# The memory checker of a sanitizer build reads /proc itself and stops without it.
+if grep -q '^CHARGEN_SANITIZE:BOOL=ON' "$(dirname "$BIN")/CMakeCache.txt" 2>/dev/null; then
+  echo "SKIP: a sanitizer build's memory checker needs /proc"
+  exit 77
+fi
 # A private mount namespace in which /proc is gone, where the system lets
 # this user make one.
 if ! unshare -m sh -c 'umount -l /proc' 2>/dev/null; then
