@@ -10,6 +10,7 @@
 #include "exports/sheet_markdown.h"
 #include "exports/sheet_pdf.h"
 #include "files/character_record.h"
+#include "files/file_data.h"
 #include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/path_checks.h"
@@ -49,7 +50,7 @@ SheetResult writeSheet(const SheetRequest& request) {
   FileSystemDisk disk(request.directory, file_location::kDiskSteps);
   std::string bytes;
   try {
-    bytes = disk.readFile(request.file);
+    bytes = readFileData(disk, request.file);
   } catch (const ProgramError& error) {
     return failure(named +
                    readProblem(error, std::filesystem::path(request.directory) / request.file));
