@@ -1,0 +1,119 @@
+// The cost of a character file over 1 MiB: `chargen --sheet` on the golden
+// THIEF (tests/files/golden/TRADER.HRO) as it is, then with 2 MiB of other
+// bytes after its end byte (which no reader looks at), then with the end
+// byte dropped and the 2 MiB after the record, a file that never ends (read
+// up to 1 MiB). CPU time and peak memory (VmHWM at the end), medians, for
+// each build given, the builds and files run in turn.
+// Usage: large_file [runs [build folder...]]   (build/bench/large_file; the
+// build is the bench's own unless given)
+#include <fcntl.h>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "measure.h"
+
+namespace {
+
+using namespace chargen::bench;
+
+struct Figures {
+  double cpuMs = 0;
+  long peakKiB = 0;
+};
+
+// `chargen --sheet file`, its output thrown away, traced for its exit alone.
+Figures sheetOf(const std::string& program, const std::string& file) {
+  int go[2];
+  if (pipe(go) != 0) return {};
+  const pid_t child = fork();
+  if (child < 0) return {};
+  if (child == 0) {
+    close(go[1]);
+    char ready = 0;
+    if (read(go[0], &ready, 1) != 1) _exit(125);  // until the tracer has seized it
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    execl(program.c_str(), program.c_str(), "--sheet", file.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(go[0]);
+  ptrace(PTRACE_SEIZE, child, nullptr, PTRACE_O_TRACEEXIT);
+  const bool released = write(go[1], "g", 1) == 1;
+  close(go[1]);
+  Figures figures;
+  int status = 0;
+  rusage usage{};
+  while (released && !waitTraced(child, true, status, usage, figures.peakKiB)) {
+  }
+  figures.cpuMs = cpuMsOf(usage);
+  return figures;
+}
+
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeWhole(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+  std::vector<std::string> builds(argv + std::min(argc, 2), argv + argc);
+  if (builds.empty()) {
+    builds.push_back(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path());
+  }
+  const std::string hero = std::string(CHARGEN_SOURCE_DIR) + "/tests/files/golden/TRADER.HRO";
+  const std::string record = readWhole(hero);
+  const std::string rest(std::size_t{2} << 20, 'x');
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "chargen-large";
+  std::filesystem::create_directories(folder);
+  const std::string ended = (folder / "ENDED.HRO").string();
+  const std::string endless = (folder / "ENDLESS.HRO").string();
+  writeWhole(ended, record + rest);
+  writeWhole(endless, record.substr(0, record.rfind('\x1a')) + rest);
+  const std::vector<std::pair<const char*, std::string>> files = {
+      {"the golden file (660 bytes)", hero},
+      {"2 MiB after the end byte", ended},
+      {"2 MiB, no end byte", endless}};
+
+  // [build][file]: the runs' figures
+  std::vector<std::vector<std::vector<Figures>>> seen(
+      builds.size(), std::vector<std::vector<Figures>>(files.size()));
+  for (int r = 0; r < runs; ++r) {
+    for (std::size_t b = 0; b < builds.size(); ++b) {
+      for (std::size_t f = 0; f < files.size(); ++f) {
+        seen[b][f].push_back(sheetOf(builds[b] + "/chargen", files[f].second));
+      }
+    }
+  }
+  std::printf("chargen --sheet, %d runs each, medians (peak memory: VmHWM at the end)\n", runs);
+  for (std::size_t b = 0; b < builds.size(); ++b) {
+    std::printf("\n%s\n", builds[b].c_str());
+    for (std::size_t f = 0; f < files.size(); ++f) {
+      std::vector<double> cpu;
+      std::vector<long> peak;
+      for (const Figures& x : seen[b][f]) {
+        cpu.push_back(x.cpuMs);
+        peak.push_back(x.peakKiB);
+      }
+      std::printf("  %-28s CPU %6.2f ms   peak memory %5ld KiB\n", files[f].first, median(cpu),
+                  median(peak));
+    }
+  }
+  std::filesystem::remove_all(folder);
+  return 0;
+}
