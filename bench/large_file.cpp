@@ -6,11 +6,6 @@
 // each build given, the builds and files run in turn.
 // Usage: large_file [runs [build folder...]]   (build/bench/large_file; the
 // build is the bench's own unless given)
-#include <fcntl.h>
-#include <sys/ptrace.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,41 +18,6 @@
 namespace {
 
 using namespace chargen::bench;
-
-struct Figures {
-  double cpuMs = 0;
-  long peakKiB = 0;
-};
-
-// `chargen --sheet file`, its output thrown away, traced for its exit alone.
-Figures sheetOf(const std::string& program, const std::string& file) {
-  int go[2];
-  if (pipe(go) != 0) return {};
-  const pid_t child = fork();
-  if (child < 0) return {};
-  if (child == 0) {
-    close(go[1]);
-    char ready = 0;
-    if (read(go[0], &ready, 1) != 1) _exit(125);  // until the tracer has seized it
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    execl(program.c_str(), program.c_str(), "--sheet", file.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(go[0]);
-  ptrace(PTRACE_SEIZE, child, nullptr, PTRACE_O_TRACEEXIT);
-  const bool released = write(go[1], "g", 1) == 1;
-  close(go[1]);
-  Figures figures;
-  int status = 0;
-  rusage usage{};
-  while (released && !waitTraced(child, true, status, usage, figures.peakKiB)) {
-  }
-  figures.cpuMs = cpuMsOf(usage);
-  return figures;
-}
 
 std::string readWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -91,12 +51,12 @@ int main(int argc, char** argv) {
       {"2 MiB, no end byte", endless}};
 
   // [build][file]: the runs' figures
-  std::vector<std::vector<std::vector<Figures>>> seen(
-      builds.size(), std::vector<std::vector<Figures>>(files.size()));
+  std::vector<std::vector<std::vector<RunFigures>>> seen(
+      builds.size(), std::vector<std::vector<RunFigures>>(files.size()));
   for (int r = 0; r < runs; ++r) {
     for (std::size_t b = 0; b < builds.size(); ++b) {
       for (std::size_t f = 0; f < files.size(); ++f) {
-        seen[b][f].push_back(sheetOf(builds[b] + "/chargen", files[f].second));
+        seen[b][f].push_back(runProgram({builds[b] + "/chargen", "--sheet", files[f].second}, ""));
       }
     }
   }
@@ -106,12 +66,14 @@ int main(int argc, char** argv) {
     for (std::size_t f = 0; f < files.size(); ++f) {
       std::vector<double> cpu;
       std::vector<long> peak;
-      for (const Figures& x : seen[b][f]) {
+      bool failed = false;
+      for (const RunFigures& x : seen[b][f]) {
         cpu.push_back(x.cpuMs);
         peak.push_back(x.peakKiB);
+        failed = failed || !x.ok;
       }
-      std::printf("  %-28s CPU %6.2f ms   peak memory %5ld KiB\n", files[f].first, median(cpu),
-                  median(peak));
+      std::printf("  %-28s CPU %6.2f ms   peak memory %5ld KiB%s\n", files[f].first, median(cpu),
+                  median(peak), failed ? "   (FAILED RUNS)" : "");
     }
   }
   std::filesystem::remove_all(folder);

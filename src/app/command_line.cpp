@@ -20,6 +20,7 @@ constexpr int kSeedOption = 257;
 constexpr int kFormatOption = 258;
 constexpr int kPaperOption = 259;
 constexpr int kNoRecoveryOption = 260;
+constexpr int kPlainOption = 261;
 
 constexpr char kShortOptions[] = "+:d:ho:V";  // stop at the first argument; report a missing value
 constexpr option kLongOptions[] = {
@@ -29,6 +30,7 @@ constexpr option kLongOptions[] = {
     {"no-recovery", no_argument, nullptr, kNoRecoveryOption},
     {"output", required_argument, nullptr, 'o'},
     {"paper", required_argument, nullptr, kPaperOption},
+    {"plain", no_argument, nullptr, kPlainOption},
     {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
     {"version", no_argument, nullptr, 'V'},
@@ -52,6 +54,9 @@ constexpr const char* kUsage =
     "                       size, else a4)\n"
     "      --seed N         roll every die from the seed N (0 to 4294967295): the\n"
     "                       same seed and the same replies give the same game\n"
+    "      --plain          the line mode, for screen readers and braille displays:\n"
+    "                       each screen written once as lines, in reading order,\n"
+    "                       with no escape sequences and no colour\n"
     "      --no-recovery    do not keep an unsaved character in\n"
     "                       $XDG_STATE_HOME/chargen (~/.local/state/chargen)\n"
     "                       when the program ends\n"
@@ -229,6 +234,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         }
         break;
       case kNoRecoveryOption: command.recovery = false; break;
+      case kPlainOption: command.plain = true; break;
       case 'h': command.action = CommandLine::Action::Help; return command;
       case 'V': command.action = CommandLine::Action::Version; return command;
       case ':': return usageError("option '" + optionName(element, optopt) + "' needs an argument");

@@ -194,8 +194,11 @@ void NcursesTerminal::present(const Screen& screen) {
       }
     }
   }
-  wmove(stdscr, screen.cursorRow - window.first,
-        std::min(screen.cursorColumn, Screen::kColumns - 1));
+  // The window follows the cursor; the terminal's cursor stands on the
+  // focus where there is one.
+  const CellPlace shown = screen.focus.value_or(CellPlace{screen.cursorRow, screen.cursorColumn});
+  wmove(stdscr, std::clamp(shown.row - window.first, 0, window.count - 1),
+        std::min(shown.column, Screen::kColumns - 1));
   refreshScreen();
   keepModel(screen);
   drawnWindow_ = window;
