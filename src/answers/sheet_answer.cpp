@@ -6,6 +6,7 @@
 
 #include "console/error.h"
 #include "files/character_record.h"
+#include "files/file_data.h"
 #include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/path_checks.h"
@@ -52,7 +53,7 @@ Answer writeSheet(const SheetRequest& request, PdfWriter pdf) {
   FileSystemDisk disk(request.directory, file_location::kDiskSteps);
   std::string bytes;
   try {
-    bytes = disk.readFile(request.file);
+    bytes = readFileData(disk, request.file);
   } catch (const ProgramError& error) {
     return failure(named + readProblem(error, input));
   }

@@ -72,7 +72,10 @@ CommandLine usageError(const std::string& what) {
   return wrong;
 }
 
-bool isLongOption(const char* element) { return std::strncmp(element, "--", 2) == 0; }
+// No element at all (no sheet option was noted) is no long option either.
+bool isLongOption(const char* element) {
+  return element != nullptr && std::strncmp(element, "--", 2) == 0;
+}
 
 // The option as typed: a long one up to its "=", a short one as its letter.
 std::string optionName(const char* element, int letter) {

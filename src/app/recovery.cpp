@@ -7,6 +7,7 @@
 #include "console/program.h"
 #include "console/reply_reader.h"
 #include "files/character_record.h"
+#include "files/file_data.h"
 #include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/private_directory.h"
@@ -38,7 +39,7 @@ std::string namePart(const std::string& characterName) {
 bool freeFor(Program& program, Disk& disk, const std::string& fileName) {
   std::string bytes;
   try {
-    bytes = disk.readFile(fileName);
+    bytes = readFileData(disk, fileName);
   } catch (const ProgramError& error) {
     return error.code() == ErrorCode::FileNotFound;
   }

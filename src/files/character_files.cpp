@@ -4,6 +4,7 @@
 
 #include "console/program.h"
 #include "files/character_record.h"
+#include "files/file_data.h"
 #include "files/file_locations.h"
 #include "files/file_names.h"
 #include "files/missing_file.h"
@@ -37,12 +38,12 @@ std::optional<std::string> onlyMatchIgnoringCase(Disk& disk, const std::string& 
 
 std::string readCharacterFileBytes(Disk& disk, const std::string& fileName) {
   try {
-    return disk.readFile(fileName);
+    return readFileData(disk, fileName);
   } catch (const ProgramError& error) {
     if (error.code() != ErrorCode::FileNotFound) throw;
     const std::optional<std::string> other = onlyMatchIgnoringCase(disk, fileName);
     if (!other) throw;
-    return disk.readFile(*other);
+    return readFileData(disk, *other);
   }
 }
 
