@@ -2,13 +2,12 @@
 
 #include <getopt.h>
 
-#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <string_view>
 
+#include "answers/sheet_answer.h"
 #include "app/version.h"
-#include "console/visible_char.h"
 #include "platform/disk/path_checks.h"
 
 namespace chargen {
@@ -155,10 +154,19 @@ struct SheetOptions {
   return command;
 }
 
-// The export program's arguments for the sheet, in its one form.
+// A text format's sheet written here; for a PDF the export program's
+// arguments, in its one form.
 [[gnu::cold, gnu::noinline]] Answer answerSheet(const CommandLine& command, bool outputIsTerminal) {
   const bool toStandardOutput = command.outputFile.empty();
-  if (command.sheetFormat == SheetFormat::Pdf && toStandardOutput && outputIsTerminal) {
+  if (command.sheetFormat != SheetFormat::Pdf) {
+    SheetRequest request;
+    request.directory = command.directory;
+    request.file = command.sheetFile;
+    request.format = command.sheetFormat;
+    request.outputFile = command.outputFile;
+    return writeSheet(request);
+  }
+  if (toStandardOutput && outputIsTerminal) {
     return failure(kExitFailure, "chargen: a PDF is not written to a terminal; use -o FILE");
   }
   Answer answer;
@@ -258,17 +266,6 @@ std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputI
   }
   if (command.action == Action::Play) return std::nullopt;
   return answerSheet(command, outputIsTerminal);
-}
-
-int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8) {
-  std::fwrite(answer.standardOutput.data(), 1, answer.standardOutput.size(), out);
-  if (!answer.standardError.empty())
-    std::fputs(visibleLine(answer.standardError, utf8).c_str(), err);
-  if (std::fflush(out) != 0 || std::ferror(out)) {
-    std::fprintf(err, "chargen: standard output: %s\n", std::strerror(errno));
-    return answer.status == 0 ? kExitFailure : answer.status;
-  }
-  return answer.status;
 }
 
 }  // namespace chargen
