@@ -20,10 +20,10 @@ namespace {
 class AskedRaceAndClass : public RaceAndClassChoices {
  public:
   explicit AskedRaceAndClass(Program& program) : program_(program) {}
-  int chooseRace(const CreationState& state) override {
+  int chooseRace(const Character& /*c*/, const CreationState& state) override {
     return chargen::chooseRace(program_, state);
   }
-  int chooseClass(const CreationState& state) override {
+  int chooseClass(const Character& /*c*/, const CreationState& state) override {
     return chargen::chooseClass(program_, state);
   }
 

@@ -10,13 +10,13 @@ namespace {
 void takeRace(Character& c, CreationState& state, RandomSource& random,
               RaceAndClassChoices& choices) {
   findAvailableRaces(c, state);
-  c.race = static_cast<float>(choices.chooseRace(state));
+  c.race = static_cast<float>(choices.chooseRace(c, state));
   applyRacialAdjustments(c, random);
 }
 
 bool takeClass(Character& c, CreationState& state, RaceAndClassChoices& choices) {
   findAvailableClasses(c, state);
-  const int chosen = choices.chooseClass(state);
+  const int chosen = choices.chooseClass(c, state);
   if (chosen == 0) return false;
   c.characterClass = static_cast<float>(chosen);
   applyClassStrengthLimit(c);

@@ -13,10 +13,11 @@ namespace chargen {
 class RaceAndClassChoices {
  public:
   virtual ~RaceAndClassChoices() = default;
-  // An offered race (index from 1); HUMAN is always offered.
-  virtual int chooseRace(const CreationState& state) = 0;
+  // An offered race (index from 1); HUMAN is always offered. The scores
+  // are those before the race's adjustments.
+  virtual int chooseRace(const Character& c, const CreationState& state) = 0;
   // An offered class (index from 1), or 0 when none is offered.
-  virtual int chooseClass(const CreationState& state) = 0;
+  virtual int chooseClass(const Character& c, const CreationState& state) = 0;
 };
 
 // Finds and takes race and class in the state's order, storing each in

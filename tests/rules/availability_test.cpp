@@ -1,9 +1,10 @@
+#include "rules/availability.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "data/game_indexes.h"
-#include "rules/availability.h"
 
 namespace chargen {
 namespace {
