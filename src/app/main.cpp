@@ -54,10 +54,14 @@ int main(int argc, char* argv[]) {
   using namespace chargen;
   const bool utf8 = setUpLocale();
   const CommandLine command = parseCommandLine(argc, argv);
-  if (const std::optional<Answer> answer = answerCommandLine(command, isatty(STDOUT_FILENO) == 1)) {
+  const auto tell = [utf8](const std::string& line) {
+    std::fputs(visibleLine(line, utf8).c_str(), stderr);
+  };
+  if (const std::optional<Answer> answer =
+          answerCommandLine(command, isatty(STDOUT_FILENO) == 1, tell)) {
     if (answer->exportArguments.empty()) return deliverAnswer(*answer, stdout, stderr, utf8);
     const std::string program = exportProgramPath();
-    const int cause = runExportProgram(program, answer->exportArguments);
+    const int cause = runExportProgram(program, answer->exportArguments, answer->exportInput);
     const std::string line =
         "chargen: the export program " + program + " cannot be run: " + std::strerror(cause);
     std::fputs(visibleLine(line, utf8).c_str(), stderr);

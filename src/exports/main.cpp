@@ -1,10 +1,14 @@
-// chargen-export: writes one character file's sheet as text, Markdown,
-// JSON or PDF. chargen runs it for --sheet once it has checked the command
-// line, so that the game itself never loads the drawing and JSON code;
-// its arguments are chargen's, in this one form:
+// chargen-export: writes character sheets as text, Markdown, JSON or PDF.
+// chargen runs it for a PDF once it has checked the command line, so that
+// the game itself never loads the drawing code; its arguments are
+// chargen's, in one of two forms:
 //
 //   chargen-export --format FORMAT [--paper SIZE] [--directory DIR]
-//                  [--output FILE] -- CHARACTER-FILE
+//                  [--output FILE] -- CHARACTER-FILE...
+//   chargen-export --format FORMAT [--paper SIZE] [--output FILE] --records
+//
+// With --records the characters are the records on standard input, one
+// after another, each ended by its byte 26: a party that is in no file.
 #include <getopt.h>
 #include <paper.h>
 #include <unistd.h>
@@ -59,6 +63,13 @@ std::optional<std::string> fixedCreationDate() {
   return std::string(text);
 }
 
+std::string readAll(std::FILE* in) {
+  std::string bytes;
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) bytes.append(buffer, n);
+  return bytes;
+}
+
 int wrongArguments() {
   std::fprintf(stderr, "chargen-export: wrong arguments; chargen --sheet runs this program\n");
   return kExitUsage;
@@ -71,11 +82,11 @@ int main(int argc, char* argv[]) {
   SheetRequest request;
   std::optional<SheetFormat> format;
   std::optional<PaperSize> paper;
-  static const option kOptions[] = {{"format", required_argument, nullptr, 'f'},
-                                    {"paper", required_argument, nullptr, 'p'},
-                                    {"directory", required_argument, nullptr, 'd'},
-                                    {"output", required_argument, nullptr, 'o'},
-                                    {nullptr, 0, nullptr, 0}};
+  static const option kOptions[] = {
+      {"format", required_argument, nullptr, 'f'},    {"paper", required_argument, nullptr, 'p'},
+      {"directory", required_argument, nullptr, 'd'}, {"output", required_argument, nullptr, 'o'},
+      {"records", no_argument, nullptr, 'r'},         {nullptr, 0, nullptr, 0}};
+  bool records = false;
   opterr = 0;
   for (int option; (option = getopt_long(argc, argv, "", kOptions, nullptr)) != -1;) {
     switch (option) {
@@ -86,16 +97,20 @@ int main(int argc, char* argv[]) {
         break;
       case 'd': request.directory = optarg; break;
       case 'o': request.outputFile = optarg; break;
+      case 'r': records = true; break;
       default: return wrongArguments();
     }
   }
-  if (!format || optind + 1 != argc) return wrongArguments();
-  request.file = argv[optind];
+  // The characters come as files or, from the game's party, as records.
+  if (!format || (optind == argc) != records) return wrongArguments();
+  request.files.assign(argv + optind, argv + argc);
   request.format = *format;
   if (request.format == SheetFormat::Pdf) {
     request.paper = paper ? *paper : systemPaper();
     request.creationDate = fixedCreationDate();
   }
 
+  if (records)
+    return deliverAnswer(exportRecordSheets(readAll(stdin), request), stdout, stderr, utf8);
   return deliverAnswer(exportSheet(request), stdout, stderr, utf8);
 }

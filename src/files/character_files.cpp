@@ -35,6 +35,15 @@ std::optional<std::string> onlyMatchIgnoringCase(Disk& disk, const std::string& 
   return match;
 }
 
+// A typed name that would leave the folder is a bad name, whatever is
+// there; one with nothing before its extension names no file at all.
+void checkFileName(const std::string& fileName, int location) {
+  if (!staysInFolder(fileName)) throw ProgramError(ErrorCode::BadFileName, location);
+  if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, location);
+}
+
+}  // namespace
+
 std::string readCharacterFileBytes(Disk& disk, const std::string& fileName) {
   try {
     return disk.readFile(fileName);
@@ -45,15 +54,6 @@ std::string readCharacterFileBytes(Disk& disk, const std::string& fileName) {
     return disk.readFile(*other);
   }
 }
-
-// A typed name that would leave the folder is a bad name, whatever is
-// there; one with nothing before its extension names no file at all.
-void checkFileName(const std::string& fileName, int location) {
-  if (!staysInFolder(fileName)) throw ProgramError(ErrorCode::BadFileName, location);
-  if (!hasNamePart(fileName)) throw ProgramError(ErrorCode::BadFileNumber, location);
-}
-
-}  // namespace
 
 void writeCharacterFile(Program& program, const std::string& fileName) {
   checkFileName(fileName, loc::kSaveNoNamePart);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "console/disk.h"
+
 namespace chargen {
 
 struct Program;
@@ -19,6 +21,10 @@ enum class FileRead {
   Loaded,
   Missing,  // the handler has said so; the character is as it was
 };
+
+// The bytes of the file of that name, or else of the one file whose name
+// differs from it only in case; FileNotFound when there is neither.
+std::string readCharacterFileBytes(Disk& disk, const std::string& fileName);
 
 // Replaces the file with the current character, or leaves it as it was.
 void writeCharacterFile(Program& program, const std::string& fileName);

@@ -20,7 +20,7 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
   std::FILE* err = std::tmpfile();
   ASSERT_NE(out, nullptr);
   ASSERT_NE(err, nullptr);
-  EXPECT_EQ(deliverAnswer(Answer{0, std::string("A\0B\n", 4), "C\n", {}}, out, err, true), 0);
+  EXPECT_EQ(deliverAnswer(Answer{0, std::string("A\0B\n", 4), "C\n", {}, {}}, out, err, true), 0);
   EXPECT_EQ(contentOf(out), std::string("A\0B\n", 4));
   EXPECT_EQ(contentOf(err), "C\n");
   std::fclose(out);
@@ -29,7 +29,7 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
   std::FILE* full = std::fopen("/dev/full", "w");
   if (full == nullptr) GTEST_SKIP() << "no /dev/full";
   err = std::tmpfile();
-  EXPECT_EQ(deliverAnswer(Answer{0, "chargen\n", "", {}}, full, err, true), 1);
+  EXPECT_EQ(deliverAnswer(Answer{0, "chargen\n", "", {}, {}}, full, err, true), 1);
   EXPECT_EQ(contentOf(err), "chargen: standard output: No space left on device\n");
   std::fclose(full);
   std::fclose(err);

@@ -65,7 +65,9 @@ TEST(CommandLine, ParsesOptionsAsUnixProgramsDo) {
     const CommandLine command = parse(c.args);
     EXPECT_EQ(command.action, c.action) << what;
     EXPECT_EQ(command.directory, c.directory) << what;
-    EXPECT_EQ(command.sheetFile, c.sheetFile) << what;
+    const std::vector<std::string> files =
+        c.sheetFile.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sheetFile};
+    EXPECT_EQ(command.sheetFiles, files) << what;
     EXPECT_EQ(command.problem, "") << what;
   }
 }
@@ -112,9 +114,9 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
       {{"--sheet=A", "--output="}, hint("option '--output' needs a file name")},
       {{"--sheet=A", "-o", ""}, hint("option '-o' needs a file name")},
       // The sheet's options mean nothing to the game.
-      {{"--format", "json"}, hint("option '--format' needs --sheet")},
-      {{"-o", "OUT", "-d", "party"}, hint("option '-o' needs --sheet")},
-      {{"--paper=letter"}, hint("option '--paper' needs --sheet")},
+      {{"--format", "json"}, hint("option '--format' needs --sheet or --party")},
+      {{"-o", "OUT", "-d", "party"}, hint("option '-o' needs --sheet or --party")},
+      {{"--paper=letter"}, hint("option '--paper' needs --sheet or --party")},
   };
   for (const auto& c : cases) {
     std::string what;
@@ -193,7 +195,7 @@ CommandLine command(Action action, std::string directory = "", std::string sheet
   CommandLine c;
   c.action = action;
   c.directory = std::move(directory);
-  c.sheetFile = std::move(sheetFile);
+  if (!sheetFile.empty()) c.sheetFiles = {std::move(sheetFile)};
   return c;
 }
 
@@ -302,7 +304,8 @@ TEST(CommandLineAnswer, ATextFormatIsWrittenInTheAnswer) {
     ASSERT_TRUE(answer.has_value()) << format;
     EXPECT_EQ(answer->status, 0) << answer->standardError;
     EXPECT_TRUE(answer->exportArguments.empty()) << format;
-    EXPECT_EQ(answer->standardOutput, textDocument(sheetFormat, fighter, kTables)) << format;
+    EXPECT_EQ(answer->standardOutput, textDocument(sheetFormat, std::span(&fighter, 1), kTables))
+        << format;
 
     const std::string out = (dir.path() / "sheet.out").string();
     const std::optional<Answer> toFile = answerCommandLine(

@@ -1,0 +1,81 @@
+#include "app/party_command.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "answers/sheet_answer.h"
+#include "app/new_file.h"
+#include "console/error.h"
+#include "create/party_maker.h"
+#include "files/character_record.h"
+#include "files/file_locations.h"
+#include "files/file_names.h"
+#include "platform/disk/file_system_disk.h"
+#include "platform/system/seeded_random.h"
+#include "platform/system/system_seed.h"
+#include "trading/starting_kit.h"
+
+namespace chargen {
+
+namespace {
+
+void say(const Tell& tell, const std::string& line) {
+  if (tell) tell(line);
+}
+
+// Each character into the folder; false, having said why, at the first
+// that cannot be saved.
+bool saveParty(const std::vector<Character>& party, const std::string& directory,
+               const Tell& tell) {
+  FileSystemDisk disk(directory, file_location::kDiskSteps);
+  const std::string folder =
+      directory.empty() || directory.ends_with('/') ? directory : directory + "/";
+  for (const Character& character : party) {
+    const std::string cutName = normaliseFileName(character.name).cutName;
+    try {
+      const std::string fileName =
+          saveUnderNewName(disk, cutName, characterFileBytes(character, kTables.catalog));
+      say(tell, "chargen: " + character.name + " saved in " + folder + fileName);
+    } catch (const ProgramError& error) {
+      const int cause = error.systemError();
+      say(tell, "chargen: " + character.name + " could not be saved in " +
+                    (directory.empty() ? std::string(".") : directory) + ": " +
+                    (cause != 0 ? std::strerror(cause) : "the save failed"));
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Answer answerParty(const CommandLine& command, bool outputIsTerminal, const Tell& tell) {
+  if (const std::optional<Answer> refused = refusedPdf(command, outputIsTerminal)) return *refused;
+  std::uint32_t seed = 0;
+  if (command.seed) {
+    seed = *command.seed;
+  } else {
+    seed = systemSeed();
+    say(tell, "chargen: the party's seed is " + std::to_string(seed) + "; --seed " +
+                  std::to_string(seed) + " makes it again");
+  }
+  SeededRandom random(seed);
+  std::vector<Character> party = makeParty(command.partySize, random);
+  if (command.kit) {
+    for (Character& character : party) buyStartingKit(character, kTables.catalog);
+  }
+  if (!command.directory.empty() && !saveParty(party, command.directory, tell)) {
+    return failedAnswer(kExitFailure, "chargen: the party's sheets are not written");
+  }
+  if (command.sheetFormat != SheetFormat::Pdf) {
+    return writeCharacterSheets(party, sheetRequest(command), nullptr);
+  }
+  Answer answer;
+  answer.exportArguments = pdfExportArguments(command, "");
+  answer.exportArguments.emplace_back("--records");
+  answer.exportInput = characterRecords(party);
+  return answer;
+}
+
+}  // namespace chargen
