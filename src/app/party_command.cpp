@@ -62,8 +62,14 @@ Answer answerParty(const CommandLine& command, bool outputIsTerminal, const Tell
   }
   SeededRandom random(seed);
   std::vector<Character> party = makeParty(command.partySize, random);
-  if (command.kit) {
-    for (Character& character : party) buyStartingKit(character, kTables.catalog);
+  for (Character& character : party) {
+    if (command.kit) buyStartingKit(character, kTables.catalog);
+    // Each as its file holds it, numbers to 7 digits: every sheet then
+    // shows what reading the file back shows, the PDF's too, which the
+    // export program makes from the records.
+    Character saved;
+    readCharacterRecord(characterFileBytes(character, kTables.catalog), saved, kTables.catalog);
+    character = std::move(saved);
   }
   if (!command.directory.empty() && !saveParty(party, command.directory, tell)) {
     return failedAnswer(kExitFailure, "chargen: the party's sheets are not written");
