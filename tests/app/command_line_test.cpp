@@ -113,6 +113,16 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
       {{"--sheet=A", "-o"}, hint("option '-o' needs an argument")},
       {{"--sheet=A", "--output="}, hint("option '--output' needs a file name")},
       {{"--sheet=A", "-o", ""}, hint("option '-o' needs a file name")},
+      {{"--party", "0"}, hint("the party size '0' is not a whole number from 1 to 100")},
+      {{"--party", "101"}, hint("the party size '101' is not a whole number from 1 to 100")},
+      {{"--party", "x"}, hint("the party size 'x' is not a whole number from 1 to 100")},
+      {{"--party", "-1"}, hint("the party size '-1' is not a whole number from 1 to 100")},
+      {{"--party="}, hint("the party size '' is not a whole number from 1 to 100")},
+      {{"--party", "4.0"}, hint("the party size '4.0' is not a whole number from 1 to 100")},
+      {{"--kit"}, hint("option '--kit' needs --party")},
+      {{"--party", "2", "--sheet", "A"},
+       hint("options '--party' and '--sheet' exclude each other")},
+      {{"HERO", "--sheet", "A"}, hint("unexpected argument 'HERO'")},
       // The sheet's options mean nothing to the game.
       {{"--format", "json"}, hint("option '--format' needs --sheet or --party")},
       {{"-o", "OUT", "-d", "party"}, hint("option '-o' needs --sheet or --party")},
@@ -152,6 +162,33 @@ TEST(CommandLine, TakesTheSheetsFormatOutputAndPaper) {
     EXPECT_EQ(command.sheetFormat, c.format) << what;
     EXPECT_EQ(command.outputFile, c.outputFile) << what;
     EXPECT_EQ(command.paper, c.paper) << what;
+  }
+}
+
+TEST(CommandLine, TakesAPartyAndSeveralSheets) {
+  const CommandLine party = parse({"--party", "4", "--kit", "--format", "json", "-o", "P"});
+  EXPECT_EQ(party.action, Action::Party) << party.problem;
+  EXPECT_EQ(party.partySize, 4);
+  EXPECT_TRUE(party.kit);
+  EXPECT_EQ(party.sheetFormat, SheetFormat::Json);
+  EXPECT_EQ(party.outputFile, "P");
+  EXPECT_EQ(parse({"--party=100"}).partySize, 100);
+  EXPECT_EQ(parse({"--party", "001"}).partySize, 1);
+  EXPECT_FALSE(parse({"--party", "1"}).kit);
+
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> files;
+  } sheets[] = {
+      {{"--sheet", "A", "B"}, {"A", "B"}},
+      {{"--sheet", "A", "B", "-o", "OUT", "C"}, {"A", "B", "C"}},
+      {{"--sheet", "A", "--sheet=B"}, {"A", "B"}},
+      {{"--sheet", "A", "--", "-B", "--format"}, {"A", "-B", "--format"}},
+  };
+  for (const auto& c : sheets) {
+    const CommandLine command = parse(c.args);
+    EXPECT_EQ(command.action, Action::Sheet) << c.args.back() << command.problem;
+    EXPECT_EQ(command.sheetFiles, c.files) << c.args.back();
   }
 }
 
