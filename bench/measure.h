@@ -53,4 +53,35 @@ class PseudoTerminal {
   std::FILE* out = nullptr;
 };
 
+// A whole command's figures: wall and CPU time, peak memory, output size.
+struct CommandFigures {
+  double wallMs = 0;
+  double cpuMs = 0;  // user + system, with the children it waited for
+  long peakKiB = 0;  // VmHWM at the exit
+  std::size_t outputBytes = 0;
+  bool ok = false;
+};
+
+// Runs the command (argv[0] a path) with its standard input from `input`
+// (or /dev/null) and its output drained; traced for its exit alone, where
+// VmHWM is read (the kernel's ru_maxrss would count the forked copy of
+// the bench as well).
+CommandFigures runCommand(const std::vector<std::string>& argv, const std::string& input);
+
+// The runs of one command, printed as their medians.
+struct CommandSeries {
+  std::vector<double> wall, cpu, peak;
+  std::size_t bytes = 0;
+  int failures = 0;
+  void add(const CommandFigures& f) {
+    if (!f.ok) ++failures;
+    wall.push_back(f.wallMs);
+    cpu.push_back(f.cpuMs);
+    peak.push_back(static_cast<double>(f.peakKiB));
+    bytes = f.outputBytes;
+  }
+};
+
+void printCommandSeries(const char* name, const CommandSeries& s);
+
 }  // namespace chargen::bench

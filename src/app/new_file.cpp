@@ -21,7 +21,7 @@ std::string saveUnderNewName(Disk& disk, std::string_view cutName, std::string_v
   // between this listing and the save would be replaced.
   const std::vector<std::string> existing = disk.listNames("");
   for (int number = 1; number <= kLastFileNumber; ++number) {
-    const std::string name = numberedFileName(cutName, number);
+    std::string name = numberedFileName(cutName, number);
     const bool taken = std::ranges::any_of(
         existing, [&](const std::string& other) { return namesMatchIgnoringCase(other, name); });
     if (taken) continue;

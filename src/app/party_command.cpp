@@ -36,7 +36,9 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
     try {
       const std::string fileName =
           saveUnderNewName(disk, cutName, characterFileBytes(character, kTables.catalog));
-      say(tell, "chargen: " + character.name + " saved in " + folder + fileName);
+      std::string line = "chargen: " + character.name;
+      line.append(" saved in ").append(folder).append(fileName);
+      say(tell, line);
     } catch (const ProgramError& error) {
       const int cause = error.systemError();
       say(tell, "chargen: " + character.name + " could not be saved in " +
@@ -50,7 +52,10 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
 
 }  // namespace
 
-Answer answerParty(const CommandLine& command, bool outputIsTerminal, const Tell& tell) {
+// Cold, as the sheet's answer is: the game's start-up never runs it, and its code
+// stays off the pages that the start-up touches (bench/README.md).
+[[gnu::cold, gnu::noinline]] Answer answerParty(const CommandLine& command, bool outputIsTerminal,
+                                               const Tell& tell) {
   if (const std::optional<Answer> refused = refusedPdf(command, outputIsTerminal)) return *refused;
   std::uint32_t seed = 0;
   if (command.seed) {

@@ -52,7 +52,7 @@ int DrawnChoices::chooseAlignment(const Character& /*c*/, const CreationState& s
 
 std::string DrawnChoices::chooseName(int raceIndex, int sexIndex,
                                      const std::vector<Character>& party) {
-  const NameList names = characterNames(raceIndex, sexIndex);
+  const std::vector<std::string_view> names = characterNames(raceIndex, sexIndex);
   std::vector<std::string_view> free;
   for (const std::string_view name : names) {
     if (!taken(party, std::string(name))) free.push_back(name);

@@ -2,12 +2,13 @@
 // written for this program, constant data like the other tables.
 #pragma once
 
-#include "data/tables.h"
+#include <string_view>
+#include <vector>
 
 namespace chargen {
 
 // The names for a race (1 to 7) and a sex (1 MALE, 2 FEMALE); empty for
 // any other index. No name stands twice in all the lists.
-NameList characterNames(int raceIndex, int sexIndex);
+std::vector<std::string_view> characterNames(int raceIndex, int sexIndex);
 
 }  // namespace chargen

@@ -72,17 +72,24 @@ constexpr KitItem kMonk[] = {
     kBackpack,          kRations, kTorches,
 };
 
-// By class index from 1.
-constexpr std::span<const KitItem> kKits[cls::kCount + 1] = {
-    {},         kCleric,    kDruid, kFighter,  kPaladin, kRanger,
-    kMagicUser, kMagicUser, kThief, kAssassin, kMonk,
-};
-
 }  // namespace
 
+// A switch rather than a table of spans, which would hold addresses the
+// loader fixes up at every start.
 std::span<const KitItem> startingKit(int classIndex) {
-  if (classIndex < 1 || classIndex > cls::kCount) return {};
-  return kKits[classIndex];
+  switch (classIndex) {
+    case cls::kCleric: return kCleric;
+    case cls::kDruid: return kDruid;
+    case cls::kFighter: return kFighter;
+    case cls::kPaladin: return kPaladin;
+    case cls::kRanger: return kRanger;
+    case cls::kMagicUser:
+    case cls::kIllusionist: return kMagicUser;
+    case cls::kThief: return kThief;
+    case cls::kAssassin: return kAssassin;
+    case cls::kMonk: return kMonk;
+    default: return {};
+  }
 }
 
 }  // namespace chargen

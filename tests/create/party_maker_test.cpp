@@ -47,15 +47,15 @@ class WatchedChoices : public DrawnChoices {
     return s;
   }
   SelectionOrder selectionOrder() override {
-    order = DrawnChoices::selectionOrder();
-    replies.emplace_back(order == SelectionOrder::ClassFirst ? "C" : "R");
-    return order;
+    order_ = DrawnChoices::selectionOrder();
+    replies.emplace_back(order_ == SelectionOrder::ClassFirst ? "C" : "R");
+    return order_;
   }
   int chooseRace(const Character& c, const CreationState& state) override {
     const int r = DrawnChoices::chooseRace(c, state);
     const int k = classIndexOf(c.characterClass);
     const bool lawful =
-        meetsRaceMinimums(c, r) && (order == SelectionOrder::RaceFirst ||
+        meetsRaceMinimums(c, r) && (order_ == SelectionOrder::RaceFirst ||
                                     (raceMayTakeClass(r, k) && !adjustmentRulesOutRace(c, r, k)));
     if (!lawful) faults.push_back("race " + std::to_string(r));
     replies.push_back(std::to_string(r));
@@ -95,10 +95,10 @@ class WatchedChoices : public DrawnChoices {
  private:
   bool openClass(const Character& c, int k) const {
     return meetsClassMinimums(c, k) &&
-           (order == SelectionOrder::ClassFirst || raceMayTakeClass(raceIndexOf(c.race), k));
+           (order_ == SelectionOrder::ClassFirst || raceMayTakeClass(raceIndexOf(c.race), k));
   }
 
-  SelectionOrder order = SelectionOrder::RaceFirst;
+  SelectionOrder order_ = SelectionOrder::RaceFirst;
 };
 
 // The dialogue played with the member's dice and replies.
@@ -115,7 +115,9 @@ Character dialogueCharacter(const std::vector<float>& dice,
 }
 
 TEST(PartyMaker, EveryChoiceIsOfferedAndTheDialogueMakesTheSameCharacter) {
-  std::set<int> races, classes, orders;
+  std::set<int> races;
+  std::set<int> classes;
+  std::set<int> orders;
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     RecordedDice dice(seed);
     SeededRandom choiceSource(seed + 1000);
@@ -188,7 +190,9 @@ TEST(PartyMaker, NoTwoCharactersOfAPartyShareAName) {
 }
 
 TEST(PartyMaker, TheSameSeedMakesTheSameParty) {
-  SeededRandom first(7), again(7), other(8);
+  SeededRandom first(7);
+  SeededRandom again(7);
+  SeededRandom other(8);
   const std::vector<Character> party = makeParty(4, first);
   EXPECT_EQ(party, makeParty(4, again));
   EXPECT_NE(party, makeParty(4, other));

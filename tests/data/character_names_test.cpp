@@ -15,7 +15,7 @@ TEST(CharacterNames, DozensForEachRaceAndSexNoneTwiceAndEachAFileName) {
   std::size_t count = 0;
   for (int r = 1; r <= race::kCount; ++r) {
     for (const int s : {sex::kMale, sex::kFemale}) {
-      const NameList names = characterNames(r, s);
+      const std::vector<std::string_view> names = characterNames(r, s);
       EXPECT_GE(names.size(), 24u) << r << " " << s;
       for (const std::string_view name : names) {
         all.insert(name);

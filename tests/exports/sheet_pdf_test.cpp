@@ -59,7 +59,7 @@ TEST(SheetPdf, PagesAfterTheFirstCarryTheNameThePageAndTheColumnHeads) {
     return line.starts_with("DEPARTMENT") && line.ends_with("QUANTITY  PRICE EACH");
   });
   ASSERT_NE(headsAt, lines.end());
-  const std::string heads = *headsAt;
+  const std::string& heads = *headsAt;
   constexpr int kLinesPerPage = 40;
   const std::vector<std::vector<std::string>> pages = pdfSheetPages(c, tables, kLinesPerPage);
   ASSERT_EQ(pages.size(), 3u);

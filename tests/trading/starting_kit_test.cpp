@@ -13,7 +13,8 @@ namespace chargen {
 namespace {
 
 TEST(StartingKit, BuysInOrderAtListPriceAndStopsWhereTheGoldEnds) {
-  int stopped = 0, whole = 0;
+  int stopped = 0;
+  int whole = 0;
   for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
     SeededRandom random(seed);
     for (Character c : makeParty(100, random)) {
