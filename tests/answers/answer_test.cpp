@@ -38,7 +38,7 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
 // The message names what was typed, but what reaches the terminal shows
 // each control or format character, and the line ends once.
 TEST(DeliverAnswer, AMessageShowsTheControlAndFormatCharactersOfWhatItNames) {
-  const Answer answer{2, "", "chargen: unknown option '--\x1b]2;PWN\a\n\xe2\x80\xaeZ'\n", {}};
+  const Answer answer{2, "", "chargen: unknown option '--\x1b]2;PWN\a\n\xe2\x80\xaeZ'\n", {}, {}};
   const std::string shown[] = {"chargen: unknown option '--?]2;PWN???Z'\n",
                                "chargen: unknown option '--\u241b]2;PWN\u2407\u240a\ufffdZ'\n"};
   for (const bool utf8 : {false, true}) {
