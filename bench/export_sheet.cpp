@@ -6,7 +6,6 @@
 // Usage: export_sheet [runs [build folder]]   (build/bench/export_sheet; the
 // programs are build/chargen and build/chargen-export unless given; an
 // older build without the export program gives the text line alone)
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -33,25 +32,25 @@ int main(int argc, char** argv) {
   const std::string hero = std::string(CHARGEN_SOURCE_DIR) + "/tests/files/golden/TRADER.HRO";
 
   const char* formats[] = {"text", "markdown", "json", "pdf"};
-  std::vector<CommandSeries> whole(4);
-  std::vector<CommandSeries> alone(4);
+  std::vector<RunSeries> whole(4);
+  std::vector<RunSeries> alone(4);
   for (int r = 0; r < runs; ++r) {
     for (int f = 0; f < 4; ++f) {
       // The text as --sheet alone writes it, so that an older chargen runs it too.
       std::vector<std::string> command{game, "--sheet", hero};
       if (f > 0) command.insert(command.end(), {"--format", formats[f]});
-      whole[f].add(runCommand(command, ""));
-      alone[f].add(runCommand({exporter, "--format", formats[f], "--paper", "a4", "--", hero}, ""));
+      whole[f].add(runProgram(command, ""));
+      alone[f].add(runProgram({exporter, "--format", formats[f], "--paper", "a4", "--", hero}, ""));
     }
   }
   std::printf("%d runs each, medians; %s\n", runs, hero.c_str());
   std::printf("(peak memory: VmHWM when the process ends, that is of the export program)\n\n");
   for (int f = 0; f < 4; ++f) {
-    printCommandSeries(("chargen --sheet --format " + std::string(formats[f])).c_str(), whole[f]);
+    printRunSeries(("chargen --sheet --format " + std::string(formats[f])).c_str(), whole[f]);
   }
   std::printf("\n");
   for (int f = 0; f < 4; ++f) {
-    printCommandSeries(("chargen-export --format " + std::string(formats[f])).c_str(), alone[f]);
+    printRunSeries(("chargen-export --format " + std::string(formats[f])).c_str(), alone[f]);
   }
   return 0;
 }

@@ -44,32 +44,7 @@ bool waitTraced(pid_t child, bool block, int& status, rusage& usage, long& peakK
   return got == child || got < 0;
 }
 
-PseudoTerminal::PseudoTerminal() {
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return;
-  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-  in = fdopen(dup(slave), "r");
-  out = fdopen(dup(slave), "w");
-}
-
-PseudoTerminal::~PseudoTerminal() {
-  if (in != nullptr) std::fclose(in);
-  if (out != nullptr) std::fclose(out);
-  if (slave >= 0) close(slave);
-  if (master >= 0) close(master);
-}
-
-std::string PseudoTerminal::drain() const {
-  std::string sent;
-  char buffer[8192];
-  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
-    sent.append(buffer, static_cast<std::size_t>(n));
-  return sent;
-}
-
-CommandFigures runCommand(const std::vector<std::string>& argv, const std::string& input) {
+RunFigures runProgram(const std::vector<std::string>& argv, const std::string& input) {
   int go[2];
   int out[2];
   if (pipe(go) != 0 || pipe(out) != 0) return {};
@@ -101,7 +76,8 @@ CommandFigures runCommand(const std::vector<std::string>& argv, const std::strin
   if (write(go[1], "g", 1) != 1) return {};
   close(go[1]);
 
-  CommandFigures figures;
+  RunFigures figures;
+  figures.outputHash = 14695981039346656037ULL;
   int status = 0;
   rusage usage{};
   bool closed = false;
@@ -114,6 +90,10 @@ CommandFigures runCommand(const std::vector<std::string>& argv, const std::strin
         closed = true;
       } else {
         figures.outputBytes += static_cast<std::size_t>(n);
+        for (ssize_t i = 0; i < n; ++i) {
+          figures.outputHash =
+              (figures.outputHash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ULL;
+        }
       }
     }
     if (waitTraced(child, closed || !traced, status, usage, figures.peakKiB)) break;
@@ -126,7 +106,32 @@ CommandFigures runCommand(const std::vector<std::string>& argv, const std::strin
   return figures;
 }
 
-void printCommandSeries(const char* name, const CommandSeries& s) {
+PseudoTerminal::PseudoTerminal() {
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return;
+  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+  in = fdopen(dup(slave), "r");
+  out = fdopen(dup(slave), "w");
+}
+
+PseudoTerminal::~PseudoTerminal() {
+  if (in != nullptr) std::fclose(in);
+  if (out != nullptr) std::fclose(out);
+  if (slave >= 0) close(slave);
+  if (master >= 0) close(master);
+}
+
+std::string PseudoTerminal::drain() const {
+  std::string sent;
+  char buffer[8192];
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+    sent.append(buffer, static_cast<std::size_t>(n));
+  return sent;
+}
+
+void printRunSeries(const char* name, const RunSeries& s) {
   std::printf("%-34s wall %7.2f ms   CPU %7.2f ms   peak memory %5.0f KiB   %6zu bytes%s\n", name,
               median(s.wall), median(s.cpu), median(s.peak), s.bytes,
               s.failures != 0 ? "   (FAILED RUNS)" : "");

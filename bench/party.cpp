@@ -26,27 +26,27 @@ int main(int argc, char** argv) {
   const std::vector<std::string> party = {game, "--party", "100", "--seed", "7", "--kit"};
 
   const char* formats[] = {"text", "markdown", "json", "pdf"};
-  std::vector<CommandSeries> series(5);
+  std::vector<RunSeries> series(5);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("chargen-party-bench." + std::to_string(getpid()));
   for (int r = 0; r < runs; ++r) {
     for (int f = 0; f < 4; ++f) {
       std::vector<std::string> command = party;
       command.insert(command.end(), {"--format", formats[f]});
-      series[static_cast<std::size_t>(f)].add(runCommand(command, ""));
+      series[static_cast<std::size_t>(f)].add(runProgram(command, ""));
     }
     std::filesystem::remove_all(folder, error);
     std::filesystem::create_directory(folder, error);
     std::vector<std::string> saved = party;
     saved.insert(saved.end(), {"-d", folder.string()});
-    series[4].add(runCommand(saved, ""));
+    series[4].add(runProgram(saved, ""));
   }
   std::filesystem::remove_all(folder, error);
   std::printf("%d runs each, medians; a party of 100 with kits, seed 7\n\n", runs);
   for (int f = 0; f < 4; ++f) {
-    printCommandSeries(("--format " + std::string(formats[f])).c_str(),
-                       series[static_cast<std::size_t>(f)]);
+    printRunSeries(("--format " + std::string(formats[f])).c_str(),
+                   series[static_cast<std::size_t>(f)]);
   }
-  printCommandSeries("--format text -d FOLDER (100 files)", series[4]);
+  printRunSeries("--format text -d FOLDER (100 files)", series[4]);
   return 0;
 }

@@ -21,8 +21,9 @@ constexpr int kSeedOption = 257;
 constexpr int kFormatOption = 258;
 constexpr int kPaperOption = 259;
 constexpr int kNoRecoveryOption = 260;
-constexpr int kPartyOption = 261;
-constexpr int kKitOption = 262;
+constexpr int kPlainOption = 261;
+constexpr int kPartyOption = 262;
+constexpr int kKitOption = 263;
 constexpr int kLargestParty = 100;
 
 // Stop at each argument, which only --sheet's files may follow; report a
@@ -37,6 +38,7 @@ constexpr option kLongOptions[] = {
     {"output", required_argument, nullptr, 'o'},
     {"paper", required_argument, nullptr, kPaperOption},
     {"party", required_argument, nullptr, kPartyOption},
+    {"plain", no_argument, nullptr, kPlainOption},
     {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
     {"version", no_argument, nullptr, 'V'},
@@ -66,6 +68,9 @@ constexpr const char* kUsage =
     "      --seed N         roll every die from the seed N (0 to 4294967295): the\n"
     "                       same seed and the same replies give the same game,\n"
     "                       and the same party\n"
+    "      --plain          the line mode, for screen readers and braille displays:\n"
+    "                       each screen written once as lines, in reading order,\n"
+    "                       with no escape sequences and no colour\n"
     "      --no-recovery    do not keep an unsaved character in\n"
     "                       $XDG_STATE_HOME/chargen (~/.local/state/chargen)\n"
     "                       when the program ends\n"
@@ -267,6 +272,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         }
         break;
       case kNoRecoveryOption: command.recovery = false; break;
+      case kPlainOption: command.plain = true; break;
       case 'h': command.action = CommandLine::Action::Help; return command;
       case 'V': command.action = CommandLine::Action::Version; return command;
       case ':': return usageError("option '" + optionName(element, optopt) + "' needs an argument");

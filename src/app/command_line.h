@@ -29,6 +29,7 @@ struct CommandLine {
   // without one the system's random source gives it.
   std::optional<std::uint32_t> seed;
   bool recovery = true;  // keep an unsaved character at the end (app/recovery.h)
+  bool plain = false;    // Play: the line mode on a terminal too
   std::string problem;   // UsageError: the line that names what is wrong
 };
 

@@ -82,6 +82,16 @@ TEST(CommandLine, NoRecoveryTurnsTheKeepingOff) {
   EXPECT_FALSE(parse({"--no-rec"}).recovery);
 }
 
+TEST(CommandLine, PlainChoosesTheLineModeToPlay) {
+  EXPECT_FALSE(parse({}).plain);
+  const CommandLine plain = parse({"--plain", "--seed", "7"});
+  EXPECT_EQ(plain.action, Action::Play);
+  EXPECT_TRUE(plain.plain);
+  EXPECT_EQ(plain.seed, 7u);
+  EXPECT_TRUE(parse({"--pl"}).plain);
+  EXPECT_FALSE(answerCommandLine(plain).has_value());  // the game starts
+}
+
 TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
   const struct {
     std::vector<std::string> args;
@@ -90,6 +100,8 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
       {{"--bogus"}, hint("unknown option '--bogus'")},
       {{"--bogus=1"}, hint("unknown option '--bogus'")},
       {{"--no-recovery=yes"}, hint("option '--no-recovery' takes no argument")},
+      {{"--plain=yes"}, hint("option '--plain' takes no argument")},
+      {{"--p"}, hint("option '--p' is ambiguous")},
       {{"-x"}, hint("unknown option '-x'")},
       {{"-xh"}, hint("unknown option '-x'")},
       {{"-d", "party", "-q"}, hint("unknown option '-q'")},
@@ -242,7 +254,7 @@ TEST(CommandLineAnswer, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help->status, 0);
   EXPECT_TRUE(help->standardOutput.starts_with("Usage: chargen [OPTION]...\n"));
   for (const char* option : {"-d, --directory DIR", "--sheet FILE", "--seed N", "--no-recovery",
-                             "-h, --help", "-V, --version"}) {
+                             "--plain", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help->standardOutput.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help->standardError, "");

@@ -21,6 +21,10 @@ class LineTerminal : public Terminal {
   // Where the input is a terminal, it has shown the typed reply itself,
   // so the transcript leaves the reply's echo out.
   LineTerminal(std::FILE* in, std::FILE* out);
+  // Writes out a line begun and not yet ended.
+  ~LineTerminal() override;
+  LineTerminal(const LineTerminal&) = delete;
+  LineTerminal& operator=(const LineTerminal&) = delete;
 
   void show(const Screen&) override;
   // The characters of the next reply line, then Enter. A line ends at LF,
@@ -38,10 +42,15 @@ class LineTerminal : public Terminal {
 
  private:
   std::optional<std::string> readLine();
+  void endPendingLine();
+  void writePending();
   void flushOutput();
 
   std::FILE* in_;
   std::FILE* out_;
+  // The line being written, handed to the stream whole: one call a line,
+  // not one a character.
+  std::string outputLine_;
   std::u32string pending_;  // the rest of the reply line being handed out
   std::size_t next_ = 0;
   bool haveLine_ = false;
