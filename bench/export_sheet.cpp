@@ -23,25 +23,6 @@ namespace {
 
 using namespace chargen::bench;
 
-struct Series {
-  std::vector<double> wall, cpu, peak;
-  std::size_t bytes = 0;
-  int failures = 0;
-  void add(const RunFigures& f) {
-    if (!f.ok) ++failures;
-    wall.push_back(f.wallMs);
-    cpu.push_back(f.cpuMs);
-    peak.push_back(static_cast<double>(f.peakKiB));
-    bytes = f.outputBytes;
-  }
-};
-
-void print(const char* name, const Series& s) {
-  std::printf("%-40s wall %6.2f ms   CPU %6.2f ms   peak %5.0f KiB   %6zu bytes%s\n", name,
-              median(s.wall), median(s.cpu), median(s.peak), s.bytes,
-              s.failures != 0 ? "   (FAILED RUNS)" : "");
-}
-
 // A command's status, its output thrown away unless `log` names a file.
 int shell(const std::string& command, const std::string& log = "/dev/null") {
   return std::system((command + " >'" + log + "' 2>&1").c_str());
@@ -74,7 +55,7 @@ void removeOldTree(const std::string& folder) {
   std::filesystem::remove_all(folder, error);
 }
 
-double ratio(const Series& a, const Series& b) { return median(a.cpu) / median(b.cpu); }
+double ratio(const RunSeries& a, const RunSeries& b) { return median(a.cpu) / median(b.cpu); }
 
 }  // namespace
 
@@ -102,10 +83,10 @@ int main(int argc, char** argv) {
   const bool haveFilter = access(filter.c_str(), X_OK) == 0;
 
   const char* formats[] = {"text", "markdown", "json", "pdf"};
-  Series old;
-  std::vector<Series> whole(4);
-  Series alone;
-  Series byFilter;
+  RunSeries old;
+  std::vector<RunSeries> whole(4);
+  RunSeries alone;
+  RunSeries byFilter;
   for (int r = 0; r < runs; ++r) {
     old.add(runProgram({oldGame, "--sheet", hero}, ""));
     for (int f = 0; f < 4; ++f) {
@@ -117,13 +98,13 @@ int main(int argc, char** argv) {
       byFilter.add(runProgram({filter, "1", "bench", "TRADER", "1", "", textSheet}, ""));
   }
   std::printf("%d runs each in turn, medians; %s\n\n", runs, hero.c_str());
-  print((std::string("chargen --sheet at ") + kOldCommit + " (text)").c_str(), old);
+  printRunSeries((std::string("chargen --sheet at ") + kOldCommit + " (text)").c_str(), old);
   for (int f = 0; f < 4; ++f) {
-    print(("chargen --sheet --format " + std::string(formats[f])).c_str(), whole[f]);
+    printRunSeries(("chargen --sheet --format " + std::string(formats[f])).c_str(), whole[f]);
   }
-  print("chargen-export --format pdf alone", alone);
+  printRunSeries("chargen-export --format pdf alone", alone);
   if (haveFilter) {
-    print("texttopdf of the text sheet", byFilter);
+    printRunSeries("texttopdf of the text sheet", byFilter);
   } else {
     std::printf("(no %s: install cups-filters for the PDF's comparison)\n", filter.c_str());
   }

@@ -19,6 +19,9 @@ struct Answer {
   // Not empty: the export program is to write the sheet, with these
   // arguments; it then writes and ends as the answer would.
   std::vector<std::string> exportArguments;
+  // With them: what the export program reads on its standard input (the
+  // records of characters that are in no file), or nothing.
+  std::string exportInput;
 };
 
 // Writes the answer out, its message as a visible line; returns the exit

@@ -1,10 +1,14 @@
-// chargen-export: writes one character file's sheet as text, Markdown,
-// JSON or PDF. chargen runs it for --sheet once it has checked the command
-// line, so that the game itself never loads the drawing and JSON code;
-// its arguments are chargen's, in this one form:
+// chargen-export: writes character sheets as text, Markdown, JSON or PDF.
+// chargen runs it for a PDF once it has checked the command line, so that
+// the game itself never loads the drawing code; its arguments are
+// chargen's, in one of two forms:
 //
 //   chargen-export --format FORMAT [--paper SIZE] [--directory DIR]
-//                  [--output FILE] -- CHARACTER-FILE
+//                  [--output FILE] -- CHARACTER-FILE...
+//   chargen-export --format FORMAT [--paper SIZE] [--output FILE] --records
+//
+// With --records the characters are the records on standard input, one
+// after another, each ended by its byte 26: a party that is in no file.
 #include <fcntl.h>
 #include <getopt.h>
 #include <paper.h>
@@ -95,6 +99,13 @@ CreationDate fixedCreationDate() {
   return {std::string(text), false};
 }
 
+std::string readAll(std::FILE* in) {
+  std::string bytes;
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) bytes.append(buffer, n);
+  return bytes;
+}
+
 int wrongArguments() {
   std::fprintf(stderr, "chargen-export: wrong arguments; chargen --sheet runs this program\n");
   return kExitUsage;
@@ -106,11 +117,11 @@ int main(int argc, char* argv[]) {
   SheetRequest request;
   std::optional<SheetFormat> format;
   std::optional<PaperSize> paper;
-  static const option kOptions[] = {{"format", required_argument, nullptr, 'f'},
-                                    {"paper", required_argument, nullptr, 'p'},
-                                    {"directory", required_argument, nullptr, 'd'},
-                                    {"output", required_argument, nullptr, 'o'},
-                                    {nullptr, 0, nullptr, 0}};
+  static const option kOptions[] = {
+      {"format", required_argument, nullptr, 'f'},    {"paper", required_argument, nullptr, 'p'},
+      {"directory", required_argument, nullptr, 'd'}, {"output", required_argument, nullptr, 'o'},
+      {"records", no_argument, nullptr, 'r'},         {nullptr, 0, nullptr, 0}};
+  bool records = false;
   opterr = 0;
   for (int option; (option = getopt_long(argc, argv, "", kOptions, nullptr)) != -1;) {
     switch (option) {
@@ -121,11 +132,13 @@ int main(int argc, char* argv[]) {
         break;
       case 'd': request.directory = optarg; break;
       case 'o': request.outputFile = optarg; break;
+      case 'r': records = true; break;
       default: return wrongArguments();
     }
   }
-  if (!format || optind + 1 != argc) return wrongArguments();
-  request.file = argv[optind];
+  // The characters come as files or, from the game's party, as records.
+  if (!format || (optind == argc) != records) return wrongArguments();
+  request.files.assign(argv + optind, argv + argc);
   request.format = *format;
   if (request.format == SheetFormat::Pdf) {
     const CreationDate date = fixedCreationDate();
@@ -135,6 +148,7 @@ int main(int argc, char* argv[]) {
           "",
           "chargen: SOURCE_DATE_EPOCH is not a whole number of seconds from 0 to " +
               std::to_string(kLastSecond) + "\n",
+          {},
           {}};
       return deliverAnswer(refused, stdout, stderr, setUpLocale);
     }
@@ -142,5 +156,7 @@ int main(int argc, char* argv[]) {
     request.paper = paper ? *paper : systemPaper();
   }
 
+  if (records)
+    return deliverAnswer(exportRecordSheets(readAll(stdin), request), stdout, stderr, setUpLocale);
   return deliverAnswer(exportSheet(request), stdout, stderr, setUpLocale);
 }

@@ -46,11 +46,14 @@ std::string rightAligned(const std::string& text, std::size_t width) {
   return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
+constexpr const char* kDepartmentHead = "DEPARTMENT";
+constexpr const char* kItemHead = "ITEM";
+
 void appendGoods(std::vector<std::string>& lines, const Character& character,
                  const Catalog& catalog) {
   const std::vector<OwnedGood> goods = ownedGoods(character, catalog);
-  std::size_t departmentWidth = std::string_view("DEPARTMENT").size();
-  std::size_t itemWidth = std::string_view("ITEM").size();
+  std::size_t departmentWidth = std::string_view(kDepartmentHead).size();
+  std::size_t itemWidth = std::string_view(kItemHead).size();
   for (const OwnedGood& good : goods) {
     departmentWidth = std::max(departmentWidth, good.departmentName.size());
     itemWidth = std::max(itemWidth, good.itemName.size());
@@ -60,7 +63,7 @@ void appendGoods(std::vector<std::string>& lines, const Character& character,
     lines.push_back(padded(department, departmentWidth + 2) + padded(item, itemWidth + 2) +
                     rightAligned(quantity, 8) + rightAligned(price, 12));
   };
-  row("DEPARTMENT", "ITEM", "QUANTITY", "PRICE EACH");
+  row(kDepartmentHead, kItemHead, "QUANTITY", "PRICE EACH");
   for (const OwnedGood& good : goods) {
     row(good.departmentName, good.itemName, formatNumberDigits(good.quantity),
         formatNumberDigits(good.priceEach));
@@ -171,7 +174,60 @@ void showPage(cairo_t* cr, std::vector<cairo_glyph_t>& glyphs) {
   cairo_show_page(cr);
 }
 
+// The heading of a page after a character's first: the name, the page
+// number, and the goods table's column heads once the table has begun.
+std::vector<std::string> continuationHeading(const Character& character, int page, int pages,
+                                             const std::string* goodsHeads) {
+  const std::string number = "page " + std::to_string(page) + " of " + std::to_string(pages);
+  const std::size_t nameWidth = utf8::decode(character.name).size();
+  const std::size_t gap =
+      nameWidth + number.size() + 2 <= kColumns ? kColumns - nameWidth - number.size() : 2;
+  std::vector<std::string> heading = {character.name + std::string(gap, ' ') + number, ""};
+  if (goodsHeads != nullptr) heading.push_back(*goodsHeads);
+  return heading;
+}
+
+// How many lines a page after the first has left for the sheet's own.
+int continuationRoom(int linesPerPage, bool inGoods) {
+  return std::max(1, linesPerPage - (inGoods ? 3 : 2));
+}
+
 }  // namespace
+
+std::vector<std::vector<std::string>> pdfSheetPages(const Character& character,
+                                                    const Tables& tables, int linesPerPage) {
+  const std::vector<std::string> lines = pdfSheetLines(character, tables);
+  const auto headsAt = static_cast<std::size_t>(
+      std::find_if(lines.begin(), lines.end(),
+                   [](const std::string& line) { return line.starts_with(kDepartmentHead); }) -
+      lines.begin());
+  // The sheet's lines cut into pages first, the headings put in once the
+  // number of pages is known.
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  std::size_t next = 0;
+  while (next < lines.size() || spans.empty()) {
+    const std::size_t room =
+        spans.empty() ? static_cast<std::size_t>(std::max(1, linesPerPage))
+                      : static_cast<std::size_t>(continuationRoom(linesPerPage, next > headsAt));
+    const std::size_t end = std::min(lines.size(), next + room);
+    spans.emplace_back(next, end);
+    next = end;
+  }
+  std::vector<std::vector<std::string>> pages;
+  const int count = static_cast<int>(spans.size());
+  for (int page = 0; page < count; ++page) {
+    const auto [first, end] = spans[static_cast<std::size_t>(page)];
+    std::vector<std::string> onPage;
+    if (page > 0) {
+      const std::string* heads = first > headsAt ? &lines[headsAt] : nullptr;
+      onPage = continuationHeading(character, page + 1, count, heads);
+    }
+    onPage.insert(onPage.end(), lines.begin() + static_cast<std::ptrdiff_t>(first),
+                  lines.begin() + static_cast<std::ptrdiff_t>(end));
+    pages.push_back(std::move(onPage));
+  }
+  return pages;
+}
 
 std::vector<std::string> pdfSheetLines(const Character& character, const Tables& tables) {
   std::vector<std::string> lines;
@@ -183,14 +239,18 @@ std::vector<std::string> pdfSheetLines(const Character& character, const Tables&
   return lines;
 }
 
-std::string sheetPdf(const Character& character, const Tables& tables, const PaperSize& paper,
-                     const std::optional<std::string>& creationDate, const std::string& fontFile) {
+std::string sheetPdf(std::span<const Character> characters, const Tables& tables,
+                     const PaperSize& paper, const std::optional<std::string>& creationDate,
+                     const std::string& fontFile) {
   std::string bytes;
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
       cairo_pdf_surface_create_for_stream(appendBytes, &bytes, paper.width, paper.height));
   check(cairo_surface_status(surface.get()));
   // The title is shown by readers; the text must be UTF-8 for the library.
-  const std::string title = utf8::encode(utf8::decode(character.name));
+  std::string names;
+  for (const Character& character : characters)
+    names += (names.empty() ? "" : ", ") + character.name;
+  const std::string title = utf8::encode(utf8::decode(names));
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "chargen");
   if (creationDate) {
@@ -215,20 +275,19 @@ std::string sheetPdf(const Character& character, const Tables& tables, const Pap
   const double lineHeight = size * kLineSpacing;
   const int linesPerPage = std::max(1, static_cast<int>((paper.height - 2 * kMargin) / lineHeight));
 
-  const std::vector<std::string> lines = pdfSheetLines(character, tables);
   cairo_set_source_rgb(cr, 0, 0, 0);
   GlyphTable glyphTable(cairo_get_scaled_font(cr), size);
   std::vector<cairo_glyph_t> glyphs;  // those of one page, drawn at once
-  int onPage = 0;
-  for (const std::string& line : lines) {
-    if (onPage == linesPerPage) {
+  for (const Character& character : characters) {
+    for (const std::vector<std::string>& page : pdfSheetPages(character, tables, linesPerPage)) {
+      int row = 0;
+      for (const std::string& line : page) {
+        placeLine(glyphTable, line, kMargin + font.ascent + row * lineHeight, glyphs);
+        ++row;
+      }
       showPage(cr, glyphs);
-      onPage = 0;
     }
-    placeLine(glyphTable, line, kMargin + font.ascent + onPage * lineHeight, glyphs);
-    ++onPage;
   }
-  showPage(cr, glyphs);
   check(cairo_status(cr));
   context.reset();
   cairo_surface_finish(surface.get());

@@ -53,14 +53,22 @@ Json named(float index, NameList names) {
   return Json{{"index", number(index)}, {"name", withoutPadding(nameOf(names, index))}};
 }
 
+// What the sheet shows of the scores: the percentile beside an 18
+// strength, and the score before the racial adjustments where it differs.
 Json abilities(const Character& c) {
   const auto score = [&c](int k) { return Json{{"score", number(c.abilities[k])}}; };
   Json strength = score(ability::kStrength);
-  strength["exceptional_strength"] = number(c.exceptionalStrength);
+  if (c.abilities[ability::kStrength] == 18.0f) {
+    strength["exceptional_strength"] = number(c.exceptionalStrength);
+  }
   Json constitution = score(ability::kConstitution);
-  constitution["before_racial_adjustment"] = number(c.baseConstitution);
+  if (c.abilities[ability::kConstitution] != c.baseConstitution) {
+    constitution["before_racial_adjustment"] = number(c.baseConstitution);
+  }
   Json charisma = score(ability::kCharisma);
-  charisma["before_racial_adjustment"] = number(c.baseCharisma);
+  if (c.abilities[ability::kCharisma] != c.baseCharisma) {
+    charisma["before_racial_adjustment"] = number(c.baseCharisma);
+  }
   return Json{{"strength", strength},
               {"intelligence", score(ability::kIntelligence)},
               {"wisdom", score(ability::kWisdom)},
@@ -69,54 +77,47 @@ Json abilities(const Character& c) {
               {"charisma", charisma}};
 }
 
+// The derived values the sheet shows for the class; a value it leaves out
+// may be one an earlier character left in the record, so it is left out
+// here too.
 Json adjustments(const Character& c) {
-  return Json{
-      {"strength",
-       {{"hit_probability", number(c.hitProbability)},
-        {"damage_adjustment", number(c.damageAdjustment)},
-        {"weight_allowance", number(c.weightAllowance)},
-        {"open_doors", number(c.openDoors)},
-        {"bend_bars_lift_gates", number(c.bendBars)}}},
-      {"intelligence",
-       {{"on_sheet", isMagicClass(c.characterClass)},
-        {"chance_to_know_spell", number(c.chanceToKnowSpell)},
-        {"minimum_spells_per_level", number(c.minSpellsPerLevel)},
-        {"maximum_spells_per_level", number(c.maxSpellsPerLevel)}}},
-      {"wisdom",
-       {{"magical_attack_adjustment", number(c.magicalAttackAdjustment)},
-        {"spells_on_sheet", isPriestClass(c.characterClass)},
-        {"spell_bonus", c.spellBonus},
-        {"chance_of_spell_failure", number(c.spellFailureChance)}}},
-      {"dexterity",
-       {{"on_sheet", false},
-        {"reaction_adjustment", number(c.dexReactionAdjustment)},
-        {"missile_attack_adjustment", number(c.dexMissileAdjustment)},
-        {"defensive_adjustment", number(c.dexDefenseAdjustment)}}},
-      {"constitution",
-       {{"hit_point_adjustment", number(c.hitPointAdjustment)},
-        {"system_shock_survival", number(c.systemShock)},
-        {"resurrection_survival", number(c.resurrectionSurvival)}}},
-      {"charisma",
-       {{"maximum_henchmen", number(c.maxHenchmen)},
-        {"loyalty_base", number(c.loyaltyBase)},
-        {"reaction_adjustment", number(c.chaReactionAdjustment)}}},
-  };
+  Json values{{"strength",
+               {{"hit_probability", number(c.hitProbability)},
+                {"damage_adjustment", number(c.damageAdjustment)},
+                {"weight_allowance", number(c.weightAllowance)},
+                {"open_doors", number(c.openDoors)},
+                {"bend_bars_lift_gates", number(c.bendBars)}}}};
+  if (isMagicClass(c.characterClass)) {
+    values["intelligence"] = {{"chance_to_know_spell", number(c.chanceToKnowSpell)},
+                              {"minimum_spells_per_level", number(c.minSpellsPerLevel)},
+                              {"maximum_spells_per_level", number(c.maxSpellsPerLevel)}};
+  }
+  Json wisdom{{"magical_attack_adjustment", number(c.magicalAttackAdjustment)}};
+  if (isPriestClass(c.characterClass)) {
+    wisdom["spell_bonus"] = c.spellBonus;
+    wisdom["chance_of_spell_failure"] = number(c.spellFailureChance);
+  }
+  values["wisdom"] = wisdom;
+  values["constitution"] = {{"hit_point_adjustment", number(c.hitPointAdjustment)},
+                            {"system_shock_survival", number(c.systemShock)},
+                            {"resurrection_survival", number(c.resurrectionSurvival)}};
+  values["charisma"] = {{"maximum_henchmen", number(c.maxHenchmen)},
+                        {"loyalty_base", number(c.loyaltyBase)},
+                        {"reaction_adjustment", number(c.chaReactionAdjustment)}};
+  return values;
 }
 
 Json thiefSkills(const Character& c) {
-  const bool thief = isThiefClass(c.characterClass);
+  Json skills{
+      {"open_locks", number(c.openLocks)},       {"find_remove_traps", number(c.findTraps)},
+      {"move_silently", number(c.moveSilently)}, {"hide_in_shadows", number(c.hideInShadows)},
+      {"hear_noise", number(c.hearNoise)},       {"climb_walls", number(c.climbWalls)}};
   // A MONK's sheet leaves out the line of these two.
-  const bool pocketsAndLanguages = thief && !isIndex(c.characterClass, cls::kMonk);
-  return Json{{"on_sheet", thief},
-              {"pick_pockets_and_read_languages_on_sheet", pocketsAndLanguages},
-              {"pick_pockets", number(c.pickPockets)},
-              {"open_locks", number(c.openLocks)},
-              {"find_remove_traps", number(c.findTraps)},
-              {"move_silently", number(c.moveSilently)},
-              {"hide_in_shadows", number(c.hideInShadows)},
-              {"hear_noise", number(c.hearNoise)},
-              {"climb_walls", number(c.climbWalls)},
-              {"read_languages", number(c.readLanguages)}};
+  if (!isIndex(c.characterClass, cls::kMonk)) {
+    skills["pick_pockets"] = number(c.pickPockets);
+    skills["read_languages"] = number(c.readLanguages);
+  }
+  return skills;
 }
 
 Json goods(const Character& c, const Catalog& catalog) {
@@ -132,12 +133,9 @@ Json goods(const Character& c, const Catalog& catalog) {
   return list;
 }
 
-}  // namespace
-
-std::string sheetJson(const Character& character, const Tables& tables) {
+Json characterJson(const Character& character, const Tables& tables) {
   const NameTables& names = tables.names;
-  const Json sheet{
-      {"format_version", kSheetFormatVersion},
+  Json sheet{
       {"name", character.name},
       {"race", named(character.race, names.raceNames)},
       {"class", named(character.characterClass, names.classNames)},
@@ -145,11 +143,20 @@ std::string sheetJson(const Character& character, const Tables& tables) {
       {"alignment", named(character.alignment, names.alignmentNames)},
       {"abilities", abilities(character)},
       {"adjustments", adjustments(character)},
-      {"thief_skills", thiefSkills(character)},
-      {"gold", number(character.gold)},
-      {"goods", goods(character, tables.catalog)},
   };
-  return sheet.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  if (isThiefClass(character.characterClass)) sheet["thief_skills"] = thiefSkills(character);
+  sheet["gold"] = number(character.gold);
+  sheet["goods"] = goods(character, tables.catalog);
+  return sheet;
+}
+
+}  // namespace
+
+std::string sheetJson(std::span<const Character> characters, const Tables& tables) {
+  Json list = Json::array();
+  for (const Character& character : characters) list.push_back(characterJson(character, tables));
+  const Json document{{"format_version", kSheetFormatVersion}, {"characters", list}};
+  return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace chargen

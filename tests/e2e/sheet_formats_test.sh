@@ -84,7 +84,22 @@ for hero in FIGHTER TRADER; do
   [ "$pages" = "$expected_pages" ] || fail "$hero pdf: $pages pages, expected $expected_pages"
   # One column of the page is its width less the margins over 80.
   pdftotext -layout -fixed "$(awk 'BEGIN { print (595.276 - 72) / 80 }')" "$hero.pdf" pdf.txt
-  tr -d '\f' <pdf.txt | sed '${/^$/d}' >pdf-lines.txt
+  # A page after the first begins with the name and its number, a blank
+  # line and the goods' column heads: kept apart from the sheet's lines.
+  awk '/^\f/ { page++; row = 0; sub(/^\f/, "") }
+       { row++ }
+       page > 0 && row <= 3 { print > "headings.txt"; next }
+       { print }' pdf.txt | sed '${/^$/d}' >pdf-lines.txt
+  if [ "$pages" -gt 1 ]; then
+    name=$(head -n1 "$hero.txt" | sed 's/.*CHARACTER NAME: *//')
+    for ((p = 2; p <= pages; p++)); do
+      row=$(( (p - 2) * 3 + 1 ))
+      sed -n "${row}p" headings.txt | grep -qE "^ *$name +page $p of $pages\$" ||
+        fail "$hero pdf: page $p begins $(sed -n "${row}p" headings.txt)"
+      sed -n "$((row + 2))p" headings.txt | grep -qE '^ *DEPARTMENT +ITEM +QUANTITY +PRICE EACH$' ||
+        fail "$hero pdf: page $p has no column heads"
+    done
+  fi
   unindented pdf-lines.txt | sed 's/[[:space:]]*$//' >pdf-plain.txt
   report_lines=$(wc -l <"$hero.txt")
   head -n "$report_lines" pdf-plain.txt >pdf-report.txt

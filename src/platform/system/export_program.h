@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace chargen {
@@ -17,7 +18,10 @@ namespace chargen {
 std::optional<std::string> exportProgramPath();
 
 // Replaces this program with the export program, given the arguments
-// after its name; returns the errno only when it could not be started.
-int runExportProgram(const std::string& path, const std::vector<std::string>& arguments);
+// after its name and, when `input` is not empty, those bytes as its
+// standard input (held in memory, never in a file); returns the errno only
+// when it could not be started.
+int runExportProgram(const std::string& path, const std::vector<std::string>& arguments,
+                     std::string_view input = {});
 
 }  // namespace chargen
