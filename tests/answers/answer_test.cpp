@@ -20,9 +20,9 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
   std::FILE* err = std::tmpfile();
   ASSERT_NE(out, nullptr);
   ASSERT_NE(err, nullptr);
-  EXPECT_EQ(
-      deliverAnswer(Answer{0, std::string("A\0B\n", 4), "C\n", {}, {}}, out, err, [] { return true; }),
-      0);
+  EXPECT_EQ(deliverAnswer(Answer{0, std::string("A\0B\n", 4), "C\n", {}, {}}, out, err,
+                          [] { return true; }),
+            0);
   EXPECT_EQ(contentOf(out), std::string("A\0B\n", 4));
   EXPECT_EQ(contentOf(err), "C\n");
   std::fclose(out);
