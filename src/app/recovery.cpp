@@ -7,7 +7,9 @@
 #include "console/program.h"
 #include "console/reply_reader.h"
 #include "files/character_record.h"
+#include "files/file_data.h"
 #include "files/file_locations.h"
+#include "files/file_names.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/private_directory.h"
 
@@ -16,7 +18,6 @@ namespace chargen {
 namespace {
 
 constexpr std::size_t kNameCharacters = 8;
-constexpr int kLastNumber = 999;
 constexpr int kRecoveryLocation = 190;  // the program's end, among the shell's hundred
 
 bool isAsciiLetterOrDigit(char c) {
@@ -38,7 +39,7 @@ std::string namePart(const std::string& characterName) {
 bool freeFor(Program& program, Disk& disk, const std::string& fileName) {
   std::string bytes;
   try {
-    bytes = disk.readFile(fileName);
+    bytes = readFileData(disk, fileName);
   } catch (const ProgramError& error) {
     return error.code() == ErrorCode::FileNotFound;
   }
@@ -83,10 +84,8 @@ std::string recoveryDirectory(const char* stateHome, const char* home) {
 
 std::string recoveryFileName(Program& program, Disk& disk) {
   const std::string part = namePart(program.character.name);
-  if (freeFor(program, disk, part + ".HRO")) return part + ".HRO";
-  for (int number = 2; number <= kLastNumber; ++number) {
-    const std::string digits = std::to_string(number);
-    std::string name = part.substr(0, kNameCharacters - digits.size()) + digits + ".HRO";
+  for (int number = 1; number <= kLastFileNumber; ++number) {
+    std::string name = numberedFileName(part, number);
     if (freeFor(program, disk, name)) return name;
   }
   throw ProgramError(ErrorCode::TooManyFiles, kRecoveryLocation, EEXIST);

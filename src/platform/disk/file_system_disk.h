@@ -22,13 +22,10 @@ class FileSystemDisk : public Disk {
                  FileCalls& calls = systemFileCalls())
       : directory_(std::move(directory)), steps_(steps), calls_(calls) {}
 
-  std::string readFile(const std::string& name) override;
+  // Only a plain file opens: a name that is a pipe or a device is missing.
+  std::unique_ptr<DiskFile> openFile(const std::string& name) override;
   void replaceFile(const std::string& name, std::string_view bytes) override;
   std::vector<std::string> listNames(const std::string& directory) override;
-
-  // A file is read whole up to this size; nothing a character file holds
-  // needs more, and what lies beyond is not read.
-  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
  private:
   std::filesystem::path resolve(const std::string& name) const;
