@@ -20,7 +20,7 @@ if ! unshare -m sh -c 'umount -l /proc' 2>/dev/null; then
   exit 77
 fi
 without_proc() { # COMMAND...: runs it where /proc is not mounted
-  timeout 60 unshare -m sh -c 'umount -l /proc && exec "$@"' sh "$@"
+  bounded unshare -m sh -c 'umount -l /proc && exec "$@"' sh "$@"
 }
 
 mkdir "$WORK/characters" && cd "$WORK/characters"

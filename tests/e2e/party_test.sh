@@ -23,7 +23,7 @@ fail() {
   echo "FAIL: $*"
   FAILURES=$((FAILURES + 1))
 }
-chargen() { timeout 60 "$BIN" "$@" </dev/null; }
+chargen() { bounded "$BIN" "$@" </dev/null; }
 # The files a run saved, in the party's order, from its lines on stderr.
 saved() { sed -n 's/^chargen: .* saved in \(.*\)$/\1/p' "$1"; }
 
@@ -54,7 +54,7 @@ for file in "${FILES[@]}"; do
   name=$(basename "$file" .HRO)
   lower=${name,,}
   names+=("$lower")
-  printf '2\n%s\n\n\n6\n' "$lower" | timeout 60 "$BIN" -d first/party --no-recovery >menu.txt 2>&1
+  printf '2\n%s\n\n\n6\n' "$lower" | bounded "$BIN" -d first/party --no-recovery >menu.txt 2>&1
   chargen --sheet "first/$file" >sheet.txt || fail "$file: no sheet"
   sed 's/[[:space:]]*$//' menu.txt >menu-plain.txt
   while IFS= read -r line; do
@@ -124,7 +124,7 @@ cmp -s own.txt seeded.txt || fail "the named seed $seed makes another party"
 mkdir wrong && cd wrong
 while IFS='|' read -r what pattern args; do
   read -r -a argv <<<"$args"
-  timeout 60 "$BIN" "${argv[@]}" </dev/null >out 2>err
+  bounded "$BIN" "${argv[@]}" </dev/null >out 2>err
   status=$?
   [ "$status" = 2 ] || fail "$what: status $status"
   [ "$(wc -l <err)" = 1 ] && grep -qF -- "$pattern" err || fail "$what: stderr $(cat err)"

@@ -69,7 +69,7 @@ grep -c 'CAN ONLY OFFER YOU' "$WORK/first/transcript.txt" | grep -qx 3 || fail "
 
 # The party of seed 7 with kits: its files and its JSON sheet.
 mkdir "$WORK/party" "$WORK/party/files"
-(cd "$WORK/party" && timeout 60 "$BIN" --party 4 --seed 7 --kit -d files --format json \
+(cd "$WORK/party" && bounded "$BIN" --party 4 --seed 7 --kit -d files --format json \
   -o party.json 2>/dev/null) || fail "the party of seed 7: status $?"
 (cd "$WORK/party/files" && cat $(ls | sort)) >"$WORK/party/party-files.HRO"
 if [ "${UPDATE_EXPECTED:-}" = 1 ]; then

@@ -161,7 +161,7 @@ grep -q 'CreationDate: *Fri Dec 31 23:59:59 9999 UTC' <(pdfinfo last.pdf) ||
   fail "SOURCE_DATE_EPOCH at the last second: $(pdfinfo last.pdf | grep CreationDate)"
 # Outside 0 to the last second of 9999, or not a whole number: refused.
 for epoch in 253402300800 -1 +5 1e9 12x; do
-  SOURCE_DATE_EPOCH=$epoch timeout 60 "$BIN" --sheet "$FIGHTER" --format pdf -o epoch.pdf \
+  SOURCE_DATE_EPOCH=$epoch bounded "$BIN" --sheet "$FIGHTER" --format pdf -o epoch.pdf \
     </dev/null >"$WORK/out" 2>"$WORK/err"
   status=$?
   expect "SOURCE_DATE_EPOCH=$epoch" 1
