@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/system/signal_actions.h"
 #include "platform/system/signals.h"
+#include "platform/system/waits.h"
 
 namespace chargen {
 

@@ -5,6 +5,7 @@
 
 #include "console/error.h"
 #include "platform/system/signals.h"
+#include "platform/system/waits.h"
 
 namespace chargen {
 

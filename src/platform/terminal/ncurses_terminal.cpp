@@ -13,6 +13,8 @@
 #include <string>
 
 #include "console/screen_diff.h"
+#include "platform/system/signals.h"
+#include "platform/system/waits.h"
 #include "platform/terminal/curses_include.h"
 #include "platform/terminal/curses_mapping.h"
 

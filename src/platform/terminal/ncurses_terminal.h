@@ -16,7 +16,7 @@
 #include "console/screen.h"
 #include "console/screen_diff.h"
 #include "console/terminal.h"
-#include "platform/system/signals.h"
+#include "platform/system/emergency_restore.h"
 #include "platform/terminal/key_decoder.h"
 
 struct screen;  // curses's SCREEN

@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/emergency_restore.h"
+#include "platform/system/signal_actions.h"
+
 namespace chargen {
 namespace {
 

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "console/utf8.h"
+#include "platform/system/signals.h"
 #include "platform/terminal/curses_include.h"
 #include "platform/terminal/curses_mapping.h"
 #include "support/thread_in_call.h"
