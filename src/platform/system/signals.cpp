@@ -22,18 +22,68 @@ volatile std::sig_atomic_t gSuspendSignal = 0;
 int gSuspendTaken = 0;  // the request being served, outside any handler
 struct sigaction gPreviousResizeAction {};
 struct sigaction gPreviousCrashAction[std::size(kCrashSignals)];
+// SIGALRM was ignored when the program started: it stays so, though the
+// handler is in place for the way out's own alarm.
+volatile std::sig_atomic_t gAlarmIgnored = 0;
+// How long the way out may take once a stop was asked for: the recovery,
+// the restore and the lines on standard error take far less.
+constexpr unsigned kWayOutSeconds = 10;
 
-extern "C" void onStopSignal(int signal, siginfo_t*, void*) {
+// Asks the program to stop, and bounds the way out: should it not have
+// ended when the alarm comes, the alarm ends it.
+void requestStop(int signal) {
+  gStopSignal = signal;
+  ::alarm(kWayOutSeconds);
+  letOutputFlowForTheWayOut();  // the way out writes to the terminal and standard error
+  wake();
+}
+
+// Sent with kill or sigqueue by another process, rather than raised by
+// the kernel for a fault of this one (or by abort in it).
+bool sentByAnotherProcess(const siginfo_t* info) {
+  return info != nullptr &&
+         (info->si_code == SI_USER || info->si_code == SI_QUEUE || info->si_code == SI_TKILL) &&
+         info->si_pid != ::getpid();
+}
+
+// Writes the digits of a small positive number; safe in a handler.
+void writeNumber(int fd, int number) {
+  char digits[12];
+  std::size_t length = 0;
+  do {
+    digits[sizeof digits - 1 - length++] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number > 0 && length < sizeof digits);
+  (void)!::write(fd, digits + sizeof digits - length, length);
+}
+
+
+extern "C" void onStopSignal(int signal, siginfo_t* info, void*) {
   const int saved = errno;
-  if (gStopSignal != 0) {
-    // Asked twice: the program did not get round to stopping. End it now.
+  if (signal == SIGALRM && info != nullptr && info->si_code == SI_KERNEL && gStopSignal != 0) {
+    // The way out's own alarm: it has not ended in time. End it now, as
+    // the signal that asked would have.
+    restoreTerminalNow();
+    constexpr char kLine[] = "chargen: the way out took too long; the program ends now (signal ";
+    (void)!::write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    writeNumber(STDERR_FILENO, gStopSignal);
+    (void)!::write(STDERR_FILENO, ").\n", 3);
+    endAs(gStopSignal);
+  }
+  if (signal == SIGALRM && gAlarmIgnored) {
+    errno = saved;  // the caller had it ignored; the handler is there for the alarm above
+    return;
+  }
+  if (gStopSignal == 0) {
+    requestStop(signal);
+  } else if (signal != SIGHUP && gStopSignal != SIGHUP) {
+    // Asked twice: a person insists, as the program did not get round to
+    // stopping. End it now. A hang-up is never insisting: the shell
+    // passes its own on and the kernel sends one, both for one closed
+    // window, with nobody left to insist.
     restoreTerminalNow();
     setAction(signal, plainAction(SIG_DFL));
     ::raise(signal);  // taken as soon as this handler returns
-  } else {
-    gStopSignal = signal;
-    letOutputFlowForTheWayOut();  // the way out writes to the terminal and standard error
-    wake();
   }
   errno = saved;
 }
@@ -57,7 +107,12 @@ extern "C" void onResizeSignal(int signal, siginfo_t* info, void* context) {
   errno = saved;
 }
 
-extern "C" void onCrashSignal(int signal, siginfo_t*, void*) {
+extern "C" void onCrashSignal(int signal, siginfo_t* info, void* context) {
+  if (sentByAnotherProcess(info)) {
+    // No fault here: a process asks the program to stop, as with SIGTERM.
+    onStopSignal(signal, info, context);
+    return;
+  }
   restoreTerminalNow();
   for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
     if (kCrashSignals[i] == signal) setAction(signal, gPreviousCrashAction[i]);
@@ -72,21 +127,23 @@ void installStopHandlers() {
   makeWakePipe();
   for (int signal : stopSignals()) {
     // A signal the caller chose to ignore (nohup) stays ignored.
-    if (!isIgnored(currentAction(signal))) setAction(signal, handlerAction(onStopSignal));
+    const bool ignored = isIgnored(currentAction(signal));
+    if (signal == SIGALRM && ignored) gAlarmIgnored = 1;
+    if (!ignored || signal == SIGALRM) setAction(signal, handlerAction(onStopSignal));
   }
 }
 
 void noteHangUp() {
   if (!isHandler(currentAction(SIGHUP), onStopSignal)) return;
-  if (gStopSignal == 0) {
-    gStopSignal = SIGHUP;
-    wake();
-  }
+  if (gStopSignal == 0) requestStop(SIGHUP);
 }
 
 bool stopRequested() { return gStopSignal != 0; }
 int stopSignal() { return gStopSignal; }
-void clearStop() { gStopSignal = 0; }
+void clearStop() {
+  ::alarm(0);
+  gStopSignal = 0;
+}
 
 void endAs(int signal) {
   rlimit core{};

@@ -15,9 +15,13 @@ namespace chargen::signals {
 // output that was stopped (Ctrl-S) flow again on the program's terminal,
 // standard output and standard error: the way out writes there.
 // A second stop signal while the first is still unserved restores the
-// terminal at once and ends the program, so a stuck program can always be
-// interrupted. A signal that was ignored when the program started stays
-// ignored.
+// terminal at once and ends the program, so that a person can always
+// interrupt a stuck program (Ctrl-C twice, SIGTERM twice). Hang-ups are
+// the exception: a closed window sends several (the shell passes its own
+// on, the kernel sends one), and they are one hang-up. Whatever comes, the
+// way out is bounded: when the program has not ended 10 s after the first
+// stop signal, its own alarm restores the terminal and ends it. A signal
+// that was ignored when the program started stays ignored.
 void installStopHandlers();
 // The program's terminal has hung up without a SIGHUP reaching the
 // program (the kernel tells only the session's leader): asks to stop as
@@ -63,9 +67,12 @@ class SuspendHeld {
 void installResizeHandler();
 void removeResizeHandler();
 
-// SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP: restore the
+// SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP of a fault
+// (raised by the kernel, or by abort in the program): restore the
 // terminal (emergency_restore.h), then hand the signal on to the action
-// that was there before (the default: a core).
+// that was there before (the default: a core). The same signals sent by
+// another process (kill, sigqueue) are no fault: they ask the program to
+// stop, as the stop signals do.
 void installCrashHandlers();
 
 }  // namespace chargen::signals
