@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::size_t kNameCharacters = 8;
 constexpr int kLastNumber = 999;
-constexpr int kRecoveryLocation = 190;  // the program's end, among the shell's hundred
 
 bool isAsciiLetterOrDigit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -33,15 +32,9 @@ std::string namePart(const std::string& characterName) {
   return part.empty() ? "UNNAMED" : part;
 }
 
-// Free for this character: no file, or an earlier recovery of a character
-// of the same name. A file that cannot be read as a character is kept.
-bool freeFor(Program& program, Disk& disk, const std::string& fileName) {
-  std::string bytes;
-  try {
-    bytes = disk.readFile(fileName);
-  } catch (const ProgramError& error) {
-    return error.code() == ErrorCode::FileNotFound;
-  }
+// An earlier recovery of this character: a character file of the same
+// name. A file that cannot be read as a character is kept.
+bool isEarlierRecovery(const Program& program, std::string_view bytes) {
   Character earlier;
   try {
     readCharacterRecord(bytes, earlier, kTables.catalog);
@@ -81,21 +74,22 @@ std::string recoveryDirectory(const char* stateHome, const char* home) {
   return "";
 }
 
-std::string recoveryFileName(Program& program, Disk& disk) {
-  const std::string part = namePart(program.character.name);
-  if (freeFor(program, disk, part + ".HRO")) return part + ".HRO";
+std::vector<std::string> recoveryFileNames(const std::string& characterName) {
+  const std::string part = namePart(characterName);
+  std::vector<std::string> names{part + ".HRO"};
   for (int number = 2; number <= kLastNumber; ++number) {
     const std::string digits = std::to_string(number);
-    std::string name = part.substr(0, kNameCharacters - digits.size()) + digits + ".HRO";
-    if (freeFor(program, disk, name)) return name;
+    names.push_back(part.substr(0, kNameCharacters - digits.size()) + digits + ".HRO");
   }
-  throw ProgramError(ErrorCode::TooManyFiles, kRecoveryLocation, EEXIST);
+  return names;
 }
 
 std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk) {
   if (!program.unsavedChanges) return std::nullopt;
-  const std::string fileName = recoveryFileName(program, disk);
-  disk.replaceFile(fileName, characterFileBytes(program.character, kTables.catalog));
+  std::string fileName = disk.placeUnderFreeName(
+      recoveryFileNames(program.character.name),
+      characterFileBytes(program.character, kTables.catalog),
+      [&program](std::string_view bytes) { return isEarlierRecovery(program, bytes); });
   program.unsavedChanges = false;
   return fileName;
 }

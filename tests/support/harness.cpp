@@ -98,6 +98,18 @@ void MemoryDisk::replaceFile(const std::string& name, std::string_view bytes) {
   files[name] = std::string(bytes);
 }
 
+std::string MemoryDisk::placeUnderFreeName(const std::vector<std::string>& names,
+                                           std::string_view bytes, const MayReplace& mayReplace) {
+  for (const std::string& name : names) {
+    const auto it = files.find(name);
+    if (it == files.end() || (mayReplace && mayReplace(it->second))) {
+      replaceFile(name, bytes);
+      return name;
+    }
+  }
+  throw ProgramError(ErrorCode::TooManyFiles, file_location::kCreateFile);
+}
+
 std::vector<std::string> MemoryDisk::listNames(const std::string& directory) {
   failOnce(listFails, file_location::kListDirectory);
   std::vector<std::string> all;
