@@ -35,7 +35,10 @@ std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk);
 // The whole step at the program's end, in the directory (made when
 // missing, mode 0700): the one line for standard error that says where the
 // character went and how to read it back, or why it could not be kept;
-// empty when there was nothing to keep.
-std::string recoverUnsavedCharacter(Program& program, const std::string& directory);
+// empty when there was nothing to keep. The command that reads it back
+// names the directory so that it can be copied from the terminal and run
+// as it stands, whatever the directory holds (`utf8`: whether the line
+// goes to a UTF-8 output, as visibleLine takes it).
+std::string recoverUnsavedCharacter(Program& program, const std::string& directory, bool utf8);
 
 }  // namespace chargen

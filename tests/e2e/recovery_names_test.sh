@@ -3,7 +3,9 @@
 # with characters whose names map to one file (Bruno, BRUNO, bRUNO, ...)
 # each keep theirs in a file of its own, and each line on standard error
 # names the file that holds that program's character. A folder, a pipe or
-# an earlier recovery made read-only at the name: the next number.
+# an earlier recovery made read-only at the name: the next number. A
+# folder with control characters in its name: the read-back command can
+# be pasted.
 . "$(dirname "$0")/lib.sh" "$1"
 export HOME=$WORK/home
 cd "$WORK" || exit 1
@@ -86,4 +88,17 @@ for what in folder pipe read-only; do
   grep -qF "kept in $state/chargen/BRUNO2.HRO;" err-$what || fail "$what at the name: $(cat err-$what)"
   [ "$(listing)" = "$before" ] || fail "$what at the name: it changed: $(ls -l "$state/chargen")"
 done
+# A state folder whose name holds a line end and an escape sequence: the
+# line shows them as visible stand-ins, and its read-back command, pasted
+# into a shell as it stands, reads the character back.
+odd=$WORK/$'odd\n\e[31mstate'
+creation Bruno | XDG_STATE_HOME=$odd timeout 120 "$BIN" --seed 1 >/dev/null 2>err-odd
+[ "$(wc -l <err-odd)" = 2 ] || fail "a folder with a line end: standard error holds: $(cat -A err-odd)"
+grep -q $'\e' err-odd && fail "the line holds an escape: $(cat -A err-odd)"
+command=$(sed -n 's/.*; to read it back, run \(chargen -d .*\), choose 2 and enter BRUNO$/\1/p' err-odd)
+[ -n "$command" ] || fail "no read-back command: $(cat -A err-odd)"
+chargen() { "$BIN" "$@"; }
+out=$(printf '2\nBRUNO\n\n\n6\n' | eval "$command" 2>&1)
+grep -qF 'BRUNO' <<<"$(grep -F 'NAME' <<<"$out")" ||
+  fail "the pasted command $command did not read the character back: $(head -n 30 <<<"$out")"
 echo "PASS"
