@@ -57,7 +57,6 @@ void writeNumber(int fd, int number) {
   (void)!::write(fd, digits + sizeof digits - length, length);
 }
 
-
 extern "C" void onStopSignal(int signal, siginfo_t* info, void*) {
   const int saved = errno;
   if (signal == SIGALRM && info != nullptr && info->si_code == SI_KERNEL && gStopSignal != 0) {

@@ -22,7 +22,7 @@ WaitEnd waitWithTimeout(const timespec* timeout, int fd, short events) {
 
   const int ready = ::ppoll(fds, count, timeout, nullptr);
   const bool interrupted = ready < 0 && errno == EINTR;
-  if (ready < 0 && !interrupted) return WaitEnd::Deadline;  // rather than have the caller spin
+  if (ready < 0 && !interrupted) return WaitEnd::Failed;
   if (interrupted || (wakeFd >= 0 && (fds[0].revents & POLLIN) != 0)) {
     takeWakes();
     return WaitEnd::Signal;

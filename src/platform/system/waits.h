@@ -15,6 +15,8 @@ enum class WaitEnd {
   Signal,    // a stop signal (stopRequested() tells), or a suspend or size
              // change the caller may want to serve before waiting again
   Ready,     // the file descriptor is ready
+  Failed,    // the wait itself failed (not for a signal): waiting again would
+             // fail again at once, so the caller gives up what it waited for
 };
 // Sleeps in one call until `deadline`, until a signal with one of the
 // program's handlers comes (or came since the last wait ended), or, for

@@ -38,10 +38,14 @@ class LineTerminal : public Terminal {
 
  private:
   std::optional<std::string> readLine();
+  int nextByte();
   void flushOutput();
 
   std::FILE* in_;
   std::FILE* out_;
+  std::string inBuffer_;  // what was read of the input and not yet taken
+  std::size_t inNext_ = 0;
+  bool inputEnded_ = false;
   std::u32string pending_;  // the rest of the reply line being handed out
   std::size_t next_ = 0;
   bool haveLine_ = false;

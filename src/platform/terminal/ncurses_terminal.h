@@ -74,8 +74,8 @@ class NcursesTerminal : public Terminal {
   bool inputGone();
   bool hungUp();
   // Sleeps until input or a signal comes; while a key is half read, only
-  // until the keys pause.
-  void waitForKey();
+  // until the keys pause. False when the wait itself failed.
+  bool waitForKey();
 
   ::screen* curses_;
   std::FILE* in_;
