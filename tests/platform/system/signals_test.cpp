@@ -176,8 +176,10 @@ TEST(Signals, ASecondStopSignalEndsAStuckProgram) {
 // to its job, and the kernel's), or a hang-up and another signal: nobody
 // is there to insist, and the way out goes on.
 TEST(Signals, HangUpsAreOneRequest) {
-  for (const auto& [first, second] : {std::pair{SIGHUP, SIGHUP}, std::pair{SIGHUP, SIGTERM},
-                                      std::pair{SIGTERM, SIGHUP}}) {
+  for (const auto& pair :
+       {std::pair{SIGHUP, SIGHUP}, std::pair{SIGHUP, SIGTERM}, std::pair{SIGTERM, SIGHUP}}) {
+    const int first = pair.first;
+    const int second = pair.second;
     const Ending ending = endingOf([first, second] {
       signals::installStopHandlers();
       ::raise(first);
