@@ -24,7 +24,7 @@ wait_menus() {
 }
 
 # N programs, each with a character of another name mapping to BRUNO.HRO,
-# ended by one SIGTERM sent to all of them at once.
+# ended by one signal $2 sent to all of them at once.
 at_once() {
   local n=$1 i name pids=() state=$WORK/state$1
   export XDG_STATE_HOME=$state
@@ -45,11 +45,13 @@ at_once() {
     eval "fds$i=$fd"
   done
   for ((i = 0; i < n; i++)); do wait_menus "out$n.$i" 2 "program $i of $n"; done
-  kill -TERM "${pids[@]}"
+  kill -"$2" "${pids[@]}"
   for ((i = 0; i < n; i++)); do
-    wait "${pids[i]}"
+    wait "${pids[i]}" 2>/dev/null
     status=$?
-    [ $status = 143 ] || fail "program $i of $n ended with $status: $(cat "err$n.$i")"
+    [ $status = $((128 + $(kill -l "$2"))) ] || fail "program $i of $n ended with $status: $(cat "err$n.$i")"
+    grep -qxF "chargen: stopped by signal $(kill -l "$2") ($3)." "err$n.$i" ||
+      fail "program $i of $n: no line naming SIG$2: $(cat "err$n.$i")"
   done
   for ((i = 0; i < n; i++)); do eval "exec {fds$i}>&-"; done
   [ "$(ls -A "$state/chargen" | wc -l)" = "$n" ] ||
@@ -63,8 +65,11 @@ at_once() {
   done
 }
 BRUNO_LETTERS=bruno
-at_once 2
-at_once 10
+# SIGABRT, sent by another process, is no fault of the program's: it asks
+# to stop as SIGTERM does.
+export ASAN_OPTIONS=handle_abort=0 UBSAN_OPTIONS=handle_abort=0
+at_once 2 ABRT Aborted
+at_once 10 TERM Terminated
 
 # Something at the name that is not a plain file the user may write: the
 # next number, and what stood there stays as it was.

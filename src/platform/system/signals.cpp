@@ -124,6 +124,7 @@ extern "C" void onCrashSignal(int signal, siginfo_t* info, void* context) {
 
 void installStopHandlers() {
   makeWakePipe();
+  installCrashHandlers();  // a crash signal sent by another process asks to stop too
   for (int signal : stopSignals()) {
     // A signal the caller chose to ignore (nohup) stays ignored.
     const bool ignored = isIgnored(currentAction(signal));

@@ -21,7 +21,8 @@ namespace chargen::signals {
 // on, the kernel sends one), and they are one hang-up. Whatever comes, the
 // way out is bounded: when the program has not ended 10 s after the first
 // stop signal, its own alarm restores the terminal and ends it. A signal
-// that was ignored when the program started stays ignored.
+// that was ignored when the program started stays ignored. The crash
+// handlers come with them (installCrashHandlers).
 void installStopHandlers();
 // The program's terminal has hung up without a SIGHUP reaching the
 // program (the kernel tells only the session's leader): asks to stop as
