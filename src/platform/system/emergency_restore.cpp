@@ -36,18 +36,21 @@ void restoreTerminalNow() {
   if (restore == nullptr) return;
   const int fd = restore->fd;
   letOutputFlow(fd);
-  // The bytes go without waiting, whatever the terminal does. The flags
-  // belong to the open file the shell shares, so they are put back.
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0) {
-    for (std::size_t done = 0; done < restore->length;) {
-      const ssize_t n = ::write(fd, restore->bytes + done, restore->length - done);
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    ::fcntl(fd, F_SETFL, flags);
-  }
+  writeWithoutWaiting(fd, restore->bytes, restore->length);  // whatever the terminal does
   if (restore->haveModes) ::tcsetattr(fd, TCSANOW, &restore->modes);
+}
+
+void writeWithoutWaiting(int fd, const char* bytes, std::size_t length) {
+  // The flags belong to the open file the shell shares, so they are put
+  // back.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) return;
+  for (std::size_t done = 0; done < length;) {
+    const ssize_t n = ::write(fd, bytes + done, length - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::fcntl(fd, F_SETFL, flags);
 }
 
 void letOutputFlowForTheWayOut() {

@@ -26,6 +26,9 @@ struct EmergencyRestore {
 void setEmergencyRestore(const EmergencyRestore* restore);
 // Safe in a signal handler: the registered restore, once.
 void restoreTerminalNow();
+// Safe in a signal handler: writes what the file takes at once, and drops
+// the rest.
+void writeWithoutWaiting(int fd, const char* bytes, std::size_t length);
 // Safe in a signal handler: lets output stopped with Ctrl-S flow again on
 // the registered terminal, standard output and standard error, where the
 // way out writes.

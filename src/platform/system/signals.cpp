@@ -46,15 +46,24 @@ bool sentByAnotherProcess(const siginfo_t* info) {
          info->si_pid != ::getpid();
 }
 
-// Writes the digits of a small positive number; safe in a handler.
-void writeNumber(int fd, int number) {
+// The line that says the way out took too long, for the signal that
+// asked; built and written in a handler, and never waited on.
+void sayTheWayOutTookTooLong(int signal) {
+  constexpr char kLine[] = "chargen: the way out took too long; the program ends now (signal ";
+  char line[sizeof kLine + 16];
+  std::size_t length = sizeof kLine - 1;
+  for (std::size_t i = 0; i < length; ++i) line[i] = kLine[i];
   char digits[12];
-  std::size_t length = 0;
+  std::size_t count = 0;
   do {
-    digits[sizeof digits - 1 - length++] = static_cast<char>('0' + number % 10);
-    number /= 10;
-  } while (number > 0 && length < sizeof digits);
-  (void)!::write(fd, digits + sizeof digits - length, length);
+    digits[count++] = static_cast<char>('0' + signal % 10);
+    signal /= 10;
+  } while (signal > 0 && count < sizeof digits);
+  while (count > 0) line[length++] = digits[--count];
+  line[length++] = ')';
+  line[length++] = '.';
+  line[length++] = '\n';
+  writeWithoutWaiting(STDERR_FILENO, line, length);
 }
 
 extern "C" void onStopSignal(int signal, siginfo_t* info, void*) {
@@ -63,10 +72,7 @@ extern "C" void onStopSignal(int signal, siginfo_t* info, void*) {
     // The way out's own alarm: it has not ended in time. End it now, as
     // the signal that asked would have.
     restoreTerminalNow();
-    constexpr char kLine[] = "chargen: the way out took too long; the program ends now (signal ";
-    (void)!::write(STDERR_FILENO, kLine, sizeof kLine - 1);
-    writeNumber(STDERR_FILENO, gStopSignal);
-    (void)!::write(STDERR_FILENO, ").\n", 3);
+    sayTheWayOutTookTooLong(gStopSignal);
     endAs(gStopSignal);
   }
   if (signal == SIGALRM && gAlarmIgnored) {

@@ -196,8 +196,10 @@ TEST(Signals, HangUpsAreOneRequest) {
 // stop sets the program's alarm, and the alarm (brought forward here)
 // restores the terminal and ends the program as the stop would have.
 TEST(Signals, TheWayOutIsBounded) {
-  const Ending ending = endingOf([] {
-    std::freopen("/dev/null", "w", stderr);  // the line that says why
+  int said[2];
+  ASSERT_EQ(pipe(said), 0);
+  const Ending ending = endingOf([&said] {
+    ::dup2(said[1], STDERR_FILENO);  // the line that says why
     signals::installStopHandlers();
     ::raise(SIGHUP);
     ::raise(SIGHUP);
@@ -207,6 +209,11 @@ TEST(Signals, TheWayOutIsBounded) {
   EXPECT_EQ(ending.restored, "RESTORED");
   EXPECT_TRUE(WIFSIGNALED(ending.status) && WTERMSIG(ending.status) == SIGHUP)
       << "status " << ending.status;
+  ::close(said[1]);
+  char line[128] = {};
+  EXPECT_GT(::read(said[0], line, sizeof line - 1), 0);
+  EXPECT_STREQ(line, "chargen: the way out took too long; the program ends now (signal 1).\n");
+  ::close(said[0]);
 
   const Ending cleared = endingOf([] {
     signals::installStopHandlers();
