@@ -1,11 +1,13 @@
 #include "measure.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 namespace chargen::bench {
@@ -40,6 +42,68 @@ bool waitTraced(pid_t child, bool block, int& status, rusage& usage, long& peakK
     return false;
   }
   return got == child || got < 0;
+}
+
+RunFigures runProgram(const std::vector<std::string>& argv, const std::string& input) {
+  int go[2];
+  int out[2];
+  if (pipe(go) != 0 || pipe(out) != 0) return {};
+  const pid_t child = fork();
+  if (child < 0) return {};
+  if (child == 0) {
+    close(go[1]);
+    close(out[0]);
+    char ready = 0;
+    if (read(go[0], &ready, 1) != 1) _exit(125);
+    const int in = open(input.empty() ? "/dev/null" : input.c_str(), O_RDONLY);
+    const int null = open("/dev/null", O_WRONLY);
+    if (in < 0 || null < 0) _exit(126);
+    dup2(in, STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    std::vector<char*> args;
+    args.reserve(argv.size() + 1);
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  close(go[0]);
+  close(out[1]);
+  const bool traced = ptrace(PTRACE_SEIZE, child, nullptr, PTRACE_O_TRACEEXIT) == 0;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  if (write(go[1], "g", 1) != 1) return {};
+  close(go[1]);
+
+  RunFigures figures;
+  figures.outputHash = 14695981039346656037ULL;
+  int status = 0;
+  rusage usage{};
+  bool closed = false;
+  for (;;) {
+    pollfd output{out[0], POLLIN, 0};
+    if (!closed && poll(&output, 1, 1) > 0) {
+      char buffer[65536];
+      const ssize_t n = read(out[0], buffer, sizeof buffer);
+      if (n <= 0) {
+        closed = true;
+      } else {
+        figures.outputBytes += static_cast<std::size_t>(n);
+        for (ssize_t i = 0; i < n; ++i) {
+          figures.outputHash =
+              (figures.outputHash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ULL;
+        }
+      }
+    }
+    if (waitTraced(child, closed || !traced, status, usage, figures.peakKiB)) break;
+  }
+  figures.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  figures.cpuMs = cpuMsOf(usage);
+  if (!traced) figures.peakKiB = usage.ru_maxrss;  // an upper bound
+  figures.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  close(out[0]);
+  return figures;
 }
 
 PseudoTerminal::PseudoTerminal() {

@@ -1,12 +1,14 @@
 // What the benches share when they measure a process: figures from
-// /proc/PID/status, CPU time, medians, a traced child's exit, and an
-// 80x25 pseudo-terminal for drawing in this process.
+// /proc/PID/status, CPU time, medians, a traced child's exit, a whole run
+// of a program on pipes, and an 80x25 pseudo-terminal for drawing in this
+// process.
 #pragma once
 
 #include <sys/resource.h>
 #include <sys/types.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,6 +35,22 @@ T median(std::vector<T> values) {
 // blocking or not: at the exit stop its peak memory goes into `peakKiB`,
 // any other stop's signal is handed on. True once the child has ended.
 bool waitTraced(pid_t child, bool block, int& status, rusage& usage, long& peakKiB);
+
+// The figures of one run of a program.
+struct RunFigures {
+  double wallMs = 0;
+  double cpuMs = 0;  // user + system, with the children it waited for
+  long peakKiB = 0;  // VmHWM at the exit
+  std::size_t outputBytes = 0;
+  std::uint64_t outputHash = 0;  // FNV-1a of the output: equal runs write equal bytes
+  bool ok = false;               // ended with status 0
+};
+
+// Runs the program `argv` (a path first) with its standard input from the
+// file `input` (or /dev/null), its output drained through a pipe and its
+// errors to /dev/null; traced for its exit alone, where VmHWM is read (the
+// kernel's ru_maxrss would count the forked copy of this bench as well).
+RunFigures runProgram(const std::vector<std::string>& argv, const std::string& input);
 
 // A fresh 80x25 pseudo-terminal, its master side non-blocking, its slave
 // side open as streams for a curses screen.

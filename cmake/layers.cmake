@@ -22,11 +22,15 @@
 #     platform/disk      the file-system disk, the safe save, its calls
 #     platform/print     the print service: its loader, talk and port
 #     platform/terminal  ncurses, line mode, keys and escape sequences
-#   exports   the sheet export in every format: the export program's
-#             layer, beside app; the game links none of it
+#   answers   what a program answers a command line with, for both
+#             programs: the one Answer and its delivery, the exit codes,
+#             and a character file's sheet written out (the text formats
+#             here, a PDF only through the export program)
+#   exports   the PDF sheet and the export program's main: the layer that
+#             links the drawing libraries, beside app; the game links none of it
 #   app       start-up, the main menu, the command line, main.cpp
 set(CHARGEN_LAYERS data rules console sheet create files trading
-                   platform/system platform/disk platform/print platform/terminal exports app)
+                   platform/system platform/disk platform/print platform/terminal answers exports app)
 set(CHARGEN_USES_data "")
 set(CHARGEN_USES_rules data)
 set(CHARGEN_USES_console rules data)
@@ -38,6 +42,7 @@ set(CHARGEN_USES_platform/system console rules data)
 set(CHARGEN_USES_platform/disk console data)
 set(CHARGEN_USES_platform/print platform/system console data)
 set(CHARGEN_USES_platform/terminal platform/system console data)
-set(CHARGEN_USES_exports platform/disk platform/system files sheet console rules data)
-set(CHARGEN_USES_app platform/terminal platform/print platform/disk platform/system
+set(CHARGEN_USES_answers platform/disk files sheet console rules data)
+set(CHARGEN_USES_exports answers platform/disk platform/system files sheet console rules data)
+set(CHARGEN_USES_app answers platform/terminal platform/print platform/disk platform/system
                      trading files create sheet console rules data)

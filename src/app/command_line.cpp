@@ -2,13 +2,12 @@
 
 #include <getopt.h>
 
-#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <string_view>
 
+#include "answers/sheet_answer.h"
 #include "app/version.h"
-#include "console/visible_char.h"
 #include "platform/disk/path_checks.h"
 
 namespace chargen {
@@ -21,6 +20,7 @@ constexpr int kSeedOption = 257;
 constexpr int kFormatOption = 258;
 constexpr int kPaperOption = 259;
 constexpr int kNoRecoveryOption = 260;
+constexpr int kPlainOption = 261;
 
 constexpr char kShortOptions[] = "+:d:ho:V";  // stop at the first argument; report a missing value
 constexpr option kLongOptions[] = {
@@ -30,6 +30,7 @@ constexpr option kLongOptions[] = {
     {"no-recovery", no_argument, nullptr, kNoRecoveryOption},
     {"output", required_argument, nullptr, 'o'},
     {"paper", required_argument, nullptr, kPaperOption},
+    {"plain", no_argument, nullptr, kPlainOption},
     {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
     {"version", no_argument, nullptr, 'V'},
@@ -53,6 +54,9 @@ constexpr const char* kUsage =
     "                       size, else a4)\n"
     "      --seed N         roll every die from the seed N (0 to 4294967295): the\n"
     "                       same seed and the same replies give the same game\n"
+    "      --plain          the line mode, for screen readers and braille displays:\n"
+    "                       each screen written once as lines, in reading order,\n"
+    "                       with no escape sequences and no colour\n"
     "      --no-recovery    do not keep an unsaved character in\n"
     "                       $XDG_STATE_HOME/chargen (~/.local/state/chargen)\n"
     "                       when the program ends\n"
@@ -155,10 +159,19 @@ struct SheetOptions {
   return command;
 }
 
-// The export program's arguments for the sheet, in its one form.
+// A text format's sheet written here; for a PDF the export program's
+// arguments, in its one form.
 [[gnu::cold, gnu::noinline]] Answer answerSheet(const CommandLine& command, bool outputIsTerminal) {
   const bool toStandardOutput = command.outputFile.empty();
-  if (command.sheetFormat == SheetFormat::Pdf && toStandardOutput && outputIsTerminal) {
+  if (command.sheetFormat != SheetFormat::Pdf) {
+    SheetRequest request;
+    request.directory = command.directory;
+    request.file = command.sheetFile;
+    request.format = command.sheetFormat;
+    request.outputFile = command.outputFile;
+    return writeSheet(request);
+  }
+  if (toStandardOutput && outputIsTerminal) {
     return failure(kExitFailure, "chargen: a PDF is not written to a terminal; use -o FILE");
   }
   Answer answer;
@@ -218,6 +231,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         }
         break;
       case kNoRecoveryOption: command.recovery = false; break;
+      case kPlainOption: command.plain = true; break;
       case 'h': command.action = CommandLine::Action::Help; return command;
       case 'V': command.action = CommandLine::Action::Version; return command;
       case ':': return usageError("option '" + optionName(element, optopt) + "' needs an argument");
@@ -258,17 +272,6 @@ std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputI
   }
   if (command.action == Action::Play) return std::nullopt;
   return answerSheet(command, outputIsTerminal);
-}
-
-int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8) {
-  std::fwrite(answer.standardOutput.data(), 1, answer.standardOutput.size(), out);
-  if (!answer.standardError.empty())
-    std::fputs(visibleLine(answer.standardError, utf8).c_str(), err);
-  if (std::fflush(out) != 0 || std::ferror(out)) {
-    std::fprintf(err, "chargen: standard output: %s\n", std::strerror(errno));
-    return answer.status == 0 ? kExitFailure : answer.status;
-  }
-  return answer.status;
 }
 
 }  // namespace chargen

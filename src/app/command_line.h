@@ -4,18 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "answers/answer.h"
 #include "sheet/sheet_formats.h"
 
 namespace chargen {
-
-inline constexpr int kExitFailure = 1;  // a file named on the command line gave nothing
-inline constexpr int kExitUsage = 2;    // the command line itself is wrong
 
 struct CommandLine {
   enum class Action { Play, Help, Version, Sheet, UsageError };
@@ -29,6 +24,7 @@ struct CommandLine {
   // one the system's random source gives it.
   std::optional<std::uint32_t> seed;
   bool recovery = true;  // keep an unsaved character at the end (app/recovery.h)
+  bool plain = false;    // Play: the line mode on a terminal too
   std::string problem;   // UsageError: the line that names what is wrong
 };
 
@@ -36,24 +32,11 @@ struct CommandLine {
 // first wrong option or argument ends the parsing.
 CommandLine parseCommandLine(int argc, char* argv[]);
 
-// What the program writes and how it ends when it does not play.
-struct Answer {
-  int status = 0;
-  std::string standardOutput;
-  std::string standardError;
-  // Not empty: the export program is to write the sheet, with these
-  // arguments; it then writes and ends as the answer would.
-  std::vector<std::string> exportArguments;
-};
-
 // The answer to the command line, or nothing when the game is to start
-// (its directory then exists and can be entered). A sheet is the export
-// program's to write, but a PDF is refused at once when it would go to
-// standard output and that is a terminal.
+// (its directory then exists and can be entered). A sheet in a text
+// format is written here, in the answer; a PDF is the export program's to
+// write, but refused at once when it would go to standard output and that
+// is a terminal.
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal = false);
-
-// Writes the answer out, its message as a visible line; returns the exit
-// status, a failure when the standard output could not take it all.
-int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8);
 
 }  // namespace chargen

@@ -34,11 +34,11 @@
 namespace {
 
 // curses on a terminal; the plain line mode when either end is not one,
-// or when curses does not know the terminal.
+// when curses does not know the terminal, or when the player asks for it.
 std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curses,
-                                                chargen::Colors colors) {
+                                                chargen::Colors colors, bool plain) {
   curses = nullptr;
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+  if (!plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout, nullptr, colors)) {
       curses = terminal.get();
       return terminal;
@@ -66,9 +66,10 @@ int main(int argc, char* argv[]) {
 
   // NO_COLOR set and not empty: the user's wish for no colours.
   const char* noColor = std::getenv("NO_COLOR");
-  const bool plain = noColor != nullptr && noColor[0] != '\0';
+  const bool colorless = noColor != nullptr && noColor[0] != '\0';
   NcursesTerminal* curses = nullptr;
-  std::unique_ptr<Terminal> terminal = openTerminal(curses, plain ? Colors::None : Colors::Shown);
+  std::unique_ptr<Terminal> terminal =
+      openTerminal(curses, colorless ? Colors::None : Colors::Shown, command.plain);
   SleepingPause pause([&curses] {
     if (curses != nullptr) curses->idle();
   });

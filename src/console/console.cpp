@@ -12,6 +12,8 @@ namespace chargen {
 void Console::clearScreen() {
   screen_.clear();
   column_ = 0;
+  forgetMessage();
+  rowHasText_ = false;
   terminal_.cleared();
 }
 
@@ -19,7 +21,18 @@ void Console::locate(int row, int column) {
   screen_.cursorRow = std::clamp(row, 1, Screen::kRows) - 1;
   screen_.cursorColumn = std::clamp(column, 1, Screen::kColumns) - 1;
   column_ = screen_.cursorColumn;
+  forgetMessage();
+  rowHasText_ = false;
   terminal_.cleared();  // a page written over the old one starts afresh
+}
+
+void Console::forgetMessage() {
+  messageStart_.reset();
+  replyEnd_ = false;
+}
+
+Console::Place Console::placeOfCursor() const {
+  return {screen_.cursorRow + scrolls_, std::min(screen_.cursorColumn, Screen::kColumns - 1)};
 }
 
 void Console::advanceRow() {
@@ -31,12 +44,18 @@ void Console::advanceRow() {
   }
   screen_.cursorColumn = 0;
   column_ = 0;
+  rowHasText_ = false;
 }
 
 void Console::emit(char32_t ch) {
   if (screen_.cursorColumn >= Screen::kColumns) {
     advanceRow();
     terminal_.lineEnded();
+  }
+  if (ch != U' ') {
+    if (!messageStart_ || replyEnd_) messageStart_ = placeOfCursor();
+    replyEnd_ = false;
+    rowHasText_ = true;
   }
   Cell& cell = screen_.at(screen_.cursorRow, screen_.cursorColumn);
   cell.ch = ch;
@@ -47,6 +66,7 @@ void Console::emit(char32_t ch) {
 }
 
 void Console::emitLineEnd() {
+  if (!rowHasText_ && !replyEnd_) messageStart_.reset();  // a blank line ends a message
   advanceRow();
   terminal_.lineEnded();
 }
@@ -60,15 +80,25 @@ void Console::clearToRowEnd() {
 }
 
 void Console::pause(int counts) {
+  if (messageStart_) {
+    const long row = messageStart_->row - scrolls_;
+    // A message longer than the screen shows from its top row.
+    screen_.focus =
+        row >= 0 ? CellPlace{static_cast<int>(row), messageStart_->column} : CellPlace{};
+  }
+  // The focus is the pause's alone, however the pause ends.
+  struct FocusEnd {
+    Console& console;
+    ~FocusEnd() {
+      console.screen_.focus.reset();
+      console.forgetMessage();
+    }
+  } focusEnd{*this};
   present();
   pause_.wait(counts);
 }
 
 std::u32string Console::readLine() {
-  struct Place {
-    long row;  // row plus the scrolls at the time, so scrolling moves it
-    int column;
-  };
   std::u32string line;
   std::vector<Place> places;
   // Takes back the typed characters from `keep` on, from the screen too.
@@ -90,7 +120,12 @@ std::u32string Console::readLine() {
     const Key key = terminal_.readKey();
     switch (key.kind) {
       case Key::Kind::End: throw InputEnded{};
-      case Key::Kind::Enter: emitLineEnd(); return line;
+      case Key::Kind::Enter:
+        // A pause right after the reply shows it: no message came yet.
+        messageStart_ = placeOfCursor();
+        replyEnd_ = true;
+        emitLineEnd();
+        return line;
       case Key::Kind::Erase:
         if (!line.empty()) eraseFrom(line.size() - 1);
         break;
@@ -108,7 +143,7 @@ std::u32string Console::readLine() {
           emitLineEnd();
           clearToRowEnd();  // a long reply goes on in a field of its own too
         }
-        places.push_back({screen_.cursorRow + scrolls_, screen_.cursorColumn});
+        places.push_back(placeOfCursor());
         emit(key.ch == U'\t' ? U' ' : key.ch);
         break;
       }

@@ -2,6 +2,7 @@
 // input with its reply rules, and pauses. Knows nothing of ncurses.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,15 +52,29 @@ class Console : public Output {
   void emitLineEnd() override;
 
  private:
+  // A cell's place that stays right when the screen scrolls: the row
+  // plus the rows scrolled so far.
+  struct Place {
+    long row;
+    int column;
+  };
+  Place placeOfCursor() const;
   std::u32string readLine();
   void clearToRowEnd();
   void advanceRow();
+  void forgetMessage();
 
   Terminal& terminal_;
   Pause& pause_;
   Screen screen_;
   std::uint8_t color_ = color::kNormal;
   long scrolls_ = 0;  // rows scrolled so far: lets line editing find its cells
+  // The message a pause shows: the first character written since the last
+  // wait and the last blank line; until one comes, the end of the reply
+  // just typed (replyEnd_).
+  std::optional<Place> messageStart_;
+  bool replyEnd_ = false;
+  bool rowHasText_ = false;  // a character other than a blank written on the cursor's row
 };
 
 }  // namespace chargen

@@ -10,6 +10,7 @@ void Screen::clear() {
   cells_.fill(Cell{});
   cursorRow = 0;
   cursorColumn = 0;
+  focus.reset();
 }
 
 void Screen::scrollUp() {

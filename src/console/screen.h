@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/colors.h"
@@ -14,6 +15,13 @@ struct Cell {
   char32_t ch = U' ';
   std::uint8_t color = color::kNormal;  // a code of console/colors.h
   bool operator==(const Cell&) const = default;
+};
+
+// A cell's row and column, 0-based.
+struct CellPlace {
+  int row = 0;
+  int column = 0;
+  bool operator==(const CellPlace&) const = default;
 };
 
 class Screen {
@@ -32,6 +40,10 @@ class Screen {
 
   int cursorRow = 0;     // 0-based
   int cursorColumn = 0;  // 0-based; 80 means "past the last column"
+  // Where a terminal shows its cursor instead, when set: during a pause,
+  // the first character of the message being read, where the eye is (and
+  // a screen reader or a braille display follows the cursor).
+  std::optional<CellPlace> focus;
 
   bool operator==(const Screen&) const = default;
 

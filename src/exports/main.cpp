@@ -9,24 +9,19 @@
 #include <paper.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
 
-#include "console/visible_char.h"
+#include "answers/answer.h"
 #include "exports/sheet_export.h"
 #include "platform/system/locale_setup.h"
 
 namespace {
 
 using namespace chargen;
-
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 // The system's paper: PAPERSIZE or the paper file, as every program that
 // asks the paper library finds it; A4 where neither names one, or where
@@ -102,16 +97,5 @@ int main(int argc, char* argv[]) {
     request.creationDate = fixedCreationDate();
   }
 
-  const SheetResult result = writeSheet(request);
-  // Names in a message show their control and format characters as the
-  // game's messages do, so that none of them acts on a terminal.
-  if (!result.standardError.empty()) {
-    std::fputs(visibleLine(result.standardError, utf8).c_str(), stderr);
-  }
-  const std::string& out = result.standardOutput;
-  if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "chargen: standard output: %s\n", std::strerror(errno));
-    return kExitFailure;
-  }
-  return result.status;
+  return deliverAnswer(exportSheet(request), stdout, stderr, utf8);
 }

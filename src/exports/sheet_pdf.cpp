@@ -11,7 +11,7 @@
 
 #include "console/number_text.h"
 #include "console/utf8.h"
-#include "exports/owned_goods.h"
+#include "sheet/owned_goods.h"
 #include "sheet/report_text.h"
 
 namespace chargen {

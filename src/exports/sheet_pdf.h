@@ -4,10 +4,10 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "answers/sheet_answer.h"
 #include "data/character.h"
 #include "data/tables.h"
 #include "sheet/sheet_formats.h"
@@ -15,9 +15,9 @@
 namespace chargen {
 
 // The drawing library could not make the document; what() says why.
-class PdfError : public std::runtime_error {
+class PdfError : public DocumentError {
  public:
-  using std::runtime_error::runtime_error;
+  using DocumentError::DocumentError;
 };
 
 // The lines the pages show, without line ends: the report, an empty line,

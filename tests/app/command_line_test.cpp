@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "answers/sheet_answer.h"
 #include "app/version.h"
 #include "support/golden_characters.h"
 #include "support/harness.h"
+#include "support/loaded_character.h"
 #include "support/temp_directory.h"
 
 namespace chargen::testing {
@@ -78,6 +80,16 @@ TEST(CommandLine, NoRecoveryTurnsTheKeepingOff) {
   EXPECT_FALSE(parse({"--no-rec"}).recovery);
 }
 
+TEST(CommandLine, PlainChoosesTheLineModeToPlay) {
+  EXPECT_FALSE(parse({}).plain);
+  const CommandLine plain = parse({"--plain", "--seed", "7"});
+  EXPECT_EQ(plain.action, Action::Play);
+  EXPECT_TRUE(plain.plain);
+  EXPECT_EQ(plain.seed, 7u);
+  EXPECT_TRUE(parse({"--pl"}).plain);
+  EXPECT_FALSE(answerCommandLine(plain).has_value());  // the game starts
+}
+
 TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
   const struct {
     std::vector<std::string> args;
@@ -86,6 +98,8 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
       {{"--bogus"}, hint("unknown option '--bogus'")},
       {{"--bogus=1"}, hint("unknown option '--bogus'")},
       {{"--no-recovery=yes"}, hint("option '--no-recovery' takes no argument")},
+      {{"--plain=yes"}, hint("option '--plain' takes no argument")},
+      {{"--p"}, hint("option '--p' is ambiguous")},
       {{"-x"}, hint("unknown option '-x'")},
       {{"-xh"}, hint("unknown option '-x'")},
       {{"-d", "party", "-q"}, hint("unknown option '-q'")},
@@ -201,7 +215,7 @@ TEST(CommandLineAnswer, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help->status, 0);
   EXPECT_TRUE(help->standardOutput.starts_with("Usage: chargen [OPTION]...\n"));
   for (const char* option : {"-d, --directory DIR", "--sheet FILE", "--seed N", "--no-recovery",
-                             "-h, --help", "-V, --version"}) {
+                             "--plain", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help->standardOutput.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help->standardError, "");
@@ -265,16 +279,15 @@ TEST(CommandLineAnswer, ADirectoryWithoutSearchPermissionIsRefused) {
             "chargen: cannot use the directory " + closed + ": Permission denied\n");
 }
 
-// A sheet is the export program's to write; the command line hands it one
+// A PDF is the export program's to write; the command line hands it one
 // fixed form of the options, the file last.
-TEST(CommandLineAnswer, ASheetGoesToTheExportProgram) {
+TEST(CommandLineAnswer, APdfGoesToTheExportProgram) {
   const struct {
     std::vector<std::string> args;
     std::vector<std::string> exportArguments;
   } cases[] = {
-      {{"--sheet", "A.HRO"}, {"--format", "text", "--", "A.HRO"}},
-      {{"--sheet", "-A.HRO", "--format", "JSON", "-o", "a.json"},
-       {"--format", "json", "--output", "a.json", "--", "-A.HRO"}},
+      {{"--sheet", "-A.HRO", "--format", "PDF", "-o", "a.pdf"},
+       {"--format", "pdf", "--output", "a.pdf", "--", "-A.HRO"}},
       {{"-d", "/", "--sheet", "A.HRO", "--format=pdf", "--paper", "Letter", "-o", "-"},
        {"--format", "pdf", "--paper", "letter", "--directory", "/", "--", "A.HRO"}},
   };
@@ -284,6 +297,38 @@ TEST(CommandLineAnswer, ASheetGoesToTheExportProgram) {
     EXPECT_EQ(answer->status, 0) << answer->standardError;
     EXPECT_EQ(answer->exportArguments, c.exportArguments) << c.args[1];
   }
+}
+
+// The text formats are written by the game itself, from the directory's
+// file, to standard output or to -o; a terminal may take them.
+TEST(CommandLineAnswer, ATextFormatIsWrittenInTheAnswer) {
+  TempDirectory dir;
+  dir.write("FIGHTER.HRO", goldenFile("FIGHTER.HRO"));
+  const std::string d = dir.path().string();
+  const Character fighter = loadedCharacter("FIGHTER.HRO", kTables);
+  for (const SheetFormat sheetFormat :
+       {SheetFormat::Text, SheetFormat::Markdown, SheetFormat::Json}) {
+    const std::string format = sheetFormatName(sheetFormat);
+    const std::optional<Answer> answer =
+        answerCommandLine(parse({"-d", d, "--sheet", "FIGHTER.HRO", "--format", format}), true);
+    ASSERT_TRUE(answer.has_value()) << format;
+    EXPECT_EQ(answer->status, 0) << answer->standardError;
+    EXPECT_TRUE(answer->exportArguments.empty()) << format;
+    EXPECT_EQ(answer->standardOutput, textDocument(sheetFormat, fighter, kTables)) << format;
+
+    const std::string out = (dir.path() / "sheet.out").string();
+    const std::optional<Answer> toFile = answerCommandLine(
+        parse({"-d", d, "--sheet", "FIGHTER.HRO", "--format", format, "-o", out}));
+    ASSERT_TRUE(toFile.has_value()) << format;
+    EXPECT_EQ(toFile->status, 0) << toFile->standardError;
+    EXPECT_EQ(toFile->standardOutput, "");
+    EXPECT_EQ(dir.read("sheet.out"), answer->standardOutput) << format;
+  }
+  const std::optional<Answer> missing =
+      answerCommandLine(parse({"-d", d, "--sheet", "NOBODY.HRO"}));
+  ASSERT_TRUE(missing.has_value());
+  EXPECT_EQ(missing->status, 1);
+  EXPECT_EQ(missing->standardError, "chargen: NOBODY.HRO: No such file or directory\n");
 }
 
 // Refused before the export program runs: the PDF is never made.
@@ -302,55 +347,6 @@ TEST(CommandLineAnswer, APdfForATerminalIsRefused) {
       answerCommandLine(parse({"--sheet", "A.HRO", "--format", "pdf", "-o", "a.pdf"}), true);
   ASSERT_TRUE(toFile.has_value());
   EXPECT_FALSE(toFile->exportArguments.empty());
-  const std::optional<Answer> text = answerCommandLine(parse({"--sheet", "A.HRO"}), true);
-  ASSERT_TRUE(text.has_value());
-  EXPECT_FALSE(text->exportArguments.empty());
-}
-
-std::string contentOf(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text += static_cast<char>(c);
-  return text;
-}
-
-TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  ASSERT_NE(out, nullptr);
-  ASSERT_NE(err, nullptr);
-  EXPECT_EQ(deliverAnswer(Answer{0, std::string("A\0B\n", 4), "C\n", {}}, out, err, true), 0);
-  EXPECT_EQ(contentOf(out), std::string("A\0B\n", 4));
-  EXPECT_EQ(contentOf(err), "C\n");
-  std::fclose(out);
-  std::fclose(err);
-
-  std::FILE* full = std::fopen("/dev/full", "w");
-  if (full == nullptr) GTEST_SKIP() << "no /dev/full";
-  err = std::tmpfile();
-  EXPECT_EQ(deliverAnswer(Answer{0, "chargen\n", "", {}}, full, err, true), 1);
-  EXPECT_EQ(contentOf(err), "chargen: standard output: No space left on device\n");
-  std::fclose(full);
-  std::fclose(err);
-}
-
-// The message names what was typed, but what reaches the terminal shows
-// each control or format character, and the line ends once.
-TEST(DeliverAnswer, AMessageShowsTheControlAndFormatCharactersOfWhatItNames) {
-  const std::optional<Answer> answer = answerCommandLine(parse({"--\x1b]2;PWN\a\n\xe2\x80\xaeZ"}));
-  ASSERT_TRUE(answer.has_value());
-  const std::string shown[] = {hint("unknown option '--?]2;PWN???Z'") + "\n",
-                               hint("unknown option '--\u241b]2;PWN\u2407\u240a\ufffdZ'") + "\n"};
-  for (const bool utf8 : {false, true}) {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    ASSERT_NE(out, nullptr);
-    ASSERT_NE(err, nullptr);
-    EXPECT_EQ(deliverAnswer(*answer, out, err, utf8), 2);
-    EXPECT_EQ(contentOf(err), shown[utf8]);
-    std::fclose(out);
-    std::fclose(err);
-  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "console/error.h"
 #include "support/harness.h"
 
@@ -204,6 +206,83 @@ TEST_F(ConsoleTest, TheEndOfInputEndsAPrompt) {
 TEST_F(ConsoleTest, PausesWaitTheirCounts) {
   console.pause(2000);
   EXPECT_EQ(pause.counts, std::vector<int>{2000});
+}
+
+// The terminal's cursor during a pause (the screen's focus) stands where
+// the eye would be: on the first character of what was written since the
+// last reply and the last blank line, or at the reply's end when nothing
+// came; the cursor itself stays where the output goes on.
+TEST(ConsoleFocus, APauseShowsTheFirstCharacterOfItsMessage) {
+  const struct {
+    const char* what;
+    std::function<void(Console&)> write;
+    CellPlace focus;
+  } cases[] = {
+      {"a message after a reply",
+       [](Console& c) {
+         c.line("A PAGE");
+         c.inputText("ITEM#");
+         c.line("ELSEWHERE, SIR");
+       },
+       {2, 0}},
+      {"a message that stays on its line",
+       [](Console& c) {
+         c.inputText("ITEM#");
+         c.put("TOO DEAR");
+       },
+       {1, 0}},
+      {"blanks before it", [](Console& c) { c.line("   DONE!"); }, {0, 3}},
+      {"the last paragraph",
+       [](Console& c) {
+         c.line("HEADING");
+         c.line();
+         c.line("NOTHING IS AVAILABLE.");
+         c.line("ROLLED AGAIN.");
+       },
+       {2, 0}},
+      {"a message that scrolled",
+       [](Console& c) {
+         for (int r = 0; r < 23; ++r) c.line();
+         c.line("FIRST");
+         c.line("SECOND");
+       },
+       {22, 0}},
+      {"a message longer than the screen",
+       [](Console& c) {
+         for (int r = 0; r < 30; ++r) c.line("LINE");
+       },
+       {0, 0}},
+      {"nothing after the reply", [](Console& c) { c.inputText("RESUME"); }, {0, 10}},
+      {"a page over a cleared screen",
+       [](Console& c) {
+         c.line("OLD");
+         c.clearScreen();
+         c.put("  NEW");
+       },
+       {0, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedTerminal terminal;
+    terminal.addReply("OK");
+    terminal.addReply("OK");
+    RecordingPause pause;
+    Console console{terminal, pause};
+    pause.attach(&console);
+    c.write(console);
+    const Screen before = console.screen();
+    console.pause(1000);
+    ASSERT_EQ(pause.screens.size(), 1u);
+    EXPECT_EQ(pause.screens[0].focus, c.focus);
+    EXPECT_EQ(pause.screens[0].cursorRow, before.cursorRow);
+    EXPECT_EQ(pause.screens[0].cursorColumn, before.cursorColumn);
+    EXPECT_FALSE(console.screen().focus.has_value());
+    // A pause right after a reply shows the reply's end.
+    console.clearScreen();
+    console.inputText("MORE");
+    console.pause(1000);
+    EXPECT_EQ(pause.screens.back().focus, (CellPlace{0, 8}));  // MORE? OK
+  }
 }
 
 }  // namespace

@@ -172,20 +172,27 @@ run --sheet "$FIGHTER" --format pdf
 expect "pdf to a pipe" 0
 head -c 5 out | grep -qx '%PDF-' || fail "pdf to a pipe: no PDF"
 
-# --- The export program is found beside the game, never through PATH.
+# --- The text formats need no export program; a PDF's is found beside the
+# game, never through PATH.
 mkdir -p alone fake
 cp "$BIN" alone/chargen
+for format in text markdown json; do
+  PATH=$WORK/fake:$PATH timeout 60 alone/chargen --sheet "$FIGHTER" --format $format >out 2>err
+  status=$?
+  expect "$format without the export program" 0
+done
 printf '#!/bin/sh\necho FAKE\n' >fake/chargen-export && chmod +x fake/chargen-export
-PATH=$WORK/fake:$PATH timeout 60 alone/chargen --sheet "$FIGHTER" --format json >out 2>err
+PATH=$WORK/fake:$PATH timeout 60 alone/chargen --sheet "$FIGHTER" --format pdf -o alone.pdf >out 2>err
 status=$?
 expect "no export program" 1
 expect_one_line "no export program" "^chargen: the export program .*chargen-export cannot be run: No such file or directory$"
 grep -qF "$WORK/alone/../libexec/chargen/chargen-export " err || fail "no export program: not sought in libexec: $(cat err)"
 
-# --- The game links neither the drawing library nor the JSON code.
+# --- The game links neither the drawing library nor the fonts nor the
+# paper; the JSON code it holds is touched only by a JSON sheet.
 readelf -d "$BIN" | grep NEEDED | grep -Eiq 'cairo|paper|fontconfig|freetype' &&
   fail "the game links: $(readelf -d "$BIN" | grep NEEDED)"
-nm -C "$BIN" 2>/dev/null | grep -qiE 'nlohmann|cairo_' && fail "the game holds JSON or drawing code"
+nm -C "$BIN" 2>/dev/null | grep -qE ' (cairo_|Fc[A-Z][a-z]|FT_[A-Z]|paperinit)' && fail "the game holds drawing, font or paper code"
 # Nor the C++ streams' locales: one file stream costs the game's start-up
 # some 280 KiB of pages (seen where the C++ runtime is linked in whole).
 nm -C "$BIN" 2>/dev/null | grep -q 'std::locale::' && fail "the game holds the C++ stream locales"

@@ -51,7 +51,7 @@ TEST(SheetExport, TextIsThePrinterReportOfTheFile) {
 
     TempDirectory dir;
     dir.write(file, goldenFile(file));
-    const SheetResult sheet = writeSheet(request(dir.path().string(), file));
+    const Answer sheet = exportSheet(request(dir.path().string(), file));
     EXPECT_EQ(sheet.status, 0) << file;
     EXPECT_EQ(sheet.standardError, "") << file;
     EXPECT_EQ(sheet.standardOutput.find('\r'), std::string::npos) << file;
@@ -60,7 +60,7 @@ TEST(SheetExport, TextIsThePrinterReportOfTheFile) {
     EXPECT_EQ(linesOf(sheet.standardOutput, "\n"), paper) << file;
 
     // An absolute name is taken as it stands, whatever the directory.
-    const SheetResult absolute = writeSheet(request("/", (dir.path() / file).string()));
+    const Answer absolute = exportSheet(request("/", (dir.path() / file).string()));
     EXPECT_EQ(absolute.standardOutput, sheet.standardOutput) << file;
   }
 }
@@ -82,7 +82,7 @@ TEST(SheetExport, AFileWithoutASheetNamesTheFileAndTheCause) {
   };
   for (const auto& c : cases) {
     for (const SheetFormat format : {SheetFormat::Text, SheetFormat::Json, SheetFormat::Pdf}) {
-      const SheetResult sheet = writeSheet(request(dir.path().string(), c.file, format, "out.pdf"));
+      const Answer sheet = exportSheet(request(dir.path().string(), c.file, format, "out.pdf"));
       EXPECT_EQ(sheet.status, 1) << c.file;
       EXPECT_EQ(sheet.standardOutput, "") << c.file;
       EXPECT_EQ(sheet.standardError, "chargen: " + c.file + ": " + c.cause + "\n");
@@ -92,7 +92,7 @@ TEST(SheetExport, AFileWithoutASheetNamesTheFileAndTheCause) {
   if (::geteuid() != 0) {
     dir.write("LOCKED.HRO", goldenFile("FIGHTER.HRO"));
     ::chmod((dir.path() / "LOCKED.HRO").c_str(), 0);
-    const SheetResult sheet = writeSheet(request(dir.path().string(), "LOCKED.HRO"));
+    const Answer sheet = exportSheet(request(dir.path().string(), "LOCKED.HRO"));
     EXPECT_EQ(sheet.standardError, "chargen: LOCKED.HRO: cannot be read: Permission denied\n");
   }
 }
@@ -103,13 +103,13 @@ TEST(SheetExport, OutputGoesToTheFileWithTheSafeSave) {
   TempDirectory dir;
   dir.write("FIGHTER.HRO", goldenFile("FIGHTER.HRO"));
   for (const SheetFormat format : {SheetFormat::Text, SheetFormat::Markdown, SheetFormat::Json}) {
-    const SheetResult toOutput = writeSheet(request(dir.path().string(), "FIGHTER.HRO", format));
+    const Answer toOutput = exportSheet(request(dir.path().string(), "FIGHTER.HRO", format));
     ASSERT_EQ(toOutput.status, 0);
     dir.write("sheet.out", "an older sheet, longer than the new one... " + std::string(9000, 'x'));
     ::chmod((dir.path() / "sheet.out").c_str(), 0640);
 
     const std::string out = (dir.path() / "sheet.out").string();
-    const SheetResult toFile = writeSheet(request(dir.path().string(), "FIGHTER.HRO", format, out));
+    const Answer toFile = exportSheet(request(dir.path().string(), "FIGHTER.HRO", format, out));
     EXPECT_EQ(toFile.status, 0) << toFile.standardError;
     EXPECT_EQ(toFile.standardOutput, "");
     EXPECT_EQ(toFile.standardError, "");
@@ -138,8 +138,8 @@ TEST(SheetExport, AnOutputThatCannotBeWrittenIsOneLineAndNothingWritten) {
       {locked, "chargen: " + locked + ": cannot be written: Permission denied"},
   };
   for (const auto& c : cases) {
-    const SheetResult sheet =
-        writeSheet(request(dir.path().string(), "FIGHTER.HRO", SheetFormat::Pdf, c.output));
+    const Answer sheet =
+        exportSheet(request(dir.path().string(), "FIGHTER.HRO", SheetFormat::Pdf, c.output));
     EXPECT_EQ(sheet.status, 1) << c.line;
     EXPECT_EQ(sheet.standardOutput, "") << c.line;
     EXPECT_EQ(sheet.standardError, c.line + "\n");

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "exports/loaded_character.h"
 #include "sheet/report_text.h"
+#include "support/loaded_character.h"
 
 namespace chargen::testing {
 namespace {

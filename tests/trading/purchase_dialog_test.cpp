@@ -107,6 +107,28 @@ TEST(PurchaseDialog, APriceEqualToTheGoldIsAffordableAndAHigherOneIsNot) {
   EXPECT_EQ(shop.prompt(3).at(17), goldLine(" 0 "));
 }
 
+// Where the eye is during a message's pause, and a screen reader or a
+// braille display with it: on the message's first character, not on the
+// row after it or after its end.
+TEST(PurchaseDialog, DuringAMessageTheTerminalCursorStandsOnItsFirstCharacter) {
+  const auto expectFocusOn = [](Shop& shop, const std::string& message) {
+    SCOPED_TRACE(message);
+    ASSERT_EQ(shop.h.pause.screens.size(), 1u);
+    const Screen& during = shop.h.pause.screens[0];
+    ASSERT_TRUE(during.focus.has_value());
+    EXPECT_EQ(during.rowText(during.focus->row).substr(0, message.size()), message);
+    EXPECT_EQ(during.focus->column, 0);
+    // The next prompt has the cursor back after its reply.
+    EXPECT_FALSE(shop.promptScreen(2).focus.has_value());
+  };
+  Shop booth(10);
+  booth.visit({"1", "99", "N"});
+  expectFocusOn(booth, kBooth);
+  Shop tooDear(10);  // a message that keeps the cursor on its line
+  tooDear.visit({"1", "7", "N"});
+  expectFocusOn(tooDear, kCantAfford);
+}
+
 TEST(PurchaseDialog, APurchaseRedrawsThePageOverTheOldOneWithoutClearing) {
   Shop shop(1000);
   shop.visit({"1", "1", "1", "N"});

@@ -57,7 +57,16 @@ void LineTerminal::show(const Screen&) {
   flushOutput();
 }
 
+LineTerminal::~LineTerminal() { writePending(); }
+
+void LineTerminal::writePending() {
+  if (outputLine_.empty()) return;
+  std::fwrite(outputLine_.data(), 1, outputLine_.size(), out_);
+  outputLine_.clear();
+}
+
 void LineTerminal::flushOutput() {
+  writePending();
   errno = 0;
   if ((std::fflush(out_) != 0 || std::ferror(out_)) && outputFailure_ == 0) {
     outputFailure_ = errno != 0 ? errno : EIO;
@@ -68,9 +77,7 @@ void LineTerminal::written(char32_t ch) {
   if (echo_ == Echo::UntilShown) return;
   // The transcript is UTF-8 whatever the locale, as for every other
   // character in it, so control characters show as their pictures.
-  std::string bytes;
-  utf8::append(bytes, visibleChar(ch, true));
-  std::fputs(bytes.c_str(), out_);
+  utf8::append(outputLine_, visibleChar(ch, true));
   midLine_ = true;
 }
 
@@ -81,12 +88,17 @@ void LineTerminal::lineEnded() {
     midLine_ = false;
     return;
   }
-  std::fputc('\n', out_);
-  midLine_ = false;
+  endPendingLine();
 }
 
 void LineTerminal::cleared() {
-  if (midLine_) std::fputc('\n', out_);
+  if (midLine_) endPendingLine();
+  midLine_ = false;
+}
+
+void LineTerminal::endPendingLine() {
+  outputLine_.push_back('\n');
+  writePending();
   midLine_ = false;
 }
 

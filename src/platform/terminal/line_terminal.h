@@ -21,6 +21,10 @@ class LineTerminal : public Terminal {
   // Where the input is a terminal, it has shown the typed reply itself,
   // so the transcript leaves the reply's echo out.
   LineTerminal(std::FILE* in, std::FILE* out);
+  // Writes out a line begun and not yet ended.
+  ~LineTerminal() override;
+  LineTerminal(const LineTerminal&) = delete;
+  LineTerminal& operator=(const LineTerminal&) = delete;
 
   void show(const Screen&) override;
   // The characters of the next reply line, then Enter. A line ends at LF,
@@ -39,6 +43,8 @@ class LineTerminal : public Terminal {
  private:
   std::optional<std::string> readLine();
   int nextByte();
+  void endPendingLine();
+  void writePending();
   void flushOutput();
 
   std::FILE* in_;
@@ -46,6 +52,9 @@ class LineTerminal : public Terminal {
   std::string inBuffer_;  // what was read of the input and not yet taken
   std::size_t inNext_ = 0;
   bool inputEnded_ = false;
+  // The line being written, handed to the stream whole: one call a line,
+  // not one a character.
+  std::string outputLine_;
   std::u32string pending_;  // the rest of the reply line being handed out
   std::size_t next_ = 0;
   bool haveLine_ = false;

@@ -194,8 +194,11 @@ void NcursesTerminal::present() {
       }
     }
   }
-  wmove(stdscr, model_.cursorRow - window.first,
-        std::min(model_.cursorColumn, Screen::kColumns - 1));
+  // The window follows the cursor; the terminal's cursor stands on the
+  // focus where there is one.
+  const CellPlace shown = model_.focus.value_or(CellPlace{model_.cursorRow, model_.cursorColumn});
+  wmove(stdscr, std::clamp(shown.row - window.first, 0, window.count - 1),
+        std::min(shown.column, Screen::kColumns - 1));
   refreshScreen();
   drawn_ = model_;
   drawnWindow_ = window;

@@ -161,6 +161,34 @@ TEST(LineTerminal, ControlCharactersInTheTextShowAsPictures) {
             utf8::encode(U"\u241B]2;TITLE\u2407\u241B[41mEVIL\u2409\u240A\u2421\uFFFD\u2400!\n"));
 }
 
+// The line is handed to the stream whole, but what stands before a wait
+// (a message that keeps the cursor on its line during a pause) and what is
+// left at the end reach it too.
+TEST(LineTerminal, AnUnendedLineGoesOutBeforeEveryWaitAndAtTheEnd) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&text, &size);
+  std::FILE* in = std::fopen("/dev/null", "r");
+  const auto write = [](LineTerminal& terminal, std::u32string_view characters) {
+    for (char32_t ch : characters) terminal.written(ch);
+  };
+  {
+    LineTerminal terminal(in, out);
+    write(terminal, U"YOU CAN'T AFFORD THAT");
+    terminal.show(Screen{});
+    EXPECT_EQ(std::string(text, size), "YOU CAN'T AFFORD THAT");
+    terminal.cleared();
+    write(terminal, U"ITEM#? ");
+    EXPECT_EQ(terminal.readKey().kind, Key::Kind::End);
+    EXPECT_EQ(std::string(text, size), "YOU CAN'T AFFORD THAT\nITEM#? ");
+    write(terminal, U"GONE");
+  }
+  std::fclose(in);
+  std::fclose(out);
+  EXPECT_EQ(std::string(text, size), "YOU CAN'T AFFORD THAT\nITEM#? GONE");
+  std::free(text);
+}
+
 // The whole program in line mode: the transcript of `printf '6\n' | chargen`.
 std::string transcriptOf(std::string_view input, testing::RecordingPause& pause) {
   std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");

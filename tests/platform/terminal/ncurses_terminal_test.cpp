@@ -463,6 +463,36 @@ TEST_F(PseudoTerminal, TwentyFourRowsShowTheRowsThatHoldTheCursor) {
   EXPECT_TRUE(terminal_->showingNotice());
 }
 
+// During a pause the terminal's cursor stands on the message's first
+// character (the focus), and the rows shown still follow the cursor.
+TEST_F(PseudoTerminal, TheFocusPlacesTheCursorAndKeepsTheWindow) {
+  Screen screen;
+  for (int row = 0; row < Screen::kRows; ++row) write(screen, row, 0, U"TEXT");
+  write(screen, 23, 0, U"THAT ITEM IS IN ONE OF THE OTHER BOOTHS, I THINK, SIR", 10);
+  screen.cursorRow = 24;
+  screen.cursorColumn = 0;
+  screen.focus = CellPlace{23, 0};
+  terminal_->show(screen);
+  expectCursorAt(23, 0);
+  drain();
+  screen.focus.reset();  // the pause is over: the cursor moves, nothing is drawn
+  terminal_->show(screen);
+  expectCursorAt(24, 0);
+  const std::string moved = drain();
+  EXPECT_EQ(moved.find("TEXT"), std::string::npos) << moved;
+  EXPECT_EQ(moved.find("BOOTHS"), std::string::npos) << moved;
+
+  // On 24 rows the window holds the cursor's row, the focus within it.
+  resize(24, 80);
+  terminal_->idle();
+  drain();
+  screen.focus = CellPlace{23, 0};
+  terminal_->show(screen);
+  expectCursorAt(22, 0);
+  EXPECT_EQ(drain().find("TEXT"), std::string::npos) << "the window moved";
+  expectDrawn(screen, {1, 24});
+}
+
 TEST_F(PseudoTerminal, WithoutColoursTheHighlightsAreAttributes) {
   reopen(Colors::None);
   Screen screen;

@@ -1,4 +1,4 @@
-#include "exports/sheet_json.h"
+#include "sheet/sheet_json.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/game_indexes.h"
-#include "exports/owned_goods.h"
+#include "sheet/owned_goods.h"
 
 namespace chargen {
 

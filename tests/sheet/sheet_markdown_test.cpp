@@ -1,9 +1,9 @@
-#include "exports/sheet_markdown.h"
+#include "sheet/sheet_markdown.h"
 
 #include <gtest/gtest.h>
 
-#include "exports/loaded_character.h"
 #include "sheet/report_text.h"
+#include "support/loaded_character.h"
 
 namespace chargen::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "exports/owned_goods.h"
+#include "sheet/owned_goods.h"
 
 namespace chargen {
 

@@ -1,11 +1,11 @@
-#include "exports/sheet_json.h"
+#include "sheet/sheet_json.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "data/game_indexes.h"
-#include "exports/loaded_character.h"
+#include "support/loaded_character.h"
 
 namespace chargen::testing {
 namespace {

@@ -1,10 +1,10 @@
-#include "exports/sheet_markdown.h"
+#include "sheet/sheet_markdown.h"
 
 #include <algorithm>
 #include <cstddef>
 
 #include "console/number_text.h"
-#include "exports/owned_goods.h"
+#include "sheet/owned_goods.h"
 #include "sheet/report_text.h"
 
 namespace chargen {

@@ -1,0 +1,28 @@
+// What a program writes and how it ends when it answers a command line
+// rather than playing: the game's usage, version and sheets, and the
+// export program's PDF sheets, given out the same way.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace chargen {
+
+inline constexpr int kExitFailure = 1;  // a file named on the command line gave nothing
+inline constexpr int kExitUsage = 2;    // the command line itself is wrong
+
+struct Answer {
+  int status = 0;
+  std::string standardOutput;
+  std::string standardError;  // one line that names what went wrong
+  // Not empty: the export program is to write the sheet, with these
+  // arguments; it then writes and ends as the answer would.
+  std::vector<std::string> exportArguments;
+};
+
+// Writes the answer out, its message as a visible line; returns the exit
+// status, a failure when the standard output could not take it all.
+int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8);
+
+}  // namespace chargen

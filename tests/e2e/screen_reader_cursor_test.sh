@@ -1,0 +1,8 @@
+#!/bin/bash
+# The full-screen game through a terminal emulator on a pty: at every
+# prompt and every timed message the cursor stands where the eye would be
+# (screen_reader_cursor.py).
+. "$(dirname "$0")/lib.sh" "$1"
+PYTHON=/usr/bin/python3 # Debian's, with python3-pyte
+"$PYTHON" -c 'import pyte' 2>/dev/null || { echo "SKIP: no python3-pyte"; exit 77; }
+PYTHONDONTWRITEBYTECODE=1 "$PYTHON" "$E2E/screen_reader_cursor.py" "$BIN" "$WORK"
