@@ -22,6 +22,7 @@ random_signal() { echo "${SIGNALS[RANDOM % $1]}"; }
 temporaries() { find "$@" -name '.*.tmp*'; }
 # Waits, with a deadline only a hang reaches, until process $1 has ended.
 wait_ended() {
+  local i
   for ((i = 0; i < 6000; i++)); do
     kill -0 "$1" 2>/dev/null || { { wait "$1"; } 2>/dev/null; return 0; }
     sleep 0.01
@@ -33,6 +34,7 @@ wait_ended() {
 # Waits, with a deadline only a hang reaches, until file $2 holds the fixed
 # text $1 at least $3 times.
 wait_count() {
+  local i
   for ((i = 0; i < 1200; i++)); do
     [ "$(grep -cF -- "$1" "$2" 2>/dev/null)" -ge "$3" ] && return 0
     sleep 0.05

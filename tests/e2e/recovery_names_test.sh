@@ -16,6 +16,7 @@ creation() { printf '1\nN\n\n\n7\n3\n1\n%s\n\n\n' "$1"; }
 # Waits, with a deadline only a hang reaches, until file $1 shows the menu
 # $2 times; $3 names the program in the failure.
 wait_menus() {
+  local i
   for ((i = 0; i < 1200; i++)); do
     [ "$(grep -c 'ENTER 1-6?' "$1" 2>/dev/null)" -ge "$2" ] && return 0
     sleep 0.05
@@ -26,7 +27,7 @@ wait_menus() {
 # N programs, each with a character of another name mapping to BRUNO.HRO,
 # ended by one signal $2 sent to all of them at once.
 at_once() {
-  local n=$1 i name pids=() state=$WORK/state$1
+  local n=$1 i b name letter file status fd pids=() state=$WORK/state$1
   export XDG_STATE_HOME=$state
   for ((i = 0; i < n; i++)); do
     # The name's letters in capitals or not by the bits of i.
@@ -55,7 +56,7 @@ at_once() {
   done
   for ((i = 0; i < n; i++)); do eval "exec {fds$i}>&-"; done
   [ "$(ls -A "$state/chargen" | wc -l)" = "$n" ] ||
-    fail "$n programs at once left the files: $(ls -A "$state/chargen")"
+    fail "$n programs at once left the files: $(ls -A "$state/chargen"); they said: $(cat "err$n".*)"
   for ((i = 0; i < n; i++)); do
     name=$(cat "name$n.$i")
     file=$(sed -n "s|^chargen: the unsaved character is kept in $state/chargen/\([A-Z0-9]*\.HRO\);.*|\1|p" "err$n.$i")
@@ -68,7 +69,7 @@ BRUNO_LETTERS=bruno
 # SIGABRT, sent by another process, is no fault of the program's: it asks
 # to stop as SIGTERM does.
 export ASAN_OPTIONS=handle_abort=0 UBSAN_OPTIONS=handle_abort=0
-at_once 2 ABRT Aborted
+at_once 2 ABRT Aborted 2>/dev/null  # not the shell's own note of the ended jobs
 at_once 10 TERM Terminated
 
 # Something at the name that is not a plain file the user may write: the

@@ -13,6 +13,7 @@ mkdir -p "$HOME"
 
 # Waits, with a deadline that only a hang reaches, until process $1 is gone.
 wait_gone() {
+  local i
   for ((i = 0; i < 1200; i++)); do
     kill -0 "$1" 2>/dev/null || return 0
     sleep 0.05
