@@ -361,13 +361,14 @@ TEST_F(PseudoTerminal, AWaitThatFailsEndsTheProgramAsAHangUp) {
   rlimit files{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
   const rlimit one{1, files.rlim_max};
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &one), 0);
   Key key;
   {
+    // Started first: a new thread (under the sanitizers) opens files.
     Watchdog watchdog(std::chrono::seconds(10));
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &one), 0);
     key = terminal_->readKey();
+    setrlimit(RLIMIT_NOFILE, &files);
   }
-  setrlimit(RLIMIT_NOFILE, &files);
   EXPECT_EQ(key.kind, Key::Kind::End);
   EXPECT_EQ(signals::stopSignal(), SIGHUP) << "SIGTERM: it spun until the watchdog's signal";
 }
