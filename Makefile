@@ -47,7 +47,8 @@ test-sanitize:
 	$(MAKE) test PRESET=$(SANITIZE_PRESET)
 
 # The game alone built with clang++: a seed must roll the same dice as
-# with g++ (the seed test compares both with the same expected replay).
+# with g++ and make the same party (the seed test compares both with the
+# same expected replay).
 test-clang:
 	@sh scripts/ensure-deps.sh clang
 	$(MAKE) game PRESET=$(CLANG_PRESET)

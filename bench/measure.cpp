@@ -131,4 +131,10 @@ std::string PseudoTerminal::drain() const {
   return sent;
 }
 
+void printRunSeries(const char* name, const RunSeries& s) {
+  std::printf("%-34s wall %7.2f ms   CPU %7.2f ms   peak memory %5.0f KiB   %6zu bytes%s\n", name,
+              median(s.wall), median(s.cpu), median(s.peak), s.bytes,
+              s.failures != 0 ? "   (FAILED RUNS)" : "");
+}
+
 }  // namespace chargen::bench

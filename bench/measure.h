@@ -71,4 +71,20 @@ class PseudoTerminal {
   std::FILE* out = nullptr;
 };
 
+// The runs of one program, printed as their medians.
+struct RunSeries {
+  std::vector<double> wall, cpu, peak;
+  std::size_t bytes = 0;
+  int failures = 0;
+  void add(const RunFigures& f) {
+    if (!f.ok) ++failures;
+    wall.push_back(f.wallMs);
+    cpu.push_back(f.cpuMs);
+    peak.push_back(static_cast<double>(f.peakKiB));
+    bytes = f.outputBytes;
+  }
+};
+
+void printRunSeries(const char* name, const RunSeries& s);
+
 }  // namespace chargen::bench

@@ -64,6 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The print service's library is loaded at the first print, so the game
 # runs without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libcups2)
+# The PDF's font, opened by its path; the font configuration (linked into
+# the export program) falls back to the system's fonts without it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -1,5 +1,5 @@
 # bash completion for chargen: the options, the values they take, and
-# character files (*.HRO) after --sheet.
+# character files (*.HRO) after --sheet and after the files that follow it.
 _chargen() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
   # "--format=js" arrives as "--format" "=" "js" where = breaks words.
@@ -13,7 +13,7 @@ _chargen() {
   case $prev in
     --format) COMPREPLY=($(compgen -W $'text\nmarkdown\njson\npdf' -- "$cur")) ;;
     --paper) COMPREPLY=($(compgen -W $'a4\nletter' -- "$cur")) ;;
-    --seed) ;;
+    --seed | --party) ;;
     -d | --directory)
       compopt -o filenames 2>/dev/null
       COMPREPLY=($(compgen -d -- "$cur"))
@@ -28,7 +28,16 @@ _chargen() {
       ;;
     *)
       if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W $'--directory\n--sheet\n--format\n--output\n--paper\n--seed\n--plain\n--no-recovery\n--help\n--version\n-d\n-o\n-h\n-V' -- "$cur"))
+        COMPREPLY=($(compgen -W $'--directory\n--sheet\n--party\n--kit\n--format\n--output\n--paper\n--seed\n--plain\n--no-recovery\n--help\n--version\n-d\n-o\n-h\n-V' -- "$cur"))
+      else
+        # More character files after --sheet's first.
+        local word
+        for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+          [[ $word == --sheet || $word == --sheet=* ]] || continue
+          compopt -o filenames 2>/dev/null
+          COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.[Hh][Rr][Oo]' -- "$cur"))
+          break
+        done
       fi
       ;;
   esac

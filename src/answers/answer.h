@@ -19,10 +19,16 @@ struct Answer {
   // Not empty: the export program is to write the sheet, with these
   // arguments; it then writes and ends as the answer would.
   std::vector<std::string> exportArguments;
+  // With them: what the export program reads on its standard input (the
+  // records of characters that are in no file), or nothing.
+  std::string exportInput;
 };
 
 // Writes the answer out, its message as a visible line; returns the exit
 // status, a failure when the standard output could not take it all.
-int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool utf8);
+// `speaksUtf8` sets up the locale and tells whether the terminal speaks
+// UTF-8; it is asked only when there is a message, so that a sheet or
+// the usage written whole costs no locale.
+int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool (*speaksUtf8)());
 
 }  // namespace chargen

@@ -5,8 +5,11 @@
 #include <filesystem>
 
 #include "console/error.h"
+#include "files/character_files.h"
 #include "files/character_record.h"
+#include "files/file_data.h"
 #include "files/file_locations.h"
+#include "files/file_names.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/path_checks.h"
 #include "sheet/report_text.h"
@@ -17,7 +20,9 @@ namespace chargen {
 
 namespace {
 
-Answer failure(const std::string& line) { return Answer{kExitFailure, "", line + "\n", {}}; }
+Answer failure(const std::string& line) { return Answer{kExitFailure, "", line + "\n", {}, {}}; }
+
+constexpr char kEndOfRecord = 26;
 
 // The disk reports anything but a plain file as missing; a directory or a
 // device that is there is no character file rather than a missing one.
@@ -29,56 +34,130 @@ std::string readProblem(const ProgramError& error, const std::filesystem::path& 
   return std::string("cannot be read: ") + std::strerror(cause);
 }
 
-}  // namespace
-
-std::string textDocument(SheetFormat format, const Character& character, const Tables& tables) {
-  switch (format) {
-    case SheetFormat::Markdown: return sheetMarkdown(character, tables);
-    case SheetFormat::Json: return sheetJson(character, tables);
-    case SheetFormat::Text:
-    case SheetFormat::Pdf: break;
+// The file as given, else the character file menu 2 would read for the
+// name typed there; the failure reported is the one of the name as given.
+NamedBytes readNamedFile(Disk& disk, const std::string& file) {
+  try {
+    return {file, readFileData(disk, file)};
+  } catch (const ProgramError& error) {
+    if (error.code() != ErrorCode::FileNotFound || !staysInFolder(file)) throw;
+    const std::string fileName = normaliseFileName(file).fileName;
+    if (!hasNamePart(fileName)) throw;
+    try {
+      return readNamedCharacterFile(disk, fileName);
+    } catch (const ProgramError&) {
+      throw error;
+    }
   }
+}
+
+// Text characters are parted by a line holding a form feed, so that a
+// printer puts each on a page of its own; Markdown ones by a rule.
+std::string joined(std::span<const Character> characters, const Tables& tables,
+                   std::string (*one)(const Character&, const Tables&), std::string_view between) {
+  std::string document;
+  for (const Character& character : characters) {
+    if (!document.empty()) document += between;
+    document += one(character, tables);
+  }
+  return document;
+}
+
+std::string textSheet(const Character& character, const Tables& tables) {
   return reportText(character, tables.names);
 }
 
+}  // namespace
+
+std::string textDocument(SheetFormat format, std::span<const Character> characters,
+                         const Tables& tables) {
+  switch (format) {
+    case SheetFormat::Markdown: return joined(characters, tables, sheetMarkdown, "\n---\n\n");
+    case SheetFormat::Json: return sheetJson(characters, tables);
+    case SheetFormat::Text:
+    case SheetFormat::Pdf: break;
+  }
+  return joined(characters, tables, textSheet, "\f\n");
+}
+
 Answer writeSheet(const SheetRequest& request, PdfWriter pdf) {
-  const std::string named = "chargen: " + request.file + ": ";
   FileSystemDisk disk(request.directory, file_location::kDiskSteps);
-  std::string bytes;
-  try {
-    bytes = disk.readFile(request.file);
-  } catch (const ProgramError& error) {
-    return failure(named +
-                   readProblem(error, std::filesystem::path(request.directory) / request.file));
+  std::vector<Character> characters;
+  for (const std::string& file : request.files) {
+    const std::string named = "chargen: " + file + ": ";
+    const std::filesystem::path given = std::filesystem::path(request.directory) / file;
+    NamedBytes read;
+    try {
+      read = readNamedFile(disk, file);
+    } catch (const ProgramError& error) {
+      return failure(named + readProblem(error, given));
+    }
+    // The sheet never takes the place of a character it is made from.
+    if (!request.outputFile.empty() &&
+        sameFile(std::filesystem::path(request.directory) / read.fileName, request.outputFile)) {
+      return failure("chargen: " + request.outputFile +
+                     ": is the character file itself; the sheet would replace it");
+    }
+    Character& character = characters.emplace_back();
+    resetOwned(character, kTables.catalog);
+    try {
+      readCharacterRecord(read.bytes, character, kTables.catalog);
+    } catch (const ProgramError&) {
+      // What the game itself refuses to read (it ends before its record does).
+      return failure(named + "not a character file");
+    }
   }
+  return writeCharacterSheets(characters, request, pdf);
+}
 
-  Character character;
-  resetOwned(character, kTables.catalog);
-  try {
-    readCharacterRecord(bytes, character, kTables.catalog);
-  } catch (const ProgramError&) {
-    // What the game itself refuses to read (it ends before its record does).
-    return failure(named + "not a character file");
+std::string characterRecords(std::span<const Character> characters) {
+  std::string records;
+  for (const Character& character : characters) {
+    records += characterFileBytes(character, kTables.catalog);
   }
+  return records;
+}
 
+Answer writeRecordSheets(std::string_view records, const SheetRequest& request, PdfWriter pdf) {
+  std::vector<Character> characters;
+  std::size_t start = 0;
+  while (start < records.size()) {
+    const std::size_t end = std::min(records.find(kEndOfRecord, start), records.size());
+    Character& character = characters.emplace_back();
+    resetOwned(character, kTables.catalog);
+    try {
+      readCharacterRecord(records.substr(start, end - start), character, kTables.catalog);
+    } catch (const ProgramError&) {
+      return failure("chargen: record " + std::to_string(characters.size()) +
+                     " on standard input is not a character");
+    }
+    start = end + 1;
+  }
+  if (characters.empty()) return failure("chargen: no character on standard input");
+  return writeCharacterSheets(characters, request, pdf);
+}
+
+Answer writeCharacterSheets(std::span<const Character> characters, const SheetRequest& request,
+                            PdfWriter pdf) {
   std::string sheet;
   if (request.format != SheetFormat::Pdf) {
-    sheet = textDocument(request.format, character, kTables);
+    sheet = textDocument(request.format, characters, kTables);
   } else if (pdf == nullptr) {
     return failure("chargen: a PDF is made by the export program alone");
   } else {
     try {
-      sheet = pdf(character, kTables, request);
+      sheet = pdf(characters, kTables, request);
     } catch (const DocumentError& error) {
       return failure(std::string("chargen: the PDF could not be made: ") + error.what());
     }
   }
-  if (request.outputFile.empty()) return Answer{0, std::move(sheet), "", {}};
+  if (request.outputFile.empty()) return Answer{0, std::move(sheet), "", {}, {}};
 
   try {
     FileSystemDisk("", file_location::kDiskSteps).replaceFile(request.outputFile, sheet);
   } catch (const ProgramError& error) {
     const std::string output = "chargen: " + request.outputFile + ": cannot be written";
+    if (isSpecialFile(request.outputFile)) return failure(output + ": not a plain file");
     if (error.systemError() == 0) return failure(output);
     return failure(output + ": " + std::strerror(error.systemError()));
   }

@@ -1,14 +1,16 @@
-// A character file's sheet written out, so that a character can be shared
-// or printed with any other tool: as text (the printer report's bytes,
-// with LF line ends in place of CR LF), Markdown, JSON or PDF, to standard
-// output or into a file with the characters' safe save. The game writes
-// the text formats itself; only the export program, which loads the
-// drawing libraries, can make a PDF.
+// Characters' sheets written out, so that a character or a party can be
+// shared or printed with any other tool: as text (the printer report's
+// bytes, with LF line ends in place of CR LF), Markdown, JSON or PDF, to
+// standard output or into a file with the characters' safe save. The game
+// writes the text formats itself; only the export program, which loads
+// the drawing libraries, can make a PDF.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "answers/answer.h"
 #include "data/character.h"
@@ -18,8 +20,10 @@
 namespace chargen {
 
 struct SheetRequest {
-  std::string directory;  // a relative file is taken here; empty: the current one
-  std::string file;       // the character file
+  // Where the character files are found: a relative file as given is
+  // taken here, and a name as menu 2 takes it; empty: the current one.
+  std::string directory;
+  std::vector<std::string> files;  // the character files, in the sheet's order
   SheetFormat format = SheetFormat::Text;
   PaperSize paper = kA4;  // for a PDF
   // For a PDF: its creation date ("YYYY-MM-DDThh:mm:ssZ"); nothing: now.
@@ -35,17 +39,33 @@ class DocumentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Makes the PDF of one character for the request; throws DocumentError.
-using PdfWriter = std::string (*)(const Character& character, const Tables& tables,
+// Makes the PDF of the characters for the request, each from a page of
+// its own; throws DocumentError.
+using PdfWriter = std::string (*)(std::span<const Character> characters, const Tables& tables,
                                   const SheetRequest& request);
 
-// Reads the file as the game reads it and writes its sheet; a PDF through
-// `pdf`, which the game itself never has. A file to write gets all of it
-// or nothing, keeps an old file's mode, and is not replaced when
-// write-protected. A failure is one line and kExitFailure.
+// Reads each file as the game reads it (a name that is not a file as given
+// is found as menu 2 finds it: cut, ".HRO" added, else the one file that
+// differs from that only in case) and writes their sheets; a PDF through
+// `pdf`, which the game itself never has. A failure is one line and
+// kExitFailure, and writes nothing.
 Answer writeSheet(const SheetRequest& request, PdfWriter pdf = nullptr);
 
-// The document in one of the text formats: text, Markdown or JSON.
-std::string textDocument(SheetFormat format, const Character& character, const Tables& tables);
+// The characters' sheets to standard output or the request's file; the
+// files of the request play no part.
+Answer writeCharacterSheets(std::span<const Character> characters, const SheetRequest& request,
+                            PdfWriter pdf);
+
+// The characters' records one after another, each ended by its byte 26:
+// how the game hands characters that are in no file to the export program.
+std::string characterRecords(std::span<const Character> characters);
+
+// Reads such records and writes their sheets, as writeSheet does files'.
+Answer writeRecordSheets(std::string_view records, const SheetRequest& request, PdfWriter pdf);
+
+// The document in one of the text formats: text, Markdown or JSON. Text
+// and Markdown give the characters one after another; JSON one document.
+std::string textDocument(SheetFormat format, std::span<const Character> characters,
+                         const Tables& tables);
 
 }  // namespace chargen

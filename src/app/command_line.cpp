@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "answers/sheet_answer.h"
+#include "app/party_command.h"
 #include "app/version.h"
 #include "platform/disk/path_checks.h"
 
@@ -21,15 +22,22 @@ constexpr int kFormatOption = 258;
 constexpr int kPaperOption = 259;
 constexpr int kNoRecoveryOption = 260;
 constexpr int kPlainOption = 261;
+constexpr int kPartyOption = 262;
+constexpr int kKitOption = 263;
+constexpr int kLargestParty = 100;
 
-constexpr char kShortOptions[] = "+:d:ho:V";  // stop at the first argument; report a missing value
+// Stop at each argument, which only --sheet's files may follow; report a
+// missing value.
+constexpr char kShortOptions[] = "+:d:ho:V";
 constexpr option kLongOptions[] = {
     {"directory", required_argument, nullptr, 'd'},
     {"format", required_argument, nullptr, kFormatOption},
     {"help", no_argument, nullptr, 'h'},
+    {"kit", no_argument, nullptr, kKitOption},
     {"no-recovery", no_argument, nullptr, kNoRecoveryOption},
     {"output", required_argument, nullptr, 'o'},
     {"paper", required_argument, nullptr, kPaperOption},
+    {"party", required_argument, nullptr, kPartyOption},
     {"plain", no_argument, nullptr, kPlainOption},
     {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
@@ -43,17 +51,23 @@ constexpr const char* kUsage =
     "\n"
     "  -d, --directory DIR  list, read and save character files in DIR\n"
     "                       (default: the current directory)\n"
-    "      --sheet FILE     write the sheet of the character file FILE to standard\n"
-    "                       output, as the printer gets it, and exit\n"
-    "      --format FORMAT  the sheet's format: text (the default, as the printer\n"
+    "      --sheet FILE...  write the sheets of the character files to standard\n"
+    "                       output, as the printer gets them, and exit; a name\n"
+    "                       that is no file is found as menu 2 finds it in DIR\n"
+    "      --party N        make N characters (1 to 100) without a question and\n"
+    "                       write their sheets; with -d also save each in DIR\n"
+    "                       under a name no file has yet\n"
+    "      --kit            with --party: each buys its class's starting kit\n"
+    "      --format FORMAT  the sheets' format: text (the default, as the printer\n"
     "                       gets it), markdown, json or pdf; each but text also\n"
     "                       lists the gold and the goods\n"
-    "  -o, --output FILE    write the sheet to FILE instead (- is standard output);\n"
-    "                       a PDF is never written to a terminal\n"
+    "  -o, --output FILE    write the sheets to FILE instead (- is standard\n"
+    "                       output); a PDF is never written to a terminal\n"
     "      --paper SIZE     a4 or letter for a PDF (default: the system's paper\n"
     "                       size, else a4)\n"
     "      --seed N         roll every die from the seed N (0 to 4294967295): the\n"
-    "                       same seed and the same replies give the same game\n"
+    "                       same seed and the same replies give the same game,\n"
+    "                       and the same party\n"
     "      --plain          the line mode, for screen readers and braille displays:\n"
     "                       each screen written once as lines, in reading order,\n"
     "                       with no escape sequences and no colour\n"
@@ -72,7 +86,10 @@ CommandLine usageError(const std::string& what) {
   return wrong;
 }
 
-bool isLongOption(const char* element) { return std::strncmp(element, "--", 2) == 0; }
+// No element at all (no sheet option was noted) is no long option either.
+bool isLongOption(const char* element) {
+  return element != nullptr && std::strncmp(element, "--", 2) == 0;
+}
 
 // The option as typed: a long one up to its "=", a short one as its letter.
 std::string optionName(const char* element, int letter) {
@@ -95,6 +112,18 @@ std::optional<std::uint32_t> parseSeed(std::string_view text) {
   return static_cast<std::uint32_t>(value);
 }
 
+// A party's size as typed: a whole number from 1 to the largest party.
+std::optional<int> parsePartySize(std::string_view text) {
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  int value = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    value = value * 10 + (digit - '0');
+  }
+  if (value < 1 || value > kLargestParty) return std::nullopt;
+  return value;
+}
+
 // A long option typed so short that it begins more than one of ours.
 bool isAmbiguous(std::string_view typed) {
   typed.remove_prefix(2);
@@ -105,7 +134,17 @@ bool isAmbiguous(std::string_view typed) {
   return matches > 1;
 }
 
-Answer failure(int status, const std::string& line) { return Answer{status, "", line + "\n", {}}; }
+}  // namespace
+
+Answer failedAnswer(int status, const std::string& line) {
+  return Answer{status, "", line + "\n", {}, {}};
+}
+
+namespace {
+
+bool writesSheets(CommandLine::Action action) {
+  return action == CommandLine::Action::Sheet || action == CommandLine::Action::Party;
+}
 
 // The sheet's options as typed, kept as they stand while the line is
 // parsed and checked at its end, so that the game's own start-up parses
@@ -130,9 +169,9 @@ struct SheetOptions {
 // their code stays off the pages that it touches (bench/README.md).
 [[gnu::cold, gnu::noinline]] CommandLine checkedSheetOptions(CommandLine command,
                                                              const SheetOptions& sheet) {
-  if (command.action != CommandLine::Action::Sheet) {
+  if (!writesSheets(command.action)) {
     return usageError("option '" + optionName(sheet.lastElement, sheet.lastLetter) +
-                      "' needs --sheet");
+                      "' needs --sheet or --party");
   }
   if (sheet.output != nullptr) {
     if (sheet.output[0] == '\0') {
@@ -159,34 +198,21 @@ struct SheetOptions {
   return command;
 }
 
-// A text format's sheet written here; for a PDF the export program's
+// A text format's sheets written here; for a PDF the export program's
 // arguments, in its one form.
 [[gnu::cold, gnu::noinline]] Answer answerSheet(const CommandLine& command, bool outputIsTerminal) {
-  const bool toStandardOutput = command.outputFile.empty();
   if (command.sheetFormat != SheetFormat::Pdf) {
-    SheetRequest request;
+    SheetRequest request = sheetRequest(command);
     request.directory = command.directory;
-    request.file = command.sheetFile;
-    request.format = command.sheetFormat;
-    request.outputFile = command.outputFile;
+    request.files = command.sheetFiles;
     return writeSheet(request);
   }
-  if (toStandardOutput && outputIsTerminal) {
-    return failure(kExitFailure, "chargen: a PDF is not written to a terminal; use -o FILE");
-  }
+  if (const std::optional<Answer> refused = refusedPdf(command, outputIsTerminal)) return *refused;
   Answer answer;
+  answer.exportArguments = pdfExportArguments(command, command.directory);
   std::vector<std::string>& arguments = answer.exportArguments;
-  const auto add = [&arguments](const char* option, const std::string& value) {
-    arguments.emplace_back(option);
-    arguments.push_back(value);
-  };
-  add("--format", sheetFormatName(command.sheetFormat));
-  if (const std::optional<PaperSize> paper = paperSizeNamed(command.paper)) {
-    add("--paper", paper->name);
-  }
-  if (!command.directory.empty()) add("--directory", command.directory);
-  if (!toStandardOutput) add("--output", command.outputFile);
-  add("--", command.sheetFile);
+  arguments.emplace_back("--");
+  arguments.insert(arguments.end(), command.sheetFiles.begin(), command.sheetFiles.end());
   return answer;
 }
 
@@ -202,13 +228,31 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     const int next = optind == 0 ? 1 : optind;
     const char* element = next < argc ? argv[next] : "";
     const int option = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr);
-    if (option == -1) break;
+    if (option == -1) {
+      // More files after --sheet's, among the options (--sheet A B -o OUT);
+      // after "--" all that follows is files.
+      if (optind >= argc || command.sheetFiles.empty()) break;
+      if (optind > next && std::strcmp(argv[optind - 1], "--") == 0) {
+        command.sheetFiles.insert(command.sheetFiles.end(), argv + optind, argv + argc);
+        optind = argc;
+        break;
+      }
+      command.sheetFiles.emplace_back(argv[optind++]);
+      continue;
+    }
     switch (option) {
       case 'd': command.directory = optarg; break;
-      case kSheetOption:
-        command.action = CommandLine::Action::Sheet;
-        command.sheetFile = optarg;
+      case kSheetOption: command.sheetFiles.emplace_back(optarg); break;
+      case kPartyOption: {
+        const std::optional<int> size = parsePartySize(optarg);
+        if (!size) {
+          return usageError("the party size '" + std::string(optarg) +
+                            "' is not a whole number from 1 to 100");
+        }
+        command.partySize = *size;
         break;
+      }
+      case kKitOption: command.kit = true; break;
       case kFormatOption:
         sheet.format = optarg;
         sheet.note(element, option);
@@ -248,29 +292,67 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
       }
     }
   }
+  if (!command.sheetFiles.empty()) command.action = CommandLine::Action::Sheet;
   if (optind < argc) {
     return usageError("unexpected argument '" + std::string(argv[optind]) + "'");
   }
-  if (command.action != CommandLine::Action::Sheet && sheet.lastElement == nullptr) return command;
+  if (command.partySize != 0) {
+    if (command.action == CommandLine::Action::Sheet) {
+      return usageError("options '--party' and '--sheet' exclude each other");
+    }
+    command.action = CommandLine::Action::Party;
+  } else if (command.kit) {
+    return usageError("option '--kit' needs --party");
+  }
+  if (!writesSheets(command.action) && sheet.lastElement == nullptr) return command;
   return checkedSheetOptions(std::move(command), sheet);
 }
 
-std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal) {
+SheetRequest sheetRequest(const CommandLine& command) {
+  SheetRequest request;
+  request.format = command.sheetFormat;
+  request.outputFile = command.outputFile;
+  return request;
+}
+
+std::optional<Answer> refusedPdf(const CommandLine& command, bool outputIsTerminal) {
+  if (command.sheetFormat != SheetFormat::Pdf || !command.outputFile.empty() || !outputIsTerminal) {
+    return std::nullopt;
+  }
+  return failedAnswer(kExitFailure, "chargen: a PDF is not written to a terminal; use -o FILE");
+}
+
+std::vector<std::string> pdfExportArguments(const CommandLine& command,
+                                            const std::string& directory) {
+  std::vector<std::string> arguments = {"--format", sheetFormatName(SheetFormat::Pdf)};
+  if (const std::optional<PaperSize> paper = paperSizeNamed(command.paper)) {
+    arguments.insert(arguments.end(), {"--paper", paper->name});
+  }
+  if (!directory.empty()) arguments.insert(arguments.end(), {"--directory", directory});
+  if (!command.outputFile.empty())
+    arguments.insert(arguments.end(), {"--output", command.outputFile});
+  return arguments;
+}
+
+std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal,
+                                        const Tell& tell) {
   using Action = CommandLine::Action;
   switch (command.action) {
-    case Action::Help: return Answer{0, kUsage, "", {}};
-    case Action::Version: return Answer{0, std::string("chargen ") + kVersion + "\n", "", {}};
-    case Action::UsageError: return failure(kExitUsage, command.problem);
+    case Action::Help: return Answer{0, kUsage, "", {}, {}};
+    case Action::Version: return Answer{0, std::string("chargen ") + kVersion + "\n", "", {}, {}};
+    case Action::UsageError: return failedAnswer(kExitUsage, command.problem);
     case Action::Play:
-    case Action::Sheet: break;
+    case Action::Sheet:
+    case Action::Party: break;
   }
   if (!command.directory.empty()) {
     if (const int cause = directoryUseError(command.directory); cause != 0) {
-      return failure(kExitUsage, "chargen: cannot use the directory " + command.directory + ": " +
-                                     std::strerror(cause));
+      return failedAnswer(kExitUsage, "chargen: cannot use the directory " + command.directory +
+                                          ": " + std::strerror(cause));
     }
   }
   if (command.action == Action::Play) return std::nullopt;
+  if (command.action == Action::Party) return answerParty(command, outputIsTerminal, tell);
   return answerSheet(command, outputIsTerminal);
 }
 

@@ -52,17 +52,26 @@ std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curse
 
 int main(int argc, char* argv[]) {
   using namespace chargen;
-  const bool utf8 = setUpLocale();
+  // Nothing before the game depends on the locale: an answer sets it up
+  // only for a message.
   const CommandLine command = parseCommandLine(argc, argv);
-  if (const std::optional<Answer> answer = answerCommandLine(command, isatty(STDOUT_FILENO) == 1)) {
-    if (answer->exportArguments.empty()) return deliverAnswer(*answer, stdout, stderr, utf8);
-    const std::string program = exportProgramPath();
-    const int cause = runExportProgram(program, answer->exportArguments);
-    const std::string line =
-        "chargen: the export program " + program + " cannot be run: " + std::strerror(cause);
-    std::fputs(visibleLine(line, utf8).c_str(), stderr);
-    return kExitFailure;
+  // A line on the way (the seed of a party, a file it saved) shows its
+  // names visibly, as every message does.
+  const auto tell = [](const std::string& line) {
+    std::fputs(visibleLine(line, setUpLocale()).c_str(), stderr);
+  };
+  if (const std::optional<Answer> answer =
+          answerCommandLine(command, isatty(STDOUT_FILENO) == 1, tell)) {
+    if (answer->exportArguments.empty()) return deliverAnswer(*answer, stdout, stderr, setUpLocale);
+    std::string line = "chargen: cannot find the export program";
+    if (const std::optional<std::string> program = exportProgramPath()) {
+      const int cause = runExportProgram(*program, answer->exportArguments, answer->exportInput);
+      line = "chargen: the export program " + *program + " cannot be run: " + std::strerror(cause);
+    }
+    return deliverAnswer(Answer{kExitFailure, "", line + "\n", {}, {}}, stdout, stderr,
+                         setUpLocale);
   }
+  const bool utf8 = setUpLocale();
 
   // NO_COLOR set and not empty: the user's wish for no colours.
   const char* noColor = std::getenv("NO_COLOR");

@@ -9,7 +9,9 @@
 #include "console/utf8.h"
 #include "console/visible_char.h"
 #include "files/character_record.h"
+#include "files/file_data.h"
 #include "files/file_locations.h"
+#include "files/file_names.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/private_directory.h"
 
@@ -18,7 +20,6 @@ namespace chargen {
 namespace {
 
 constexpr std::size_t kNameCharacters = 8;
-constexpr int kLastNumber = 999;
 
 bool isAsciiLetterOrDigit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -36,7 +37,13 @@ std::string namePart(const std::string& characterName) {
 
 // An earlier recovery of this character: a character file of the same
 // name. A file that cannot be read as a character is kept.
-bool isEarlierRecovery(const Program& program, std::string_view bytes) {
+bool isEarlierRecovery(const Program& program, DiskFile& file) {
+  std::string bytes;
+  try {
+    bytes = readFileData(file);
+  } catch (const ProgramError&) {
+    return false;
+  }
   Character earlier;
   try {
     readCharacterRecord(bytes, earlier, kTables.catalog);
@@ -108,10 +115,9 @@ std::string recoveryDirectory(const char* stateHome, const char* home) {
 
 std::vector<std::string> recoveryFileNames(const std::string& characterName) {
   const std::string part = namePart(characterName);
-  std::vector<std::string> names{part + ".HRO"};
-  for (int number = 2; number <= kLastNumber; ++number) {
-    const std::string digits = std::to_string(number);
-    names.push_back(part.substr(0, kNameCharacters - digits.size()) + digits + ".HRO");
+  std::vector<std::string> names;
+  for (int number = 1; number <= kLastFileNumber; ++number) {
+    names.push_back(numberedFileName(part, number));
   }
   return names;
 }
@@ -121,7 +127,7 @@ std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk) {
   std::string fileName = disk.placeUnderFreeName(
       recoveryFileNames(program.character.name),
       characterFileBytes(program.character, kTables.catalog),
-      [&program](std::string_view bytes) { return isEarlierRecovery(program, bytes); });
+      [&program](DiskFile& file) { return isEarlierRecovery(program, file); });
   program.unsavedChanges = false;
   return fileName;
 }

@@ -1,10 +1,13 @@
-// The disk as the program uses it: whole files read and replaced by name,
-// and the file names of a directory. Failures are thrown as ProgramError
-// with the code that matches the platform's failure and the location of the
-// failing step, as the disk's user numbers its steps (DiskSteps).
+// The disk as the program uses it: files read a piece at a time and
+// replaced whole by name, and the file names of a directory. Failures are
+// thrown as ProgramError with the code that matches the platform's failure
+// and the location of the failing step, as the disk's user numbers its
+// steps (DiskSteps).
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +27,22 @@ struct DiskSteps {
   int replaceFile;     // save: putting it in the old file's place
 };
 
+// A file open for reading. Its reader takes pieces until it has what it
+// needs, so that the disk need know nothing of what the file holds. Closed
+// when destroyed.
+class DiskFile {
+ public:
+  virtual ~DiskFile() = default;
+  // The next bytes of the file, at most `size` of them, into `buffer`; 0 at
+  // its end.
+  virtual std::size_t readPiece(char* buffer, std::size_t size) = 0;
+};
+
 class Disk {
  public:
   virtual ~Disk() = default;
-  // The file's bytes; FileNotFound when it does not exist.
-  virtual std::string readFile(const std::string& name) = 0;
+  // The file, open for reading; FileNotFound when it does not exist.
+  virtual std::unique_ptr<DiskFile> openFile(const std::string& name) = 0;
   // Puts the bytes in the file's place, all of them or none: on any failure
   // an old file of that name stays exactly as it was. The new file keeps
   // the old one's permission bits; one the user made read-only is not
@@ -38,8 +52,9 @@ class Disk {
   // order; the empty name is the current directory.
   virtual std::vector<std::string> listNames(const std::string& directory) = 0;
 
-  // Whether a file that stands at a name may be replaced, by its bytes.
-  using MayReplace = std::function<bool(std::string_view bytes)>;
+  // Whether a file that stands at a name may be replaced, by what it
+  // holds: it is handed open for reading.
+  using MayReplace = std::function<bool(DiskFile& file)>;
   // Puts the bytes, all of them or none, under the first of `names` that is
   // free for them, and returns the name taken. A name where nothing stands
   // is claimed so that no other program can take it meanwhile: two

@@ -1,17 +1,12 @@
-// The six ability scores: rolled, shown, or typed in, and the choice to
-// keep them, roll again or type them.
+// The six ability scores shown or typed in, and the choice to keep them,
+// roll again or type them.
 #pragma once
 
 #include "console/console.h"
 #include "data/character.h"
 #include "data/tables.h"
-#include "rules/random_source.h"
 
 namespace chargen {
-
-// Each score the best of three sums of three dice, strength first; then
-// the percentile when strength is 18. Draws 54 or 55 fractions.
-void rollAbilities(Character& c, RandomSource& random);
 
 void showAbilities(Console& console, const Character& c, const NameTables& names);
 

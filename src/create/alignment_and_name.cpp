@@ -2,7 +2,6 @@
 
 #include "console/program.h"
 #include "create/list_choice.h"
-#include "rules/alignments.h"
 
 namespace chargen {
 
@@ -11,13 +10,6 @@ namespace {
 constexpr int kChaoticNeutral = 6;
 
 }  // namespace
-
-void findAvailableAlignments(const Character& c, CreationState& state) {
-  const int chosen = classIndexOf(c.characterClass);
-  for (int a = 1; a <= kAlignmentCount; ++a) {
-    state.alignmentUnavailable[a] = !classAllowsAlignment(chosen, a);
-  }
-}
 
 void chooseAlignment(Program& program, const CreationState& state) {
   static constexpr ListChoice kAlignments = {

@@ -2,8 +2,7 @@
 
 #include "console/program.h"
 #include "create/list_choice.h"
-#include "rules/race_and_class.h"
-#include "rules/racial_adjustments.h"
+#include "data/game_indexes.h"
 
 namespace chargen {
 
@@ -13,18 +12,7 @@ constexpr int kNoClassPause = 2000;
 
 }  // namespace
 
-void findAvailableClasses(const Character& c, CreationState& state) {
-  for (int k = 1; k <= cls::kCount; ++k) {
-    if (!meetsClassMinimums(c, k)) state.classUnavailable[k] = true;
-  }
-  if (state.selectionOrder != SelectionOrder::RaceFirst) return;
-  const int chosen = raceIndexOf(c.race);
-  for (int k = 1; k <= cls::kCount; ++k) {
-    if (!raceMayTakeClass(chosen, k)) state.classUnavailable[k] = true;
-  }
-}
-
-bool chooseClass(Program& program, const CreationState& state) {
+int chooseClass(Program& program, const CreationState& state) {
   static constexpr ListChoice kClasses = {
       "CLASSES AVAILABLE TO THIS CHARACTER ARE:", "WHICH CLASS DO YOU PREFER (1-10)",
       "THAT CLASS IS UNAVAILABLE TO THIS CHARACTER, TRY AGAIN", cls::kFighter,
@@ -37,11 +25,8 @@ bool chooseClass(Program& program, const CreationState& state) {
     console.line("NO CLASS IS AVAILABLE TO THIS CHARACTER.");
     console.line("THE ABILITIES WILL BE ROLLED AGAIN.");
     console.pause(kNoClassPause);
-    return false;
   }
-  program.character.characterClass = static_cast<float>(chosen);
-  applyClassStrengthLimit(program.character);
-  return true;
+  return chosen;
 }
 
 }  // namespace chargen

@@ -1,21 +1,15 @@
-// The class: which classes the scores (and a race chosen first) allow, and
-// the player's choice among them.
+// The player's choice among the classes the rules offer.
 #pragma once
 
-#include "create/creation_state.h"
-#include "data/character.h"
+#include "rules/creation_state.h"
 
 namespace chargen {
 
 struct Program;
 
-// Withholds the classes whose minimum scores are not met and, when the race
-// was chosen first, those the race may not take.
-void findAvailableClasses(const Character& c, CreationState& state);
-
-// Shows the offered classes, stores the choice and applies the class's
-// strength rule. When no class is offered it says so and returns false,
-// having asked nothing: the caller rolls the scores again.
-bool chooseClass(Program& program, const CreationState& state);
+// Shows the offered classes and asks until an offered one is given;
+// returns its index. When no class is offered it says so and returns 0,
+// having asked nothing: the scores are then rolled again.
+int chooseClass(Program& program, const CreationState& state);
 
 }  // namespace chargen

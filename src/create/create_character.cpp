@@ -4,42 +4,39 @@
 #include "create/ability_scores.h"
 #include "create/alignment_and_name.h"
 #include "create/class_selection.h"
-#include "create/creation_state.h"
 #include "create/race_selection.h"
+#include "rules/ability_rolls.h"
+#include "rules/availability.h"
+#include "rules/creation_order.h"
+#include "rules/creation_state.h"
 #include "rules/derived_values.h"
-#include "rules/racial_adjustments.h"
 #include "sheet/character_sheet.h"
 
 namespace chargen {
 
 namespace {
 
-// Race and class in the order the player chose, with the racial
-// adjustments after the race. False when the scores leave no class.
-bool chooseRaceAndClass(Program& program, CreationState& state) {
-  Character& c = program.character;
-  if (state.selectionOrder == SelectionOrder::RaceFirst) {
-    findAvailableRaces(c, state);
-    chooseRace(program, state);
-    applyRacialAdjustments(c, program.random);
-    findAvailableClasses(c, state);
-    return chooseClass(program, state);
+// Race and class asked of the player, in the order the rules take them.
+class AskedRaceAndClass : public RaceAndClassChoices {
+ public:
+  explicit AskedRaceAndClass(Program& program) : program_(program) {}
+  int chooseRace(const Character& /*c*/, const CreationState& state) override {
+    return chargen::chooseRace(program_, state);
   }
-  findAvailableClasses(c, state);
-  if (!chooseClass(program, state)) return false;
-  findAvailableRaces(c, state);
-  chooseRace(program, state);
-  applyRacialAdjustments(c, program.random);
-  // The race may have brought an 18 strength with a percentile.
-  applyClassStrengthLimit(c);
-  return true;
-}
+  int chooseClass(const Character& /*c*/, const CreationState& state) override {
+    return chargen::chooseClass(program_, state);
+  }
+
+ private:
+  Program& program_;
+};
 
 }  // namespace
 
 void createCharacter(Program& program) {
   Character& c = program.character;
   CreationState state;
+  AskedRaceAndClass asked(program);
   // The character before is replaced from the first roll on; the new one
   // is work to keep once it is whole.
   program.unsavedChanges = false;
@@ -52,7 +49,7 @@ void createCharacter(Program& program) {
     if (askTryAgain(program.console, c) == ScoresDecision::RollAgain) continue;
     askSex(program);
     askSelectionOrder(program, state);
-    if (chooseRaceAndClass(program, state)) break;
+    if (takeRaceAndClass(c, state, program.random, asked)) break;
   }
   findAvailableAlignments(c, state);
   chooseAlignment(program, state);

@@ -4,7 +4,6 @@
 #include "console/reply_reader.h"
 #include "create/list_choice.h"
 #include "data/game_indexes.h"
-#include "rules/race_and_class.h"
 
 namespace chargen {
 
@@ -29,20 +28,7 @@ void askSelectionOrder(Program& program, CreationState& state) {
   console.line(classFirst ? "CLASS" : "RACE");
 }
 
-void findAvailableRaces(const Character& c, CreationState& state) {
-  for (int r = 1; r <= race::kCount; ++r) {
-    if (!meetsRaceMinimums(c, r)) state.raceUnavailable[r] = true;
-  }
-  if (state.selectionOrder != SelectionOrder::ClassFirst) return;
-  const int chosen = classIndexOf(c.characterClass);
-  for (int r = 1; r <= race::kCount; ++r) {
-    if (!raceMayTakeClass(r, chosen) || adjustmentRulesOutRace(c, r, chosen)) {
-      state.raceUnavailable[r] = true;
-    }
-  }
-}
-
-void chooseRace(Program& program, const CreationState& state) {
+int chooseRace(Program& program, const CreationState& state) {
   static constexpr ListChoice kRaces = {
       "RACES AVAILABLE TO THIS CHARACTER ARE:", "WHICH RACE DO YOU PREFER (1-7)",
       "THAT RACE IS UNAVAILABLE TO THIS CHARACTER, TRY AGAIN", race::kHuman, AfterRefusal::Entries};
@@ -50,8 +36,7 @@ void chooseRace(Program& program, const CreationState& state) {
   console.clearScreen();
   console.line("RACES OTHER THAT HUMAN MAY REQUIRE DOWNWARD ADJUSTMENT OF CHARACTER ABILITIES");
   console.line("DUE TO RACE MAXIMUMS OF LESS THAN 18");
-  program.character.race = static_cast<float>(
-      chooseFromList(console, kRaces, kTables.names.raceNames, state.raceUnavailable));
+  return chooseFromList(console, kRaces, kTables.names.raceNames, state.raceUnavailable);
 }
 
 }  // namespace chargen

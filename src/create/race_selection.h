@@ -1,9 +1,8 @@
-// Sex, the order of race and class, and the race: which races the scores
-// (and a class chosen first) allow, and the player's choice among them.
+// Sex, the order of race and class, and the player's choice among the
+// races the rules offer.
 #pragma once
 
-#include "create/creation_state.h"
-#include "data/character.h"
+#include "rules/creation_state.h"
 
 namespace chargen {
 
@@ -12,9 +11,8 @@ struct Program;
 void askSex(Program& program);
 void askSelectionOrder(Program& program, CreationState& state);
 
-// Withholds the races whose minimum scores are not met and, when the class
-// was chosen first, those the class excludes. HUMAN is always offered.
-void findAvailableRaces(const Character& c, CreationState& state);
-void chooseRace(Program& program, const CreationState& state);
+// Shows the offered races under the notice and asks until an offered one
+// is given; returns its index.
+int chooseRace(Program& program, const CreationState& state);
 
 }  // namespace chargen

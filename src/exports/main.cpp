@@ -1,12 +1,18 @@
-// chargen-export: writes one character file's sheet as text, Markdown,
-// JSON or PDF. chargen runs it for --sheet once it has checked the command
-// line, so that the game itself never loads the drawing and JSON code;
-// its arguments are chargen's, in this one form:
+// chargen-export: writes character sheets as text, Markdown, JSON or PDF.
+// chargen runs it for a PDF once it has checked the command line, so that
+// the game itself never loads the drawing code; its arguments are
+// chargen's, in one of two forms:
 //
 //   chargen-export --format FORMAT [--paper SIZE] [--directory DIR]
-//                  [--output FILE] -- CHARACTER-FILE
+//                  [--output FILE] -- CHARACTER-FILE...
+//   chargen-export --format FORMAT [--paper SIZE] [--output FILE] --records
+//
+// With --records the characters are the records on standard input, one
+// after another, each ended by its byte 26: a party that is in no file.
+#include <fcntl.h>
 #include <getopt.h>
 #include <paper.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,40 +29,81 @@ namespace {
 
 using namespace chargen;
 
+// The paper file the paper library would read, held open when it is a
+// plain file: opened without blocking, so that a pipe or a device there
+// cannot hang the export, and handed to the library as that very file.
+// -1 when there is none to read.
+int openPaperFile() {
+  const char* file = systempapersizefile();
+  if (file == nullptr) return -1;
+  const int fd = open(file, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  // The library opens the name itself: it gets the file looked at here
+  // (where /proc is missing, the name, looked at a moment before).
+  const std::string held = "/proc/self/fd/" + std::to_string(fd);
+  if (access(held.c_str(), R_OK) == 0) setenv("PAPERCONF", held.c_str(), 1);
+  return fd;
+}
+
 // The system's paper: PAPERSIZE or the paper file, as every program that
-// asks the paper library finds it; A4 where neither names one, or where
-// they name a size other than A4 and Letter.
+// asks the paper library finds it; A4 where neither names one, where the
+// file is no plain file, or where they name a size other than A4 and
+// Letter.
 PaperSize systemPaper() {
   PaperSize size = kA4;
   paperinit();
   const char* variable = std::getenv("PAPERSIZE");
-  const char* file = systempapersizefile();
-  const bool configured =
-      (variable != nullptr && variable[0] != '\0') || (file != nullptr && access(file, R_OK) == 0);
-  if (configured) {
+  const bool named = variable != nullptr && variable[0] != '\0';
+  const int file = named ? -1 : openPaperFile();
+  if (named || file >= 0) {
     if (char* name = systempapername()) {
-      if (const std::optional<PaperSize> named = paperSizeNamed(name)) size = *named;
+      if (const std::optional<PaperSize> known = paperSizeNamed(name)) size = *known;
       std::free(name);
     }
   }
+  if (file >= 0) close(file);
   paperdone();
   return size;
 }
 
+// The latest date a creation date can hold: 9999-12-31T23:59:59Z.
+constexpr long long kLastSecond = 253402300799;
+
 // SOURCE_DATE_EPOCH, where set, is the creation date of a reproducible
-// document.
-std::optional<std::string> fixedCreationDate() {
+// document: whole seconds since 1970, up to the last second of 9999.
+// Nothing when it is not set; an error when it holds anything else.
+struct CreationDate {
+  std::optional<std::string> date;
+  bool wrong = false;
+};
+
+CreationDate fixedCreationDate() {
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  if (epoch == nullptr || epoch[0] == '\0') return std::nullopt;
-  char* end = nullptr;
-  const long long seconds = std::strtoll(epoch, &end, 10);
-  if (*end != '\0' || seconds < 0) return std::nullopt;
+  if (epoch == nullptr || epoch[0] == '\0') return {};
+  long long seconds = 0;
+  for (const char* digit = epoch; *digit != '\0'; ++digit) {
+    if (*digit < '0' || *digit > '9') return {std::nullopt, true};
+    seconds = seconds * 10 + (*digit - '0');
+    if (seconds > kLastSecond) return {std::nullopt, true};
+  }
   const std::time_t time = static_cast<std::time_t>(seconds);
   std::tm utc{};
-  if (gmtime_r(&time, &utc) == nullptr) return std::nullopt;
+  if (gmtime_r(&time, &utc) == nullptr) return {std::nullopt, true};
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return std::string(text);
+  return {std::string(text), false};
+}
+
+std::string readAll(std::FILE* in) {
+  std::string bytes;
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) bytes.append(buffer, n);
+  return bytes;
 }
 
 int wrongArguments() {
@@ -67,15 +114,14 @@ int wrongArguments() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const bool utf8 = setUpLocale();
   SheetRequest request;
   std::optional<SheetFormat> format;
   std::optional<PaperSize> paper;
-  static const option kOptions[] = {{"format", required_argument, nullptr, 'f'},
-                                    {"paper", required_argument, nullptr, 'p'},
-                                    {"directory", required_argument, nullptr, 'd'},
-                                    {"output", required_argument, nullptr, 'o'},
-                                    {nullptr, 0, nullptr, 0}};
+  static const option kOptions[] = {
+      {"format", required_argument, nullptr, 'f'},    {"paper", required_argument, nullptr, 'p'},
+      {"directory", required_argument, nullptr, 'd'}, {"output", required_argument, nullptr, 'o'},
+      {"records", no_argument, nullptr, 'r'},         {nullptr, 0, nullptr, 0}};
+  bool records = false;
   opterr = 0;
   for (int option; (option = getopt_long(argc, argv, "", kOptions, nullptr)) != -1;) {
     switch (option) {
@@ -86,16 +132,31 @@ int main(int argc, char* argv[]) {
         break;
       case 'd': request.directory = optarg; break;
       case 'o': request.outputFile = optarg; break;
+      case 'r': records = true; break;
       default: return wrongArguments();
     }
   }
-  if (!format || optind + 1 != argc) return wrongArguments();
-  request.file = argv[optind];
+  // The characters come as files or, from the game's party, as records.
+  if (!format || (optind == argc) != records) return wrongArguments();
+  request.files.assign(argv + optind, argv + argc);
   request.format = *format;
   if (request.format == SheetFormat::Pdf) {
+    const CreationDate date = fixedCreationDate();
+    if (date.wrong) {
+      const Answer refused{
+          kExitFailure,
+          "",
+          "chargen: SOURCE_DATE_EPOCH is not a whole number of seconds from 0 to " +
+              std::to_string(kLastSecond) + "\n",
+          {},
+          {}};
+      return deliverAnswer(refused, stdout, stderr, setUpLocale);
+    }
+    request.creationDate = date.date;
     request.paper = paper ? *paper : systemPaper();
-    request.creationDate = fixedCreationDate();
   }
 
-  return deliverAnswer(exportSheet(request), stdout, stderr, utf8);
+  if (records)
+    return deliverAnswer(exportRecordSheets(readAll(stdin), request), stdout, stderr, setUpLocale);
+  return deliverAnswer(exportSheet(request), stdout, stderr, setUpLocale);
 }

@@ -8,5 +8,6 @@
 namespace chargen {
 
 Answer exportSheet(const SheetRequest& request);
+Answer exportRecordSheets(std::string_view records, const SheetRequest& request);
 
 }  // namespace chargen

@@ -4,6 +4,7 @@
 
 #include "console/program.h"
 #include "files/character_record.h"
+#include "files/file_data.h"
 #include "files/file_locations.h"
 #include "files/file_names.h"
 #include "files/missing_file.h"
@@ -35,17 +36,6 @@ std::optional<std::string> onlyMatchIgnoringCase(Disk& disk, const std::string& 
   return match;
 }
 
-std::string readCharacterFileBytes(Disk& disk, const std::string& fileName) {
-  try {
-    return disk.readFile(fileName);
-  } catch (const ProgramError& error) {
-    if (error.code() != ErrorCode::FileNotFound) throw;
-    const std::optional<std::string> other = onlyMatchIgnoringCase(disk, fileName);
-    if (!other) throw;
-    return disk.readFile(*other);
-  }
-}
-
 // A typed name that would leave the folder is a bad name, whatever is
 // there; one with nothing before its extension names no file at all.
 void checkFileName(const std::string& fileName, int location) {
@@ -54,6 +44,21 @@ void checkFileName(const std::string& fileName, int location) {
 }
 
 }  // namespace
+
+NamedBytes readNamedCharacterFile(Disk& disk, const std::string& fileName) {
+  try {
+    return {fileName, readFileData(disk, fileName)};
+  } catch (const ProgramError& error) {
+    if (error.code() != ErrorCode::FileNotFound) throw;
+    const std::optional<std::string> other = onlyMatchIgnoringCase(disk, fileName);
+    if (!other) throw;
+    return {*other, readFileData(disk, *other)};
+  }
+}
+
+std::string readCharacterFileBytes(Disk& disk, const std::string& fileName) {
+  return readNamedCharacterFile(disk, fileName).bytes;
+}
 
 void writeCharacterFile(Program& program, const std::string& fileName) {
   checkFileName(fileName, loc::kSaveNoNamePart);

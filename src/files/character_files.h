@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "console/disk.h"
+
 namespace chargen {
 
 struct Program;
@@ -19,6 +21,17 @@ enum class FileRead {
   Loaded,
   Missing,  // the handler has said so; the character is as it was
 };
+
+// A character file's name as the disk has it, and its bytes.
+struct NamedBytes {
+  std::string fileName;
+  std::string bytes;
+};
+
+// The file of that name, or else the one file whose name differs from it
+// only in case; FileNotFound when there is neither.
+NamedBytes readNamedCharacterFile(Disk& disk, const std::string& fileName);
+std::string readCharacterFileBytes(Disk& disk, const std::string& fileName);
 
 // Replaces the file with the current character, or leaves it as it was.
 void writeCharacterFile(Program& program, const std::string& fileName);

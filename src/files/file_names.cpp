@@ -42,6 +42,13 @@ NormalisedName normaliseFileName(std::string_view typed) {
   return name;
 }
 
+std::string numberedFileName(std::string_view cutName, int number) {
+  if (number <= 1) return normaliseFileName(cutName).fileName;
+  const std::string digits = std::to_string(number);
+  return std::string(firstCharacters(cutName, kNameCharacters - digits.size())) + digits +
+         std::string(kExtension);
+}
+
 bool staysInFolder(std::string_view fileName) {
   return fileName.find('/') == std::string_view::npos;
 }

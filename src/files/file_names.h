@@ -16,6 +16,12 @@ struct NormalisedName {
 
 NormalisedName normaliseFileName(std::string_view typed);
 
+// The file name of a cut name with a number in its last places: number 1
+// is the name itself ("HEDDA.HRO"), and a higher one takes as many of its
+// 8 characters as it has digits ("HEDDA2.HRO", "BARTHO12.HRO").
+std::string numberedFileName(std::string_view cutName, int number);
+inline constexpr int kLastFileNumber = 999;  // the highest number a name is given
+
 // Whether a file name stays in the folder of the character files: one
 // with a "/" would name a file elsewhere (from the root, or in another
 // folder), and one that ends in it names a folder.

@@ -1,8 +1,8 @@
 #include "sheet/sheet_json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -15,17 +15,34 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The float's shortest decimal form that reads back as the same float,
+// as a double: the fewest digits printf's correct rounding gives that
+// strtof takes back to the value. (The C++ library's float to_chars would
+// give the same but bring in the maths library, a third of a mebibyte at
+// start-up, into the game.)
+double shortestForm(float value) {
+  char digits[32];
+  for (int precision = 1; precision < 9; ++precision) {
+    std::snprintf(digits, sizeof digits, "%.*g", precision, static_cast<double>(value));
+    if (std::strtof(digits, nullptr) == value) return std::strtod(digits, nullptr);
+  }
+  std::snprintf(digits, sizeof digits, "%.9g", static_cast<double>(value));  // always enough
+  return std::strtod(digits, nullptr);
+}
+
 // The number the program holds, with the digits of the float's shortest
 // form: 71.72985f is written 71.72985, not as the double it widens to.
 // Whole numbers are written without a fraction.
 Json number(float value) {
-  char digits[32];
-  auto* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  *end = '\0';
-  const double shortest = std::strtod(digits, nullptr);
-  constexpr double kExactWhole = 9007199254740992.0;  // 2^53
+  constexpr float kExactWhole = 16777216.0f;  // 2^24: every float below is exact as a whole
   const bool negativeZero = value == 0 && std::signbit(value);
-  if (shortest > -kExactWhole && shortest < kExactWhole && !negativeZero &&
+  if (value > -kExactWhole && value < kExactWhole && !negativeZero &&
+      value == static_cast<float>(static_cast<std::int32_t>(value))) {
+    return static_cast<std::int64_t>(value);
+  }
+  const double shortest = shortestForm(value);
+  constexpr double kExactDouble = 9007199254740992.0;  // 2^53
+  if (shortest > -kExactDouble && shortest < kExactDouble && !negativeZero &&
       shortest == static_cast<double>(static_cast<std::int64_t>(shortest))) {
     return static_cast<std::int64_t>(shortest);
   }
@@ -36,14 +53,22 @@ Json named(float index, NameList names) {
   return Json{{"index", number(index)}, {"name", withoutPadding(nameOf(names, index))}};
 }
 
+// What the sheet shows of the scores: the percentile beside an 18
+// strength, and the score before the racial adjustments where it differs.
 Json abilities(const Character& c) {
   const auto score = [&c](int k) { return Json{{"score", number(c.abilities[k])}}; };
   Json strength = score(ability::kStrength);
-  strength["exceptional_strength"] = number(c.exceptionalStrength);
+  if (c.abilities[ability::kStrength] == 18.0f) {
+    strength["exceptional_strength"] = number(c.exceptionalStrength);
+  }
   Json constitution = score(ability::kConstitution);
-  constitution["before_racial_adjustment"] = number(c.baseConstitution);
+  if (c.abilities[ability::kConstitution] != c.baseConstitution) {
+    constitution["before_racial_adjustment"] = number(c.baseConstitution);
+  }
   Json charisma = score(ability::kCharisma);
-  charisma["before_racial_adjustment"] = number(c.baseCharisma);
+  if (c.abilities[ability::kCharisma] != c.baseCharisma) {
+    charisma["before_racial_adjustment"] = number(c.baseCharisma);
+  }
   return Json{{"strength", strength},
               {"intelligence", score(ability::kIntelligence)},
               {"wisdom", score(ability::kWisdom)},
@@ -52,54 +77,47 @@ Json abilities(const Character& c) {
               {"charisma", charisma}};
 }
 
+// The derived values the sheet shows for the class; a value it leaves out
+// may be one an earlier character left in the record, so it is left out
+// here too.
 Json adjustments(const Character& c) {
-  return Json{
-      {"strength",
-       {{"hit_probability", number(c.hitProbability)},
-        {"damage_adjustment", number(c.damageAdjustment)},
-        {"weight_allowance", number(c.weightAllowance)},
-        {"open_doors", number(c.openDoors)},
-        {"bend_bars_lift_gates", number(c.bendBars)}}},
-      {"intelligence",
-       {{"on_sheet", isMagicClass(c.characterClass)},
-        {"chance_to_know_spell", number(c.chanceToKnowSpell)},
-        {"minimum_spells_per_level", number(c.minSpellsPerLevel)},
-        {"maximum_spells_per_level", number(c.maxSpellsPerLevel)}}},
-      {"wisdom",
-       {{"magical_attack_adjustment", number(c.magicalAttackAdjustment)},
-        {"spells_on_sheet", isPriestClass(c.characterClass)},
-        {"spell_bonus", c.spellBonus},
-        {"chance_of_spell_failure", number(c.spellFailureChance)}}},
-      {"dexterity",
-       {{"on_sheet", false},
-        {"reaction_adjustment", number(c.dexReactionAdjustment)},
-        {"missile_attack_adjustment", number(c.dexMissileAdjustment)},
-        {"defensive_adjustment", number(c.dexDefenseAdjustment)}}},
-      {"constitution",
-       {{"hit_point_adjustment", number(c.hitPointAdjustment)},
-        {"system_shock_survival", number(c.systemShock)},
-        {"resurrection_survival", number(c.resurrectionSurvival)}}},
-      {"charisma",
-       {{"maximum_henchmen", number(c.maxHenchmen)},
-        {"loyalty_base", number(c.loyaltyBase)},
-        {"reaction_adjustment", number(c.chaReactionAdjustment)}}},
-  };
+  Json values{{"strength",
+               {{"hit_probability", number(c.hitProbability)},
+                {"damage_adjustment", number(c.damageAdjustment)},
+                {"weight_allowance", number(c.weightAllowance)},
+                {"open_doors", number(c.openDoors)},
+                {"bend_bars_lift_gates", number(c.bendBars)}}}};
+  if (isMagicClass(c.characterClass)) {
+    values["intelligence"] = {{"chance_to_know_spell", number(c.chanceToKnowSpell)},
+                              {"minimum_spells_per_level", number(c.minSpellsPerLevel)},
+                              {"maximum_spells_per_level", number(c.maxSpellsPerLevel)}};
+  }
+  Json wisdom{{"magical_attack_adjustment", number(c.magicalAttackAdjustment)}};
+  if (isPriestClass(c.characterClass)) {
+    wisdom["spell_bonus"] = c.spellBonus;
+    wisdom["chance_of_spell_failure"] = number(c.spellFailureChance);
+  }
+  values["wisdom"] = wisdom;
+  values["constitution"] = {{"hit_point_adjustment", number(c.hitPointAdjustment)},
+                            {"system_shock_survival", number(c.systemShock)},
+                            {"resurrection_survival", number(c.resurrectionSurvival)}};
+  values["charisma"] = {{"maximum_henchmen", number(c.maxHenchmen)},
+                        {"loyalty_base", number(c.loyaltyBase)},
+                        {"reaction_adjustment", number(c.chaReactionAdjustment)}};
+  return values;
 }
 
 Json thiefSkills(const Character& c) {
-  const bool thief = isThiefClass(c.characterClass);
+  Json skills{
+      {"open_locks", number(c.openLocks)},       {"find_remove_traps", number(c.findTraps)},
+      {"move_silently", number(c.moveSilently)}, {"hide_in_shadows", number(c.hideInShadows)},
+      {"hear_noise", number(c.hearNoise)},       {"climb_walls", number(c.climbWalls)}};
   // A MONK's sheet leaves out the line of these two.
-  const bool pocketsAndLanguages = thief && !isIndex(c.characterClass, cls::kMonk);
-  return Json{{"on_sheet", thief},
-              {"pick_pockets_and_read_languages_on_sheet", pocketsAndLanguages},
-              {"pick_pockets", number(c.pickPockets)},
-              {"open_locks", number(c.openLocks)},
-              {"find_remove_traps", number(c.findTraps)},
-              {"move_silently", number(c.moveSilently)},
-              {"hide_in_shadows", number(c.hideInShadows)},
-              {"hear_noise", number(c.hearNoise)},
-              {"climb_walls", number(c.climbWalls)},
-              {"read_languages", number(c.readLanguages)}};
+  if (!isIndex(c.characterClass, cls::kMonk)) {
+    skills["pick_pockets"] = number(c.pickPockets);
+    skills["read_languages"] = number(c.readLanguages);
+  }
+  return skills;
 }
 
 Json goods(const Character& c, const Catalog& catalog) {
@@ -115,12 +133,9 @@ Json goods(const Character& c, const Catalog& catalog) {
   return list;
 }
 
-}  // namespace
-
-std::string sheetJson(const Character& character, const Tables& tables) {
+Json characterJson(const Character& character, const Tables& tables) {
   const NameTables& names = tables.names;
-  const Json sheet{
-      {"format_version", kSheetFormatVersion},
+  Json sheet{
       {"name", character.name},
       {"race", named(character.race, names.raceNames)},
       {"class", named(character.characterClass, names.classNames)},
@@ -128,11 +143,20 @@ std::string sheetJson(const Character& character, const Tables& tables) {
       {"alignment", named(character.alignment, names.alignmentNames)},
       {"abilities", abilities(character)},
       {"adjustments", adjustments(character)},
-      {"thief_skills", thiefSkills(character)},
-      {"gold", number(character.gold)},
-      {"goods", goods(character, tables.catalog)},
   };
-  return sheet.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  if (isThiefClass(character.characterClass)) sheet["thief_skills"] = thiefSkills(character);
+  sheet["gold"] = number(character.gold);
+  sheet["goods"] = goods(character, tables.catalog);
+  return sheet;
+}
+
+}  // namespace
+
+std::string sheetJson(std::span<const Character> characters, const Tables& tables) {
+  Json list = Json::array();
+  for (const Character& character : characters) list.push_back(characterJson(character, tables));
+  const Json document{{"format_version", kSheetFormatVersion}, {"characters", list}};
+  return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace chargen

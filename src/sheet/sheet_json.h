@@ -1,9 +1,10 @@
-// The character as a JSON document, for other tools to read: every field
-// of the record with the names of its indexes, the gold and the goods.
+// Characters as one JSON document, for other tools to read: what the sheet
+// shows of each, with the names of its indexes, the gold and the goods.
 // doc/chargen-sheet.schema.json describes it; a change of its shape is a
 // new format version.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "data/character.h"
@@ -11,10 +12,10 @@
 
 namespace chargen {
 
-inline constexpr int kSheetFormatVersion = 1;
+inline constexpr int kSheetFormatVersion = 2;
 
 // Indented by two blanks, ended by a line end. Bytes of a text that are not
 // UTF-8 become U+FFFD.
-std::string sheetJson(const Character& character, const Tables& tables);
+std::string sheetJson(std::span<const Character> characters, const Tables& tables);
 
 }  // namespace chargen

@@ -7,6 +7,7 @@
 #include "console/program.h"
 #include "console/reply_reader.h"
 #include "data/whole_number.h"
+#include "rules/purchase.h"
 #include "trading/department_listing.h"
 #include "trading/notice.h"
 #include "trading/refund_dialog.h"
@@ -59,12 +60,7 @@ DialogResult purchaseDialog(TradingVisit& visit) {
     return DialogResult::Stay;
   }
 
-  const int k = visit.currentDepartment;
-  const float price = kTables.catalog.item(k, item).price;
-  // Compared as held: a remainder with a tiny error decides the purchase.
-  if (price <= character.gold) {
-    character.owned[k][item] += 1.0f;
-    character.gold -= price;
+  if (buyOnePiece(character, kTables.catalog, visit.currentDepartment, item)) {
     visit.program.unsavedChanges = true;
     return DialogResult::Stay;
   }

@@ -65,7 +65,9 @@ TEST(CommandLine, ParsesOptionsAsUnixProgramsDo) {
     const CommandLine command = parse(c.args);
     EXPECT_EQ(command.action, c.action) << what;
     EXPECT_EQ(command.directory, c.directory) << what;
-    EXPECT_EQ(command.sheetFile, c.sheetFile) << what;
+    const std::vector<std::string> files =
+        c.sheetFile.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sheetFile};
+    EXPECT_EQ(command.sheetFiles, files) << what;
     EXPECT_EQ(command.problem, "") << what;
   }
 }
@@ -123,10 +125,20 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
       {{"--sheet=A", "-o"}, hint("option '-o' needs an argument")},
       {{"--sheet=A", "--output="}, hint("option '--output' needs a file name")},
       {{"--sheet=A", "-o", ""}, hint("option '-o' needs a file name")},
+      {{"--party", "0"}, hint("the party size '0' is not a whole number from 1 to 100")},
+      {{"--party", "101"}, hint("the party size '101' is not a whole number from 1 to 100")},
+      {{"--party", "x"}, hint("the party size 'x' is not a whole number from 1 to 100")},
+      {{"--party", "-1"}, hint("the party size '-1' is not a whole number from 1 to 100")},
+      {{"--party="}, hint("the party size '' is not a whole number from 1 to 100")},
+      {{"--party", "4.0"}, hint("the party size '4.0' is not a whole number from 1 to 100")},
+      {{"--kit"}, hint("option '--kit' needs --party")},
+      {{"--party", "2", "--sheet", "A"},
+       hint("options '--party' and '--sheet' exclude each other")},
+      {{"HERO", "--sheet", "A"}, hint("unexpected argument 'HERO'")},
       // The sheet's options mean nothing to the game.
-      {{"--format", "json"}, hint("option '--format' needs --sheet")},
-      {{"-o", "OUT", "-d", "party"}, hint("option '-o' needs --sheet")},
-      {{"--paper=letter"}, hint("option '--paper' needs --sheet")},
+      {{"--format", "json"}, hint("option '--format' needs --sheet or --party")},
+      {{"-o", "OUT", "-d", "party"}, hint("option '-o' needs --sheet or --party")},
+      {{"--paper=letter"}, hint("option '--paper' needs --sheet or --party")},
   };
   for (const auto& c : cases) {
     std::string what;
@@ -162,6 +174,33 @@ TEST(CommandLine, TakesTheSheetsFormatOutputAndPaper) {
     EXPECT_EQ(command.sheetFormat, c.format) << what;
     EXPECT_EQ(command.outputFile, c.outputFile) << what;
     EXPECT_EQ(command.paper, c.paper) << what;
+  }
+}
+
+TEST(CommandLine, TakesAPartyAndSeveralSheets) {
+  const CommandLine party = parse({"--party", "4", "--kit", "--format", "json", "-o", "P"});
+  EXPECT_EQ(party.action, Action::Party) << party.problem;
+  EXPECT_EQ(party.partySize, 4);
+  EXPECT_TRUE(party.kit);
+  EXPECT_EQ(party.sheetFormat, SheetFormat::Json);
+  EXPECT_EQ(party.outputFile, "P");
+  EXPECT_EQ(parse({"--party=100"}).partySize, 100);
+  EXPECT_EQ(parse({"--party", "001"}).partySize, 1);
+  EXPECT_FALSE(parse({"--party", "1"}).kit);
+
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> files;
+  } sheets[] = {
+      {{"--sheet", "A", "B"}, {"A", "B"}},
+      {{"--sheet", "A", "B", "-o", "OUT", "C"}, {"A", "B", "C"}},
+      {{"--sheet", "A", "--sheet=B"}, {"A", "B"}},
+      {{"--sheet", "A", "--", "-B", "--format"}, {"A", "-B", "--format"}},
+  };
+  for (const auto& c : sheets) {
+    const CommandLine command = parse(c.args);
+    EXPECT_EQ(command.action, Action::Sheet) << c.args.back() << command.problem;
+    EXPECT_EQ(command.sheetFiles, c.files) << c.args.back();
   }
 }
 
@@ -205,7 +244,7 @@ CommandLine command(Action action, std::string directory = "", std::string sheet
   CommandLine c;
   c.action = action;
   c.directory = std::move(directory);
-  c.sheetFile = std::move(sheetFile);
+  if (!sheetFile.empty()) c.sheetFiles = {std::move(sheetFile)};
   return c;
 }
 
@@ -314,7 +353,8 @@ TEST(CommandLineAnswer, ATextFormatIsWrittenInTheAnswer) {
     ASSERT_TRUE(answer.has_value()) << format;
     EXPECT_EQ(answer->status, 0) << answer->standardError;
     EXPECT_TRUE(answer->exportArguments.empty()) << format;
-    EXPECT_EQ(answer->standardOutput, textDocument(sheetFormat, fighter, kTables)) << format;
+    EXPECT_EQ(answer->standardOutput, textDocument(sheetFormat, std::span(&fighter, 1), kTables))
+        << format;
 
     const std::string out = (dir.path() / "sheet.out").string();
     const std::optional<Answer> toFile = answerCommandLine(

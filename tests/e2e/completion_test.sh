@@ -40,6 +40,9 @@ chargen --format = m|markdown
 chargen --paper |a4 letter
 chargen --sheet |HERO.HRO old.hro party
 chargen --sheet H|HERO.HRO
+chargen --sheet HERO.HRO o|old.hro
+chargen --party |
+chargen --k|--kit
 chargen -d |party
 chargen --seed |
 chargen --s|--seed --sheet

@@ -34,6 +34,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 grep -q 'libncursesw6' <<<"$depends" || fail "the terminal library is not a dependency: $depends"
 grep -q 'libcups' <<<"$depends" && fail "the print library, loaded only to print, is a dependency: $depends"
+grep -q 'fonts-dejavu-core' <<<"$depends" || fail "the PDF's font is not a dependency: $depends"
 [ "$(dpkg-deb --ctrl-tarfile "$deb" | tar -tvf - | awk '$2 != "root/root"')" = "" ] ||
   fail "control files not owned by root"
 

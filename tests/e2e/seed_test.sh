@@ -3,6 +3,7 @@
 # the same transcript, the same saved file and the same sheet, run after run
 # and build after build (seed_replay/ holds what every build must give);
 # two seeds give different scores; without a seed each run rolls its own.
+# A party of a seed, its files and its sheets, is held the same way.
 # Usage: seed_test.sh PATH/TO/chargen
 # With UPDATE_EXPECTED=1 it writes seed_replay/ afresh from this build.
 . "$(dirname "$0")/lib.sh" "$1"
@@ -65,6 +66,19 @@ for file in transcript.txt ELSA.HRO sheet.txt; do
 done
 # The offers to sell back are rolled too.
 grep -c 'CAN ONLY OFFER YOU' "$WORK/first/transcript.txt" | grep -qx 3 || fail "not three offers"
+
+# The party of seed 7 with kits: its files and its JSON sheet.
+mkdir "$WORK/party" "$WORK/party/files"
+(cd "$WORK/party" && timeout 60 "$BIN" --party 4 --seed 7 --kit -d files --format json \
+  -o party.json 2>/dev/null) || fail "the party of seed 7: status $?"
+(cd "$WORK/party/files" && cat $(ls | sort)) >"$WORK/party/party-files.HRO"
+if [ "${UPDATE_EXPECTED:-}" = 1 ]; then
+  cp "$WORK/party/party.json" "$WORK/party/party-files.HRO" "$EXPECTED/"
+fi
+for file in party.json party-files.HRO; do
+  cmp -s "$WORK/party/$file" "$EXPECTED/$file" ||
+    fail "the party of seed 7 gives another $file than seed_replay/ holds"
+done
 
 roll other --seed 2027
 [ "$(scores first)" = "$(scores other)" ] && fail "seeds 2026 and 2027 rolled the same scores"

@@ -84,7 +84,22 @@ for hero in FIGHTER TRADER; do
   [ "$pages" = "$expected_pages" ] || fail "$hero pdf: $pages pages, expected $expected_pages"
   # One column of the page is its width less the margins over 80.
   pdftotext -layout -fixed "$(awk 'BEGIN { print (595.276 - 72) / 80 }')" "$hero.pdf" pdf.txt
-  tr -d '\f' <pdf.txt | sed '${/^$/d}' >pdf-lines.txt
+  # A page after the first begins with the name and its number, a blank
+  # line and the goods' column heads: kept apart from the sheet's lines.
+  awk '/^\f/ { page++; row = 0; sub(/^\f/, "") }
+       { row++ }
+       page > 0 && row <= 3 { print > "headings.txt"; next }
+       { print }' pdf.txt | sed '${/^$/d}' >pdf-lines.txt
+  if [ "$pages" -gt 1 ]; then
+    name=$(head -n1 "$hero.txt" | sed 's/.*CHARACTER NAME: *//')
+    for ((p = 2; p <= pages; p++)); do
+      row=$(( (p - 2) * 3 + 1 ))
+      sed -n "${row}p" headings.txt | grep -qE "^ *$name +page $p of $pages\$" ||
+        fail "$hero pdf: page $p begins $(sed -n "${row}p" headings.txt)"
+      sed -n "$((row + 2))p" headings.txt | grep -qE '^ *DEPARTMENT +ITEM +QUANTITY +PRICE EACH$' ||
+        fail "$hero pdf: page $p has no column heads"
+    done
+  fi
   unindented pdf-lines.txt | sed 's/[[:space:]]*$//' >pdf-plain.txt
   report_lines=$(wc -l <"$hero.txt")
   head -n "$report_lines" pdf-plain.txt >pdf-report.txt
@@ -103,9 +118,12 @@ grep -q '^| TRANSPORT | BARGE\\(or RAFT\\),small | 1 | 50 |$' TRADER.md ||
 grep -q '^| MISC | TINDER BOX,wFLINT&amp;STEEL | 1 | 1 |$' TRADER.md || fail "markdown: & not escaped"
 [ "$(head -n1 TRADER.md)" = '```' ] || fail "markdown: the fence is not three backticks"
 
-# --- The paper: --paper first, then PAPERSIZE, then the paper file, else A4.
+# --- The paper: --paper first, then PAPERSIZE, then the paper file, else A4;
+# a paper file that is no plain file is not read (nor waited for).
 FIGHTER=$GOLDEN/FIGHTER.HRO
 echo letter >"$WORK/letter-paper"
+mkfifo "$WORK/paper-fifo"
+ln -s "$WORK/paper-fifo" "$WORK/paper-link"
 while IFS='|' read -r what environment args size; do
   read -r -a argv <<<"$args"
   env $environment timeout 60 "$BIN" --sheet "$FIGHTER" --format pdf -o paper.pdf "${argv[@]}" 2>"$WORK/err"
@@ -118,6 +136,9 @@ done <<CASES
 PAPERSIZE|PAPERSIZE=letter||letter
 the paper file|PAPERCONF=$WORK/letter-paper||letter
 a size of neither kind|PAPERSIZE=a5||A4
+the paper file a FIFO|PAPERCONF=$WORK/paper-fifo||A4
+the paper file a link to a FIFO|PAPERCONF=$WORK/paper-link||A4
+the paper file a device|PAPERCONF=/dev/zero||A4
 CASES
 
 # --- -o: the same bytes as standard output, an old file's mode kept, "-".
@@ -135,6 +156,19 @@ cmp -s out stdout.json || fail "-o -: not standard output"
 SOURCE_DATE_EPOCH=1700000000 "$BIN" --sheet "$FIGHTER" --format pdf -o one.pdf
 SOURCE_DATE_EPOCH=1700000000 "$BIN" --sheet "$FIGHTER" --format pdf -o two.pdf
 cmp -s one.pdf two.pdf || fail "SOURCE_DATE_EPOCH: two PDFs of one character differ"
+SOURCE_DATE_EPOCH=253402300799 "$BIN" --sheet "$FIGHTER" --format pdf -o last.pdf
+grep -q 'CreationDate: *Fri Dec 31 23:59:59 9999 UTC' <(pdfinfo last.pdf) ||
+  fail "SOURCE_DATE_EPOCH at the last second: $(pdfinfo last.pdf | grep CreationDate)"
+# Outside 0 to the last second of 9999, or not a whole number: refused.
+for epoch in 253402300800 -1 +5 1e9 12x; do
+  SOURCE_DATE_EPOCH=$epoch timeout 60 "$BIN" --sheet "$FIGHTER" --format pdf -o epoch.pdf \
+    </dev/null >"$WORK/out" 2>"$WORK/err"
+  status=$?
+  expect "SOURCE_DATE_EPOCH=$epoch" 1
+  expect_one_line "SOURCE_DATE_EPOCH=$epoch" \
+    '^chargen: SOURCE_DATE_EPOCH is not a whole number of seconds from 0 to 253402300799$'
+  [ ! -e epoch.pdf ] || fail "SOURCE_DATE_EPOCH=$epoch: a PDF was written"
+done
 
 # --- Refusals: one line, the documented status, nothing written.
 mkdir refusals && cd refusals
@@ -159,6 +193,25 @@ expect "-o onto a write-protected file" 1
 expect_one_line "-o onto a write-protected file" '^chargen: locked.pdf: cannot be written: Permission denied$'
 [ "$(cat locked.pdf)" = old ] || fail "the write-protected file changed"
 [ "$(ls -A | sort | tr '\n' ' ')" = "junk.HRO locked.pdf " ] || fail "refusals left files: $(ls -A)"
+
+# -o onto the character file itself, by any name that reaches it, is
+# refused and leaves it byte for byte; onto a pipe or a device it says
+# that it is no plain file.
+cp "$FIGHTER" HERO.HRO && ln HERO.HRO hard.HRO && ln -s HERO.HRO soft.txt && mkfifo pipe
+for output in HERO.HRO ./HERO.HRO "$PWD/HERO.HRO" hard.HRO soft.txt; do
+  for format in text pdf; do
+    run --sheet HERO.HRO --format $format -o "$output"
+    expect "-o $output onto its input ($format)" 1
+    expect_one_line "-o $output onto its input ($format)" \
+      "^chargen: $output: is the character file itself; the sheet would replace it$"
+  done
+done
+cmp -s HERO.HRO "$FIGHTER" || fail "-o onto its input changed the character file"
+for output in pipe /dev/null; do
+  run --sheet HERO.HRO --format json -o "$output"
+  expect "-o $output" 1
+  expect_one_line "-o $output" "^chargen: $output: cannot be written: not a plain file$"
+done
 cd "$WORK"
 
 # --- A PDF is not written to a terminal, but to a pipe it is.

@@ -31,7 +31,7 @@ SheetRequest request(const std::string& directory, const std::string& file,
                      SheetFormat format = SheetFormat::Text, const std::string& outputFile = "") {
   SheetRequest r;
   r.directory = directory;
-  r.file = file;
+  r.files = {file};
   r.format = format;
   r.outputFile = outputFile;
   return r;

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
 #include "sheet/report_text.h"
 #include "support/loaded_character.h"
+#include "support/temp_directory.h"
 
 namespace chargen::testing {
 namespace {
@@ -36,11 +41,87 @@ TEST(SheetPdf, IsAPdfOfTheSameBytesForTheSameDate) {
   const Tables tables = loadedTables();
   const Character c = loadedCharacter("TRADER.HRO", tables);
   const std::string date = "2026-12-25T12:00:00Z";
-  const std::string pdf = sheetPdf(c, tables, kLetter, date);
+  const std::string pdf = sheetPdf(std::span(&c, 1), tables, kLetter, date);
   EXPECT_TRUE(pdf.starts_with("%PDF-")) << pdf.substr(0, 10);
   EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
-  EXPECT_EQ(sheetPdf(c, tables, kLetter, date), pdf);
-  EXPECT_NE(sheetPdf(c, tables, kA4, date), pdf);
+  EXPECT_EQ(sheetPdf(std::span(&c, 1), tables, kLetter, date), pdf);
+  EXPECT_NE(sheetPdf(std::span(&c, 1), tables, kA4, date), pdf);
+}
+
+// A character of many goods: every page after the first says whose it is,
+// which it is, and what the goods table's columns are.
+TEST(SheetPdf, PagesAfterTheFirstCarryTheNameThePageAndTheColumnHeads) {
+  const Tables tables = loadedTables();
+  Character c = loadedCharacter("FIGHTER.HRO", tables);
+  int goods = 0;
+  for (int k = 1; k <= kDepartments && goods < 60; ++k) {
+    for (int i = 1; i <= tables.catalog.itemCount(k) && goods < 60; ++i, ++goods) c.owned[k][i] = 1;
+  }
+  const std::vector<std::string> lines = pdfSheetLines(c, tables);
+  const auto headsAt = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("DEPARTMENT") && line.ends_with("QUANTITY  PRICE EACH");
+  });
+  ASSERT_NE(headsAt, lines.end());
+  const std::string& heads = *headsAt;
+  constexpr int kLinesPerPage = 40;
+  const std::vector<std::vector<std::string>> pages = pdfSheetPages(c, tables, kLinesPerPage);
+  ASSERT_EQ(pages.size(), 3u);
+  std::vector<std::string> content = pages[0];
+  for (std::size_t p = 1; p < pages.size(); ++p) {
+    const std::vector<std::string>& page = pages[p];
+    ASSERT_GT(page.size(), 3u);
+    const std::string number = "page " + std::to_string(p + 1) + " of 3";
+    EXPECT_EQ(page[0], c.name + std::string(80 - c.name.size() - number.size(), ' ') + number);
+    EXPECT_EQ(page[1], "");
+    EXPECT_EQ(page[2], heads);
+    content.insert(content.end(), page.begin() + 3, page.end());
+  }
+  for (const auto& page : pages) EXPECT_LE(page.size(), static_cast<std::size_t>(kLinesPerPage));
+  EXPECT_EQ(content, lines);  // no line lost or doubled
+  EXPECT_EQ(pdfSheetPages(loadedCharacter("FIGHTER.HRO", tables), tables, kLinesPerPage).size(),
+            2u);
+}
+
+// The packaged font opened directly gives the pages the font configuration
+// gives when it finds that font: the same embedded subset, the same bytes.
+// Where the file cannot be opened, the configuration is asked.
+TEST(SheetPdf, TheFontFileGivesThePagesTheFontConfigurationGives) {
+  const std::filesystem::path font = kMonospaceFontFile;
+  if (!std::filesystem::exists(font)) GTEST_SKIP() << "no " << font;
+  const Tables tables = loadedTables();
+  const Character c = loadedCharacter("TRADER.HRO", tables);
+  const std::string date = "2026-12-25T12:00:00Z";
+  const std::string direct = sheetPdf(std::span(&c, 1), tables, kA4, date);
+
+  // A configuration that knows the font's folder alone and takes it for
+  // monospace.
+  TempDirectory dir;
+  dir.write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><dir>" +
+                              font.parent_path().string() + "</dir><cachedir>" +
+                              (dir.path() / "cache").string() +
+                              "</cachedir><alias><family>monospace</family><prefer><family>DejaVu "
+                              "Sans Mono</family></prefer></alias></fontconfig>\n");
+  const char* before = std::getenv("FONTCONFIG_FILE");
+  const std::string kept = before != nullptr ? before : "";
+  ::setenv("FONTCONFIG_FILE", (dir.path() / "fonts.conf").c_str(), 1);
+  const std::string missing =
+      sheetPdf(std::span(&c, 1), tables, kA4, date, (dir.path() / "none.ttf").string());
+  const std::string notAFont =
+      sheetPdf(std::span(&c, 1), tables, kA4, date, (dir.path() / "fonts.conf").string());
+  if (before != nullptr) {
+    ::setenv("FONTCONFIG_FILE", kept.c_str(), 1);
+  } else {
+    ::unsetenv("FONTCONFIG_FILE");
+  }
+  // The bytes are compared whole; a difference is shown by the font's name.
+  const auto fontName = [](const std::string& pdf) {
+    const std::size_t at = pdf.find("/FontName");
+    return at == std::string::npos ? std::string("no font")
+                                   : pdf.substr(at, pdf.find('\n', at) - at);
+  };
+  EXPECT_NE(fontName(direct).find("DejaVuSansMono"), std::string::npos) << fontName(direct);
+  EXPECT_TRUE(missing == direct) << fontName(missing);
+  EXPECT_TRUE(notAFont == direct) << fontName(notAFont);
 }
 
 }  // namespace

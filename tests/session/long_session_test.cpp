@@ -533,10 +533,10 @@ class CheckedDisk : public Disk {
       : disk_(directory, file_location::kDiskSteps),
         reader_(reading_.console, reading_.printer, reading_.random, disk_) {}
 
-  std::string readFile(const std::string& name) override {
-    std::string bytes = disk_.readFile(name);
+  std::unique_ptr<DiskFile> openFile(const std::string& name) override {
+    std::unique_ptr<DiskFile> file = disk_.openFile(name);
     lastRead = name;
-    return bytes;
+    return file;
   }
   std::vector<std::string> listNames(const std::string& directory) override {
     return disk_.listNames(directory);

@@ -75,6 +75,22 @@ void RecordingPrinterPort::endJob(int) {
 
 namespace {
 
+// The bytes as they were when the file was opened.
+class MemoryFile : public DiskFile {
+ public:
+  explicit MemoryFile(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::size_t readPiece(char* buffer, std::size_t size) override {
+    const std::size_t count = std::min(size, bytes_.size() - at_);
+    bytes_.copy(buffer, count, at_);
+    at_ += count;
+    return count;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t at_ = 0;
+};
+
 void failOnce(std::optional<ErrorCode>& failure, int location) {
   if (!failure) return;
   const ErrorCode code = *failure;
@@ -84,12 +100,12 @@ void failOnce(std::optional<ErrorCode>& failure, int location) {
 
 }  // namespace
 
-std::string MemoryDisk::readFile(const std::string& name) {
+std::unique_ptr<DiskFile> MemoryDisk::openFile(const std::string& name) {
   failOnce(readFails, file_location::kOpenForReading);
   auto it = files.find(name);
   if (it == files.end())
     throw ProgramError(ErrorCode::FileNotFound, file_location::kOpenForReading);
-  return it->second;
+  return std::make_unique<MemoryFile>(it->second);
 }
 
 void MemoryDisk::replaceFile(const std::string& name, std::string_view bytes) {
@@ -102,7 +118,8 @@ std::string MemoryDisk::placeUnderFreeName(const std::vector<std::string>& names
                                            std::string_view bytes, const MayReplace& mayReplace) {
   for (const std::string& name : names) {
     const auto it = files.find(name);
-    if (it == files.end() || (mayReplace && mayReplace(it->second))) {
+    MemoryFile file(it == files.end() ? "" : it->second);
+    if (it == files.end() || (mayReplace && mayReplace(file))) {
       replaceFile(name, bytes);
       return name;
     }

@@ -123,7 +123,7 @@ class RecordingPrinterPort : public PrinterPort {
 // fail once with a code.
 class MemoryDisk : public Disk {
  public:
-  std::string readFile(const std::string& name) override;
+  std::unique_ptr<DiskFile> openFile(const std::string& name) override;
   void replaceFile(const std::string& name, std::string_view bytes) override;
   std::vector<std::string> listNames(const std::string& directory) override;
   std::string placeUnderFreeName(const std::vector<std::string>& names, std::string_view bytes,

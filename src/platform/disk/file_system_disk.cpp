@@ -20,6 +20,30 @@ namespace {
   throw ProgramError(errorCodeFor(platformError, use), location, platformError);
 }
 
+// A plain file open for reading, through the disk's calls.
+class OpenFile : public DiskFile {
+ public:
+  OpenFile(FileCalls& calls, int fd, int readLocation)
+      : calls_(calls), fd_(fd), readLocation_(readLocation) {}
+  // Only read: a failing close loses nothing.
+  ~OpenFile() override { calls_.close(fd_); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  std::size_t readPiece(char* buffer, std::size_t size) override {
+    for (;;) {
+      const ssize_t got = calls_.read(fd_, buffer, size);
+      if (got >= 0) return static_cast<std::size_t>(got);
+      if (errno != EINTR) fail(FileUse::Read, readLocation_);
+    }
+  }
+
+ private:
+  FileCalls& calls_;
+  int fd_;
+  int readLocation_;
+};
+
 }  // namespace
 
 std::filesystem::path FileSystemDisk::resolve(const std::string& name) const {
@@ -28,7 +52,7 @@ std::filesystem::path FileSystemDisk::resolve(const std::string& name) const {
   return directory_ / path;
 }
 
-std::string FileSystemDisk::readFile(const std::string& name) {
+std::unique_ptr<DiskFile> FileSystemDisk::openFile(const std::string& name) {
   if (name.find('\0') != std::string::npos) fail(FileUse::Read, steps_.openForReading, EINVAL);
   // Non-blocking, so that a name that is a pipe cannot hang the program;
   // anything but a plain file is no character file.
@@ -39,25 +63,7 @@ std::string FileSystemDisk::readFile(const std::string& name) {
     calls_.close(fd);
     fail(FileUse::Read, steps_.openForReading, ENOENT);
   }
-  return readOpenFile(fd);
-}
-
-std::string FileSystemDisk::readOpenFile(int fd) {
-  std::string bytes;
-  char buffer[4096];
-  while (bytes.size() < kMaxFileBytes) {
-    const ssize_t got = calls_.read(fd, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      calls_.close(fd);
-      fail(FileUse::Read, steps_.readBytes, error);
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  calls_.close(fd);  // everything is read: a failing close loses nothing
-  return bytes;
+  return std::make_unique<OpenFile>(calls_, fd, steps_.readBytes);
 }
 
 void FileSystemDisk::writeAll(int fd, std::string_view bytes) {
@@ -170,13 +176,12 @@ FileSystemDisk::AtName FileSystemDisk::lookAt(const std::filesystem::path& path,
     calls_.close(fd);
     return AtName::Other;
   }
-  std::string bytes;
+  OpenFile file(calls_, fd, steps_.readBytes);
   try {
-    bytes = readOpenFile(fd);
+    return mayReplace(file) ? AtName::Replaceable : AtName::Other;
   } catch (const ProgramError&) {
     return AtName::Other;  // what cannot be read cannot be judged
   }
-  return mayReplace(bytes) ? AtName::Replaceable : AtName::Other;
 }
 
 bool FileSystemDisk::claim(const std::filesystem::path& path, std::string_view bytes) {

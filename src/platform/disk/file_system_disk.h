@@ -23,22 +23,18 @@ class FileSystemDisk : public Disk {
                  FileCalls& calls = systemFileCalls())
       : directory_(std::move(directory)), steps_(steps), calls_(calls) {}
 
-  std::string readFile(const std::string& name) override;
+  // Only a plain file opens: a name that is a pipe or a device is missing.
+  std::unique_ptr<DiskFile> openFile(const std::string& name) override;
   void replaceFile(const std::string& name, std::string_view bytes) override;
   std::vector<std::string> listNames(const std::string& directory) override;
   std::string placeUnderFreeName(const std::vector<std::string>& names, std::string_view bytes,
                                  const MayReplace& mayReplace) override;
-
-  // A file is read whole up to this size; nothing a character file holds
-  // needs more, and what lies beyond is not read.
-  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
  private:
   // What stands at a name, for placeUnderFreeName.
   enum class AtName { Nothing, Replaceable, Other };
 
   std::filesystem::path resolve(const std::string& name) const;
-  std::string readOpenFile(int fd);  // and closes it
   void writeAll(int fd, std::string_view bytes);
   void writeWhole(TemporaryFile& temporary, std::string_view bytes);
   void keepOwnerAndMode(int fd, const struct stat& old);

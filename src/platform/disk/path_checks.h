@@ -14,4 +14,12 @@ int directoryUseError(const std::filesystem::path& directory);
 // counts as nothing.
 bool somethingAt(const std::filesystem::path& path);
 
+// Whether both paths reach one file (the same device and inode), through
+// any links, hard or symbolic.
+bool sameFile(const std::filesystem::path& one, const std::filesystem::path& other);
+
+// Whether the path reaches a pipe, a device or a socket: something that is
+// neither a plain file nor a directory. Looked at, never opened.
+bool isSpecialFile(const std::filesystem::path& path);
+
 }  // namespace chargen

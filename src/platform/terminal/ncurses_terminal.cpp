@@ -164,45 +164,52 @@ NcursesTerminal::~NcursesTerminal() {
 }
 
 void NcursesTerminal::show(const Screen& screen) {
-  model_ = screen;
   haveModel_ = true;
-  present();
+  present(screen);
 }
 
-void NcursesTerminal::present() {
+// The model is what the terminal shows while drawnValid_, so the changes
+// are found against it and it is copied once, after the drawing.
+void NcursesTerminal::present(const Screen& screen) {
   int rows = 0;
   int columns = 0;
   getmaxyx(stdscr, rows, columns);
   if (rows < kMinimumRows || columns < Screen::kColumns) {
+    keepModel(screen);
     showNotice(rows, columns);
     return;
   }
   noticeRows_ = noticeColumns_ = -1;
   if (!haveModel_) return;
-  const RowWindow window = rowWindow(rows, model_.cursorRow);
+  const RowWindow window = rowWindow(rows, screen.cursorRow);
   if (!drawnValid_ || window != drawnWindow_) {
     werase(stdscr);
     for (int row = window.first; row < window.first + window.count; ++row) {
       for (int column = 0; column < Screen::kColumns; ++column) {
-        drawCell(row - window.first, column, model_.at(row, column));
+        drawCell(row - window.first, column, screen.at(row, column));
       }
     }
   } else {
-    for (const CellRun& run : changedRuns(drawn_, model_, window)) {
+    for (const CellRun& run : changedRuns(model_, screen, window)) {
       for (int column = run.column; column < run.column + run.length; ++column) {
-        drawCell(run.row - window.first, column, model_.at(run.row, column));
+        drawCell(run.row - window.first, column, screen.at(run.row, column));
       }
     }
   }
   // The window follows the cursor; the terminal's cursor stands on the
   // focus where there is one.
-  const CellPlace shown = model_.focus.value_or(CellPlace{model_.cursorRow, model_.cursorColumn});
+  const CellPlace shown = screen.focus.value_or(CellPlace{screen.cursorRow, screen.cursorColumn});
   wmove(stdscr, std::clamp(shown.row - window.first, 0, window.count - 1),
         std::min(shown.column, Screen::kColumns - 1));
   refreshScreen();
-  drawn_ = model_;
+  keepModel(screen);
   drawnWindow_ = window;
   drawnValid_ = true;
+}
+
+// A redraw draws the model itself, which needs no copy.
+void NcursesTerminal::keepModel(const Screen& screen) {
+  if (&screen != &model_) model_ = screen;
 }
 
 void NcursesTerminal::drawCell(int row, int column, const Cell& cell) {
@@ -239,7 +246,7 @@ void NcursesTerminal::redrawAll() {
   drawnValid_ = false;
   noticeRows_ = noticeColumns_ = -1;
   clearok(curscr, TRUE);
-  present();
+  present(model_);
 }
 
 void NcursesTerminal::followSize() {

@@ -63,7 +63,8 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
                   const termios* modes);
 
-  void present();
+  void present(const Screen& screen);
+  void keepModel(const Screen& screen);
   void drawCell(int row, int column, const Cell& cell);
   void showNotice(int rows, int columns);
   void refreshScreen();
@@ -80,9 +81,8 @@ class NcursesTerminal : public Terminal {
   ::screen* curses_;
   std::FILE* in_;
   std::FILE* out_;
-  Screen model_;           // the screen the program last showed
-  Screen drawn_;           // what is on the terminal, when drawnValid_
-  RowWindow drawnWindow_;  // the rows of drawn_ that the terminal shows
+  Screen model_;           // the screen the program last showed; on the terminal, when drawnValid_
+  RowWindow drawnWindow_;  // the rows of model_ that the terminal shows
   bool haveModel_ = false;
   bool drawnValid_ = false;
   int colors_ = 0;

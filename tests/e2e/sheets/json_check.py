@@ -1,9 +1,9 @@
-"""Checks a JSON sheet against the schema and against the character file
-it was written from, read here on its own: every number must be the
-file's single-precision value, written with the digits of its shortest
-form.
+"""Checks a JSON document against the schema and each of its characters
+against the character file it was written from, read here on its own:
+what the sheet shows is there and nothing else, every number the file's
+single-precision value, written with the digits of its shortest form.
 
-Usage: json_check.py SCHEMA SHEET.json CHARACTER.HRO
+Usage: json_check.py SCHEMA SHEET.json CHARACTER.HRO...
 """
 import csv
 import json
@@ -59,69 +59,79 @@ def read_record(path):
     return record
 
 
-def main(schema_path, sheet_path, record_path):
-    with open(schema_path) as f:
-        schema = json.load(f)
-    jsonschema.Draft202012Validator.check_schema(schema)
-    with open(sheet_path, encoding="utf-8") as f:
-        sheet = json.load(f)
-    errors = sorted(jsonschema.Draft202012Validator(schema).iter_errors(sheet), key=str)
-    for error in errors:
-        print("schema: %s at %s" % (error.message, list(error.absolute_path)))
-
-    r = read_record(record_path)
-    faults = []
-
+def check_character(sheet, r, faults):
+    """One character of the document against its file: what the sheet shows
+    is there with the file's value, and nothing else is."""
     def same(where, got, expected):
         if isinstance(got, bool) or not isinstance(got, (int, float)):
             faults.append("%s: %r is not a number" % (where, got))
         elif got != shortest(expected):
             faults.append("%s: %r, the file holds %r" % (where, got, shortest(expected)))
 
-    a, adj, t = sheet["abilities"], sheet["adjustments"], sheet["thief_skills"]
+    def present(where, container, key, shown):
+        if (key in container) != shown:
+            faults.append("%s: %s, yet the sheet %s it" % (
+                where, "present" if key in container else "missing",
+                "shows" if shown else "does not show"))
+        return shown and key in container
+
+    klass = r["indexes"][1]
+    magic, priest = klass in (6, 7), klass in (1, 2)
+    thief, monk = klass in (8, 9, 10), klass == 10
+    a, adj = sheet["abilities"], sheet["adjustments"]
     if sheet["name"] != r["name"]:
         faults.append("name: %r, the file holds %r" % (sheet["name"], r["name"]))
     pairs = [
         ("abilities.strength", a["strength"]["score"], r["strength"]),
-        ("exceptional_strength", a["strength"]["exceptional_strength"], r["exceptional"]),
         ("abilities.intelligence", a["intelligence"]["score"], r["intelligence"]),
         ("abilities.wisdom", a["wisdom"]["score"], r["wisdom"]),
         ("abilities.dexterity", a["dexterity"]["score"], r["dexterity"]),
         ("abilities.constitution", a["constitution"]["score"], r["constitution"]),
-        ("constitution before", a["constitution"]["before_racial_adjustment"], r["base_constitution"]),
         ("abilities.charisma", a["charisma"]["score"], r["charisma"]),
-        ("charisma before", a["charisma"]["before_racial_adjustment"], r["base_charisma"]),
         ("wisdom.magical_attack_adjustment", adj["wisdom"]["magical_attack_adjustment"],
          float(r["wisdom_adj"][0])),
-        ("wisdom.chance_of_spell_failure", adj["wisdom"]["chance_of_spell_failure"],
-         float(r["wisdom_adj"][2])),
         ("gold", sheet["gold"], r["gold"]),
     ]
+    if present("exceptional_strength", a["strength"], "exceptional_strength",
+               r["strength"] == 18):
+        pairs.append(("exceptional_strength", a["strength"]["exceptional_strength"],
+                      r["exceptional"]))
+    for score, base in (("constitution", "base_constitution"), ("charisma", "base_charisma")):
+        if present(score + " before", a[score], "before_racial_adjustment", r[score] != r[base]):
+            pairs.append((score + " before", a[score]["before_racial_adjustment"], r[base]))
     for key, value in zip(["race", "class", "sex", "alignment"], r["indexes"]):
         pairs.append((key, sheet[key]["index"], value))
     groups = [
-        ("strength", ["hit_probability", "damage_adjustment", "weight_allowance", "open_doors",
-                      "bend_bars_lift_gates"], r["strength_adj"]),
-        ("intelligence", ["chance_to_know_spell", "minimum_spells_per_level",
-                          "maximum_spells_per_level"], r["intelligence_adj"]),
-        ("dexterity", ["reaction_adjustment", "missile_attack_adjustment",
-                       "defensive_adjustment"], r["dexterity_adj"]),
-        ("constitution", ["hit_point_adjustment", "system_shock_survival",
-                          "resurrection_survival"], r["constitution_adj"]),
-        ("charisma", ["maximum_henchmen", "loyalty_base", "reaction_adjustment"],
+        ("strength", True, ["hit_probability", "damage_adjustment", "weight_allowance",
+                            "open_doors", "bend_bars_lift_gates"], r["strength_adj"]),
+        ("intelligence", magic, ["chance_to_know_spell", "minimum_spells_per_level",
+                                 "maximum_spells_per_level"], r["intelligence_adj"]),
+        ("dexterity", False, [], []),
+        ("constitution", True, ["hit_point_adjustment", "system_shock_survival",
+                                "resurrection_survival"], r["constitution_adj"]),
+        ("charisma", True, ["maximum_henchmen", "loyalty_base", "reaction_adjustment"],
          r["charisma_adj"]),
     ]
-    for group, keys, values in groups:
-        for key, value in zip(keys, values):
-            pairs.append(("%s.%s" % (group, key), adj[group][key], value))
-    thief_keys = ["pick_pockets", "open_locks", "find_remove_traps", "move_silently",
-                  "hide_in_shadows", "hear_noise", "climb_walls", "read_languages"]
-    for key, value in zip(thief_keys, r["thief"]):
-        pairs.append(("thief_skills." + key, t[key], value))
+    for group, shown, keys, values in groups:
+        if present("adjustments." + group, adj, group, shown):
+            for key, value in zip(keys, values):
+                pairs.append(("%s.%s" % (group, key), adj[group][key], value))
+    if present("spell_bonus", adj["wisdom"], "spell_bonus", priest):
+        if adj["wisdom"]["spell_bonus"] != r["wisdom_adj"][1]:
+            faults.append("spell_bonus: %r" % adj["wisdom"]["spell_bonus"])
+    if present("chance_of_spell_failure", adj["wisdom"], "chance_of_spell_failure", priest):
+        pairs.append(("wisdom.chance_of_spell_failure", adj["wisdom"]["chance_of_spell_failure"],
+                      float(r["wisdom_adj"][2])))
+    if present("thief_skills", sheet, "thief_skills", thief):
+        t = sheet["thief_skills"]
+        thief_keys = ["pick_pockets", "open_locks", "find_remove_traps", "move_silently",
+                      "hide_in_shadows", "hear_noise", "climb_walls", "read_languages"]
+        for key, value in zip(thief_keys, r["thief"]):
+            shown = not (monk and key in ("pick_pockets", "read_languages"))
+            if present("thief_skills." + key, t, key, shown):
+                pairs.append(("thief_skills." + key, t[key], value))
     for where, got, expected in pairs:
         same(where, got, expected)
-    if adj["wisdom"]["spell_bonus"] != r["wisdom_adj"][1]:
-        faults.append("spell_bonus: %r" % adj["wisdom"]["spell_bonus"])
 
     goods = {(g["department"], g["item"]): g for g in sheet["goods"]}
     if sorted(goods) != sorted(r["owned"]) or len(goods) != len(sheet["goods"]):
@@ -132,9 +142,31 @@ def main(schema_path, sheet_path, record_path):
     if [(g["department"], g["item"]) for g in sheet["goods"]] != sorted(goods):
         faults.append("goods are not in the catalog's order")
 
+
+def main(schema_path, sheet_path, *record_paths):
+    with open(schema_path) as f:
+        schema = json.load(f)
+    jsonschema.Draft202012Validator.check_schema(schema)
+    with open(sheet_path, encoding="utf-8") as f:
+        document = json.load(f)
+    errors = sorted(jsonschema.Draft202012Validator(schema).iter_errors(document), key=str)
+    for error in errors:
+        print("schema: %s at %s" % (error.message, list(error.absolute_path)))
+    if errors:
+        return 1
+
+    faults = []
+    characters = document["characters"]
+    if len(characters) != len(record_paths):
+        faults.append("%d characters for %d files" % (len(characters), len(record_paths)))
+    for n, (sheet, path) in enumerate(zip(characters, record_paths)):
+        before = len(faults)
+        check_character(sheet, read_record(path), faults)
+        faults[before:] = ["character %d (%s): %s" % (n + 1, path, f) for f in faults[before:]]
+
     for fault in faults:
         print(fault)
-    return 1 if errors or faults else 0
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":

@@ -34,6 +34,14 @@ class FileSystemDiskTest : public ::testing::Test {
     return {};
   }
 
+  // Every byte of the file, as the disk hands them out.
+  static std::string readAll(Disk& from, const std::string& name) {
+    const std::unique_ptr<DiskFile> file = from.openFile(name);
+    std::string bytes;
+    char piece[4096];
+    while (const std::size_t got = file->readPiece(piece, sizeof piece)) bytes.append(piece, got);
+    return bytes;
+  }
   mode_t modeOf(const std::string& name) {
     struct stat info {};
     EXPECT_EQ(::stat((dir.path() / name).c_str(), &info), 0) << name;
@@ -63,7 +71,7 @@ class FileSystemDiskTest : public ::testing::Test {
 TEST_F(FileSystemDiskTest, ReplacesAFileWholeAndLeavesNothingElseBehind) {
   dir.write("HERO.HRO", "old");
   disk.replaceFile("HERO.HRO", "new bytes\r\n\x1a");
-  EXPECT_EQ(disk.readFile("HERO.HRO"), "new bytes\r\n\x1a");
+  EXPECT_EQ(readAll(disk, "HERO.HRO"), "new bytes\r\n\x1a");
   EXPECT_EQ(dir.names(), std::set<std::string>{"HERO.HRO"});
   disk.replaceFile("OTHER.HRO", "");
   EXPECT_EQ(dir.names(), (std::set<std::string>{"HERO.HRO", "OTHER.HRO"}));
@@ -73,26 +81,26 @@ TEST_F(FileSystemDiskTest, ANameMayHoldADirectory) {
   std::filesystem::create_directory(dir.path() / "sub");
   disk.replaceFile("sub/HERO.HRO", "x");
   EXPECT_EQ(dir.read("sub/HERO.HRO"), "x");
-  EXPECT_EQ(disk.readFile((dir.path() / "sub/HERO.HRO").string()), "x");  // absolute
+  EXPECT_EQ(readAll(disk, (dir.path() / "sub/HERO.HRO").string()), "x");  // absolute
   EXPECT_EQ(failure([&] { disk.replaceFile("nowhere/HERO.HRO", "x"); }),
             std::make_pair(ErrorCode::BadFileName, 640));
-  EXPECT_EQ(failure([&] { disk.readFile("nowhere/HERO.HRO"); }),
+  EXPECT_EQ(failure([&] { readAll(disk, "nowhere/HERO.HRO"); }),
             std::make_pair(ErrorCode::FileNotFound, 620));
   // A NUL would cut the name short: it is refused, not taken as "A".
   const std::string withNul("A\0B.HRO", 7);
   EXPECT_EQ(failure([&] { disk.replaceFile(withNul, "x"); }).first, ErrorCode::BadFileName);
   dir.write("A", "x");
-  EXPECT_EQ(failure([&] { disk.readFile(withNul); }).first, ErrorCode::FileNotFound);
+  EXPECT_EQ(failure([&] { readAll(disk, withNul); }).first, ErrorCode::FileNotFound);
   EXPECT_EQ(dir.names(), (std::set<std::string>{"A", "sub"}));
 }
 
 TEST_F(FileSystemDiskTest, WhatIsNoPlainFileIsNoCharacterFile) {
   std::filesystem::create_directory(dir.path() / "DIR.HRO");
   ASSERT_EQ(::mkfifo((dir.path() / "PIPE.HRO").c_str(), 0600), 0);
-  EXPECT_EQ(failure([&] { disk.readFile("MISSING.HRO"); }),
+  EXPECT_EQ(failure([&] { readAll(disk, "MISSING.HRO"); }),
             std::make_pair(ErrorCode::FileNotFound, 620));
-  EXPECT_EQ(failure([&] { disk.readFile("DIR.HRO"); }).first, ErrorCode::FileNotFound);
-  EXPECT_EQ(failure([&] { disk.readFile("PIPE.HRO"); }).first, ErrorCode::FileNotFound);
+  EXPECT_EQ(failure([&] { readAll(disk, "DIR.HRO"); }).first, ErrorCode::FileNotFound);
+  EXPECT_EQ(failure([&] { readAll(disk, "PIPE.HRO"); }).first, ErrorCode::FileNotFound);
   // Saving over a directory fails as a bad name and leaves it there.
   EXPECT_EQ(failure([&] { disk.replaceFile("DIR.HRO", "x"); }),
             std::make_pair(ErrorCode::BadFileName, 644));
@@ -167,12 +175,12 @@ TEST_F(FileSystemDiskTest, ADirectoryThatCannotBeFlushedFailsNoSave) {
 TEST_F(FileSystemDiskTest, AFailedReadGivesItsCode) {
   dir.write("HERO.HRO", "x");
   calls.failAt(Call::Open, 0, EMFILE);
-  EXPECT_EQ(failure([&] { disk.readFile("HERO.HRO"); }),
+  EXPECT_EQ(failure([&] { readAll(disk, "HERO.HRO"); }),
             std::make_pair(ErrorCode::TooManyFiles, 620));
   calls.failAt(Call::Open, 0, EACCES);  // refused: reported as missing
-  EXPECT_EQ(failure([&] { disk.readFile("HERO.HRO"); }).first, ErrorCode::FileNotFound);
+  EXPECT_EQ(failure([&] { readAll(disk, "HERO.HRO"); }).first, ErrorCode::FileNotFound);
   calls.failAt(Call::Read, 0, EIO);
-  EXPECT_EQ(failure([&] { disk.readFile("HERO.HRO"); }), std::make_pair(ErrorCode::DeviceIo, 621));
+  EXPECT_EQ(failure([&] { readAll(disk, "HERO.HRO"); }), std::make_pair(ErrorCode::DeviceIo, 621));
 }
 
 TEST_F(FileSystemDiskTest, AFailureKeepsTheSystemsReasonBesideItsCode) {
@@ -184,10 +192,10 @@ TEST_F(FileSystemDiskTest, AFailureKeepsTheSystemsReasonBesideItsCode) {
     }
     return -1;
   };
-  EXPECT_EQ(reason([&] { disk.readFile("MISSING.HRO"); }), ENOENT);
+  EXPECT_EQ(reason([&] { readAll(disk, "MISSING.HRO"); }), ENOENT);
   dir.write("HERO.HRO", "x");
   calls.failAt(Call::Open, 0, EACCES);  // reported as missing, but the reason stays
-  EXPECT_EQ(reason([&] { disk.readFile("HERO.HRO"); }), EACCES);
+  EXPECT_EQ(reason([&] { readAll(disk, "HERO.HRO"); }), EACCES);
   EXPECT_EQ(ProgramError(ErrorCode::Overflow, 501).systemError(), 0);
 }
 
@@ -200,30 +208,12 @@ TEST_F(FileSystemDiskTest, ANothingWrittenWriteFailsTheSaveInsteadOfAskingForEve
   EXPECT_EQ(dir.names(), std::set<std::string>{"HERO.HRO"});
 }
 
-// Counts the reads, so that what lies beyond the limit is seen to stay
-// unread.
-class CountingCalls : public FileCalls {
- public:
-  ssize_t read(int fd, char* buffer, std::size_t size) override {
-    ++reads;
-    return FileCalls::read(fd, buffer, size);
-  }
-  int reads = 0;
-};
-
-TEST_F(FileSystemDiskTest, ReadingTakesTheWholeFileUpToTheLimit) {
-  CountingCalls counting;
-  FileSystemDisk countingDisk{dir.path(), file_location::kDiskSteps, counting};
+TEST_F(FileSystemDiskTest, TheDiskHandsOutTheWholeFile) {
   // The end of the data is the reader's business: the bytes after it come too.
   std::string bytes(std::size_t{3} * 4096, 'x');
   bytes[5000] = '\x1a';
   dir.write("HERO.HRO", bytes);
-  EXPECT_EQ(countingDisk.readFile("HERO.HRO"), bytes);
-  // More than the limit: the first mebibyte, no more.
-  dir.write("BIG.HRO", std::string(FileSystemDisk::kMaxFileBytes + 5000, 'y'));
-  counting.reads = 0;
-  EXPECT_EQ(countingDisk.readFile("BIG.HRO"), std::string(FileSystemDisk::kMaxFileBytes, 'y'));
-  EXPECT_EQ(counting.reads, static_cast<int>(FileSystemDisk::kMaxFileBytes / 4096));
+  EXPECT_EQ(readAll(disk, "HERO.HRO"), bytes);
 }
 
 TEST_F(FileSystemDiskTest, TheNewFileKeepsTheOldOnesPermissionBits) {
@@ -275,7 +265,7 @@ TEST_F(FileSystemDiskTest, ASymbolicLinkIsSavedThroughAndStaysALink) {
     disk.replaceFile(name, bytes);
     EXPECT_EQ(dir.read("real/HERO.HRO"), bytes);
     EXPECT_EQ(modeOf("real/HERO.HRO"), 0640u);
-    EXPECT_EQ(disk.readFile(name), bytes);
+    EXPECT_EQ(readAll(disk, name), bytes);
   }
   for (const std::string name : {"HERO.HRO", "real/AGAIN.HRO", "ABSOLUTE.HRO"}) {
     EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / name)) << name;
@@ -407,7 +397,10 @@ TEST_F(FileSystemDiskTest, ASaveWhoseTemporaryIsTakenStartsAgainUnderANewName) {
 
 const std::vector<std::string> kNames = {"BRUNO.HRO", "BRUNO2.HRO", "BRUNO3.HRO"};
 // Accepts an earlier file holding "mine".
-const Disk::MayReplace kMine = [](std::string_view bytes) { return bytes == "mine"; };
+const Disk::MayReplace kMine = [](DiskFile& file) {
+  char bytes[8];
+  return file.readPiece(bytes, sizeof bytes) == 4 && std::string_view(bytes, 4) == "mine";
+};
 
 // Whatever stands at the first name but nothing, or a plain file the user
 // may write and the check accepts, passes it over: the bytes go under the

@@ -1,6 +1,7 @@
-// The working state of one creation dialogue: which races, classes and
-// alignments are withheld, and which of race and class is chosen first.
-// It lives only as long as the dialogue and is never saved or shown.
+// The working state of one creation, by dialogue or drawn for a party:
+// which races, classes and alignments are withheld, and which of race and
+// class is chosen first. It lives only as long as the creation and is
+// never saved or shown.
 #pragma once
 
 #include <array>

@@ -1,0 +1,26 @@
+#include "app/new_file.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "console/disk.h"
+#include "files/file_names.h"
+
+namespace chargen {
+
+std::string saveUnderNewName(Disk& disk, std::string_view cutName, std::string_view bytes) {
+  // Among the names no file's name matches in any case, the disk claims
+  // the first where nothing stands, so that a file another program makes
+  // meanwhile is never replaced.
+  const std::vector<std::string> existing = disk.listNames("");
+  std::vector<std::string> names;
+  for (int number = 1; number <= kLastFileNumber; ++number) {
+    std::string name = numberedFileName(cutName, number);
+    const bool taken = std::ranges::any_of(
+        existing, [&](const std::string& other) { return namesMatchIgnoringCase(other, name); });
+    if (!taken) names.push_back(std::move(name));
+  }
+  return disk.placeUnderFreeName(names, bytes, nullptr);
+}
+
+}  // namespace chargen

@@ -1,0 +1,92 @@
+#include "app/party_command.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "answers/sheet_answer.h"
+#include "app/new_file.h"
+#include "console/error.h"
+#include "create/party_maker.h"
+#include "files/character_record.h"
+#include "files/file_locations.h"
+#include "files/file_names.h"
+#include "platform/disk/file_system_disk.h"
+#include "platform/system/seeded_random.h"
+#include "platform/system/system_seed.h"
+#include "trading/starting_kit.h"
+
+namespace chargen {
+
+namespace {
+
+void say(const Tell& tell, const std::string& line) {
+  if (tell) tell(line);
+}
+
+// Each character into the folder; false, having said why, at the first
+// that cannot be saved.
+bool saveParty(const std::vector<Character>& party, const std::string& directory,
+               const Tell& tell) {
+  FileSystemDisk disk(directory, file_location::kDiskSteps);
+  const std::string folder =
+      directory.empty() || directory.ends_with('/') ? directory : directory + "/";
+  for (const Character& character : party) {
+    const std::string cutName = normaliseFileName(character.name).cutName;
+    try {
+      const std::string fileName =
+          saveUnderNewName(disk, cutName, characterFileBytes(character, kTables.catalog));
+      std::string line = "chargen: " + character.name;
+      line.append(" saved in ").append(folder).append(fileName);
+      say(tell, line);
+    } catch (const ProgramError& error) {
+      const int cause = error.systemError();
+      say(tell, "chargen: " + character.name + " could not be saved in " +
+                    (directory.empty() ? std::string(".") : directory) + ": " +
+                    (cause != 0 ? std::strerror(cause) : "the save failed"));
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// Cold, as the sheet's answer is: the game's start-up never runs it, and its code
+// stays off the pages that the start-up touches (bench/README.md).
+[[gnu::cold, gnu::noinline]] Answer answerParty(const CommandLine& command, bool outputIsTerminal,
+                                                const Tell& tell) {
+  if (const std::optional<Answer> refused = refusedPdf(command, outputIsTerminal)) return *refused;
+  std::uint32_t seed = 0;
+  if (command.seed) {
+    seed = *command.seed;
+  } else {
+    seed = systemSeed();
+    say(tell, "chargen: the party's seed is " + std::to_string(seed) + "; --seed " +
+                  std::to_string(seed) + " makes it again");
+  }
+  SeededRandom random(seed);
+  std::vector<Character> party = makeParty(command.partySize, random);
+  for (Character& character : party) {
+    if (command.kit) buyStartingKit(character, kTables.catalog);
+    // Each as its file holds it, numbers to 7 digits: every sheet then
+    // shows what reading the file back shows, the PDF's too, which the
+    // export program makes from the records.
+    Character saved;
+    readCharacterRecord(characterFileBytes(character, kTables.catalog), saved, kTables.catalog);
+    character = std::move(saved);
+  }
+  if (!command.directory.empty() && !saveParty(party, command.directory, tell)) {
+    return failedAnswer(kExitFailure, "chargen: the party's sheets are not written");
+  }
+  if (command.sheetFormat != SheetFormat::Pdf) {
+    return writeCharacterSheets(party, sheetRequest(command), nullptr);
+  }
+  Answer answer;
+  answer.exportArguments = pdfExportArguments(command, "");
+  answer.exportArguments.emplace_back("--records");
+  answer.exportInput = characterRecords(party);
+  return answer;
+}
+
+}  // namespace chargen

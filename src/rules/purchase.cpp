@@ -1,0 +1,14 @@
+#include "rules/purchase.h"
+
+namespace chargen {
+
+bool buyOnePiece(Character& c, const Catalog& catalog, int department, int item) {
+  const float price = catalog.item(department, item).price;
+  // Compared as held: a remainder with a tiny error decides the purchase.
+  if (!(price <= c.gold)) return false;
+  c.owned[department][item] += 1.0f;
+  c.gold -= price;
+  return true;
+}
+
+}  // namespace chargen
