@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
   // Written here on the way out, never in a signal handler.
   if (command.recovery) {
     const std::string kept = recoverUnsavedCharacter(
-        program, recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+        program, recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), utf8);
     if (!kept.empty()) std::fputs(visibleLine(kept, utf8).c_str(), stderr);
   }
   if (const std::string& failure = port.libraryFailure(); !failure.empty()) {

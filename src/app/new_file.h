@@ -12,8 +12,10 @@ class Disk;
 
 // Writes the bytes with the safe save under the first free name of the cut
 // name's sequence (numberedFileName from 1 on), a name free when no file's
-// name matches it in any case, since reading would take that file; returns
-// the name taken. ProgramError when every name is taken or the save fails.
+// name matches it in any case, since reading would take that file, and
+// claimed so that no other program takes it meanwhile
+// (Disk::placeUnderFreeName); returns the name taken. ProgramError when
+// every name is taken or the save fails.
 std::string saveUnderNewName(Disk& disk, std::string_view cutName, std::string_view bytes);
 
 }  // namespace chargen

@@ -6,6 +6,8 @@
 #include "console/error.h"
 #include "console/program.h"
 #include "console/reply_reader.h"
+#include "console/utf8.h"
+#include "console/visible_char.h"
 #include "files/character_record.h"
 #include "files/file_data.h"
 #include "files/file_locations.h"
@@ -18,7 +20,6 @@ namespace chargen {
 namespace {
 
 constexpr std::size_t kNameCharacters = 8;
-constexpr int kRecoveryLocation = 190;  // the program's end, among the shell's hundred
 
 bool isAsciiLetterOrDigit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -34,14 +35,14 @@ std::string namePart(const std::string& characterName) {
   return part.empty() ? "UNNAMED" : part;
 }
 
-// Free for this character: no file, or an earlier recovery of a character
-// of the same name. A file that cannot be read as a character is kept.
-bool freeFor(Program& program, Disk& disk, const std::string& fileName) {
+// An earlier recovery of this character: a character file of the same
+// name. A file that cannot be read as a character is kept.
+bool isEarlierRecovery(const Program& program, DiskFile& file) {
   std::string bytes;
   try {
-    bytes = readFileData(disk, fileName);
-  } catch (const ProgramError& error) {
-    return error.code() == ErrorCode::FileNotFound;
+    bytes = readFileData(file);
+  } catch (const ProgramError&) {
+    return false;
   }
   Character earlier;
   try {
@@ -52,16 +53,46 @@ bool freeFor(Program& program, Disk& disk, const std::string& fileName) {
   return earlier.name == program.character.name;
 }
 
-// A path as a shell takes it back: quoted when it holds anything but the
-// plain characters of a path.
-std::string shellWord(const std::string& text) {
+// Whether a character of a path (its bytes as they stand in it) shows as
+// itself in a message line, as visibleLine writes it.
+bool showsAsItself(std::string_view bytes, char32_t ch, bool utf8) {
+  std::string encoded;
+  utf8::append(encoded, ch);
+  return encoded == bytes && visibleChar(ch, utf8) == ch && (utf8 || ch < 0x80);
+}
+
+// A path as a shell takes it back, and as it can be copied from the
+// terminal: bare when it holds only the plain characters of a path;
+// between single quotes when every character of it shows as itself; and
+// otherwise in the $'...' form, each byte of a character that would show
+// as another (a control character, an invisible one, an invalid byte, or
+// any beyond ASCII where the output is not UTF-8) written \xHH.
+std::string shellWord(const std::string& text, bool utf8) {
   const bool plain = !text.empty() && text.find_first_not_of(
                                           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
                                           "0123456789/._-+,:@%") == std::string::npos;
   if (plain) return text;
   std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
+  std::string escaped = "$'";
+  bool escapes = false;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    const char32_t ch = utf8::next(text, pos);
+    const std::string_view bytes = std::string_view(text).substr(start, pos - start);
+    if (showsAsItself(bytes, ch, utf8)) {
+      quoted += ch == U'\'' ? std::string("'\\''") : std::string(bytes);
+      if (ch == U'\'' || ch == U'\\') escaped += '\\';
+      escaped += bytes;
+      continue;
+    }
+    escapes = true;
+    for (const char byte : bytes) {
+      constexpr char kHex[] = "0123456789abcdef";
+      const auto value = static_cast<unsigned char>(byte);
+      escaped += {'\\', 'x', kHex[value >> 4], kHex[value & 15]};
+    }
+  }
+  return escapes ? escaped + "'" : quoted + "'";
 }
 
 std::string failureLine(const std::string& directory, int cause) {
@@ -82,24 +113,26 @@ std::string recoveryDirectory(const char* stateHome, const char* home) {
   return "";
 }
 
-std::string recoveryFileName(Program& program, Disk& disk) {
-  const std::string part = namePart(program.character.name);
+std::vector<std::string> recoveryFileNames(const std::string& characterName) {
+  const std::string part = namePart(characterName);
+  std::vector<std::string> names;
   for (int number = 1; number <= kLastFileNumber; ++number) {
-    std::string name = numberedFileName(part, number);
-    if (freeFor(program, disk, name)) return name;
+    names.push_back(numberedFileName(part, number));
   }
-  throw ProgramError(ErrorCode::TooManyFiles, kRecoveryLocation, EEXIST);
+  return names;
 }
 
 std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk) {
   if (!program.unsavedChanges) return std::nullopt;
-  const std::string fileName = recoveryFileName(program, disk);
-  disk.replaceFile(fileName, characterFileBytes(program.character, kTables.catalog));
+  std::string fileName = disk.placeUnderFreeName(
+      recoveryFileNames(program.character.name),
+      characterFileBytes(program.character, kTables.catalog),
+      [&program](DiskFile& file) { return isEarlierRecovery(program, file); });
   program.unsavedChanges = false;
   return fileName;
 }
 
-std::string recoverUnsavedCharacter(Program& program, const std::string& directory) {
+std::string recoverUnsavedCharacter(Program& program, const std::string& directory, bool utf8) {
   if (!program.unsavedChanges) return "";
   if (directory.empty()) {
     return "chargen: the unsaved character could not be kept: neither XDG_STATE_HOME nor HOME "
@@ -117,8 +150,8 @@ std::string recoverUnsavedCharacter(Program& program, const std::string& directo
   }
   const std::string readName = fileName->substr(0, fileName->size() - 4);
   return "chargen: the unsaved character is kept in " + directory + "/" + *fileName +
-         "; to read it back, run chargen -d " + shellWord(directory) + ", choose 2 and enter " +
-         readName;
+         "; to read it back, run chargen -d " + shellWord(directory, utf8) +
+         ", choose 2 and enter " + readName;
 }
 
 }  // namespace chargen

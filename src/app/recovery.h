@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace chargen {
 
@@ -17,23 +18,27 @@ class Disk;
 // neither gives an absolute directory.
 std::string recoveryDirectory(const char* stateHome, const char* home);
 
-// The file name the current character is kept under on the disk: the
-// letters and digits of its name in capitals, at most eight of them
-// (UNNAMED for none), and .HRO. An earlier recovery of a character with
-// the same name is replaced, being older work on it; one of another
-// character stays, and a number then takes the name's last places
-// (BRUNO2.HRO, ... CHARLE10.HRO). ProgramError when every number is taken.
-std::string recoveryFileName(Program& program, Disk& disk);
+// The file names a character is kept under on the disk, the first free
+// one taken: the letters and digits of its name in capitals, at most
+// eight of them (UNNAMED for none), and .HRO; then with a number in the
+// name's last places (BRUNO2.HRO, ... CHARLE10.HRO, up to 999).
+std::vector<std::string> recoveryFileNames(const std::string& characterName);
 
 // Writes the current character on the disk with the bytes a save writes,
-// when it holds unsaved work; the file name, or nothing when there was
+// when it holds unsaved work, under the first of its file names that
+// holds nothing or an earlier recovery of a character of the same name
+// (older work on it, replaced); a name another program takes at the same
+// moment goes to that program. The file name, or nothing when there was
 // nothing to keep. Failures are thrown as ProgramError.
 std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk);
 
 // The whole step at the program's end, in the directory (made when
 // missing, mode 0700): the one line for standard error that says where the
 // character went and how to read it back, or why it could not be kept;
-// empty when there was nothing to keep.
-std::string recoverUnsavedCharacter(Program& program, const std::string& directory);
+// empty when there was nothing to keep. The command that reads it back
+// names the directory so that it can be copied from the terminal and run
+// as it stands, whatever the directory holds (`utf8`: whether the line
+// goes to a UTF-8 output, as visibleLine takes it).
+std::string recoverUnsavedCharacter(Program& program, const std::string& directory, bool utf8);
 
 }  // namespace chargen

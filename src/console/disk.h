@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,21 @@ class Disk {
   // The names of the files (not directories) in a directory, in its own
   // order; the empty name is the current directory.
   virtual std::vector<std::string> listNames(const std::string& directory) = 0;
+
+  // Whether a file that stands at a name may be replaced, by what it
+  // holds: it is handed open for reading.
+  using MayReplace = std::function<bool(DiskFile& file)>;
+  // Puts the bytes, all of them or none, under the first of `names` that is
+  // free for them, and returns the name taken. A name where nothing stands
+  // is claimed so that no other program can take it meanwhile: two
+  // programs never get one name, nor does either replace what the other
+  // put there. Given `mayReplace`, a name that holds a plain file which the
+  // user may write and whose bytes it accepts is free too, and the file is
+  // replaced as replaceFile replaces it. Anything else at a name (a
+  // directory, a pipe, a device, a symbolic link, a read-only file, a file
+  // refused) passes it over. TooManyFiles when no name is free.
+  virtual std::string placeUnderFreeName(const std::vector<std::string>& names,
+                                         std::string_view bytes, const MayReplace& mayReplace) = 0;
 };
 
 }  // namespace chargen

@@ -9,12 +9,15 @@
 namespace chargen {
 
 std::string readFileData(Disk& disk, const std::string& name) {
-  const std::unique_ptr<DiskFile> file = disk.openFile(name);
+  return readFileData(*disk.openFile(name));
+}
+
+std::string readFileData(DiskFile& file) {
   std::string bytes;
   char piece[4096];
   while (bytes.size() < kMaxFileBytes) {
     const std::size_t got =
-        file->readPiece(piece, std::min(sizeof piece, kMaxFileBytes - bytes.size()));
+        file.readPiece(piece, std::min(sizeof piece, kMaxFileBytes - bytes.size()));
     if (got == 0) break;
     // Only the new piece is searched: the bytes before it held no end.
     const auto* end = static_cast<const char*>(std::memchr(piece, kEndOfData, got));

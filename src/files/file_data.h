@@ -17,5 +17,7 @@ inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 // The file's bytes up to and with its first byte 26, or all of them when
 // it has none, at most kMaxFileBytes. FileNotFound when it does not exist.
 std::string readFileData(Disk& disk, const std::string& name);
+// The same of a file already open.
+std::string readFileData(DiskFile& file);
 
 }  // namespace chargen

@@ -151,7 +151,7 @@ TEST_F(KeepUnsaved, ReplacesOnlyAnEarlierRecoveryOfTheSameCharacter) {
 TEST_F(KeepUnsaved, MakesThePrivateDirectoryAndSaysHowToReadTheFileBack) {
   TempDirectory temp;
   const std::string directory = temp.path().string() + "/state home/chargen";
-  const std::string line = recoverUnsavedCharacter(program(), directory);
+  const std::string line = recoverUnsavedCharacter(program(), directory, true);
   EXPECT_EQ(line, "chargen: the unsaved character is kept in " + directory +
                       "/BRUNO.HRO; to read it back, run chargen -d '" + directory +
                       "', choose 2 and enter BRUNO");
@@ -161,7 +161,39 @@ TEST_F(KeepUnsaved, MakesThePrivateDirectoryAndSaysHowToReadTheFileBack) {
     EXPECT_EQ(info.st_mode & 07777, 0700u) << made;
   }
   EXPECT_EQ(temp.read("state home/chargen/BRUNO.HRO"), goldenFile("FIGHTER.HRO"));
-  EXPECT_EQ(recoverUnsavedCharacter(program(), directory), "");  // nothing new to keep
+  EXPECT_EQ(recoverUnsavedCharacter(program(), directory, true), "");  // nothing new to keep
+}
+
+// The read-back command names the folder so that, copied from the
+// terminal, the shell takes it back as it is: quoted, and in the $'...'
+// form with each byte of a character that would show as another as \xHH.
+TEST_F(KeepUnsaved, TheReadBackCommandCanBeCopiedFromTheTerminal) {
+  // FOLDER stands for the test's own folder, which needs no quotes.
+  const struct {
+    const char* folder;
+    bool utf8;
+    const char* word;
+  } cases[] = {
+      {"plain", true, "FOLDER/plain"},
+      {"two words", true, "'FOLDER/two words'"},
+      {"it's", true, "'FOLDER/it'\\''s'"},
+      {"line\nend", true, "$'FOLDER/line\\x0aend'"},
+      {"\x1b[31mred it's\\", true, "$'FOLDER/\\x1b[31mred it\\'s\\\\'"},
+      {"caf\xc3\xa9", true, "'FOLDER/caf\xc3\xa9'"},
+      {"caf\xc3\xa9", false, "$'FOLDER/caf\\xc3\\xa9'"},
+      {"bad\xff", true, "$'FOLDER/bad\\xff'"},
+      {"\xe2\x80\xaeright", true, "$'FOLDER/\\xe2\\x80\\xaeright'"},  // a direction override
+  };
+  for (const auto& c : cases) {
+    TempDirectory temp;
+    program().unsavedChanges = true;
+    const std::string line =
+        recoverUnsavedCharacter(program(), temp.path().string() + "/" + c.folder, c.utf8);
+    std::string word = c.word;
+    word.replace(word.find("FOLDER"), 6, temp.path().string());
+    EXPECT_NE(line.find("run chargen -d " + word + ", choose 2"), std::string::npos)
+        << c.folder << ": " << line;
+  }
 }
 
 TEST_F(KeepUnsaved, AFailureCostsOneLine) {
@@ -169,9 +201,9 @@ TEST_F(KeepUnsaved, AFailureCostsOneLine) {
   temp.write("file", "");
   const std::string directory = temp.path().string() + "/file/chargen";
   EXPECT_EQ(
-      recoverUnsavedCharacter(program(), directory),
+      recoverUnsavedCharacter(program(), directory, true),
       "chargen: the unsaved character could not be kept in " + directory + ": Not a directory");
-  EXPECT_EQ(recoverUnsavedCharacter(program(), ""),
+  EXPECT_EQ(recoverUnsavedCharacter(program(), "", true),
             "chargen: the unsaved character could not be kept: neither XDG_STATE_HOME nor HOME "
             "names an absolute directory");
 }

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The unsaved character kept at every way out: 6 after a creation, 13 after
-# a purchase, Ctrl-C, a hang-up and the end of the input each leave the
-# character file that a save would have written in the state directory,
+# a purchase, Ctrl-C, a hang-up, SIGABRT or SIGSEGV sent by kill and the
+# end of the input each leave the character file that a save would have
+# written in the state directory,
 # with one line on standard error; a saved or unchanged character leaves
 # nothing; a state directory that cannot be made still ends the program
 # cleanly. Also the reply field after a purchase shows only what is typed.
@@ -63,7 +64,11 @@ status=$?
 [ "$(cat err)" = "chargen: the unsaved character could not be kept in $WORK/afile/chargen: Not a directory" ] ||
   fail "an unwritable state directory wrote: $(cat err)"
 
-# In the terminal: read, buy, then end by 13, by Ctrl-C and by a hang-up.
+# In the terminal: read, buy, then end by 13, by Ctrl-C, by a hang-up, and
+# by SIGABRT and SIGSEGV sent with kill, which are no fault of the
+# program's. A sanitizer's own report on them would take the place of the
+# program's handlers.
+export ASAN_OPTIONS=handle_segv=0:handle_abort=0 UBSAN_OPTIONS=handle_segv=0:handle_abort=0
 start_bought() {
   fresh
   start_pane "trap : INT; cd \"$WORK\" && \"$BIN\" -d play 2>err; echo \"EXITED \$?\""
@@ -76,7 +81,7 @@ start_bought() {
   keys 10 Enter
   wait_for " 10 SHIELD,large             15 g.p.       1"
 }
-for way in 13 INT HUP; do
+for way in 13 INT HUP ABRT SEGV; do
   start_bought
   if [ $way = 13 ]; then
     # The page written over the old one: the row holds the new reply alone.
@@ -94,14 +99,19 @@ for way in 13 INT HUP; do
   else
     pid=$(program_pid)
     wait_in_call "$pid" "the listing" sleeping
-    kill -HUP "$pid"
-    status=129
+    kill -"$way" "$pid"
+    status=$((128 + $(kill -l "$way")))
   fi
   wait_for_exit $status
   expect_restored
   lines=1
   [ $way = 13 ] || lines=2  # and the line that names the signal
   expect_kept_line "the end by $way" $lines BRUNO.HRO
+  case $way in
+    INT) named=Interrupt ;; HUP) named=Hangup ;; ABRT) named=Aborted ;; SEGV) named="Segmentation fault" ;;
+  esac
+  [ $way = 13 ] || grep -qxF "chargen: stopped by signal $((status - 128)) ($named)." "$WORK/err" ||
+    fail "the end by $way: no line naming the signal: $(cat "$WORK/err")"
   cmp -s "$STATE/BRUNO.HRO" play/EXPECTED.HRO || fail "the end by $way kept another file"
 done
 

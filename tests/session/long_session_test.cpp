@@ -541,6 +541,10 @@ class CheckedDisk : public Disk {
   std::vector<std::string> listNames(const std::string& directory) override {
     return disk_.listNames(directory);
   }
+  std::string placeUnderFreeName(const std::vector<std::string>& names, std::string_view bytes,
+                                 const MayReplace& mayReplace) override {
+    return disk_.placeUnderFreeName(names, bytes, mayReplace);
+  }
   void replaceFile(const std::string& name, std::string_view bytes) override {
     disk_.replaceFile(name, bytes);
     saved[name] = *current;

@@ -114,6 +114,19 @@ void MemoryDisk::replaceFile(const std::string& name, std::string_view bytes) {
   files[name] = std::string(bytes);
 }
 
+std::string MemoryDisk::placeUnderFreeName(const std::vector<std::string>& names,
+                                           std::string_view bytes, const MayReplace& mayReplace) {
+  for (const std::string& name : names) {
+    const auto it = files.find(name);
+    MemoryFile file(it == files.end() ? "" : it->second);
+    if (it == files.end() || (mayReplace && mayReplace(file))) {
+      replaceFile(name, bytes);
+      return name;
+    }
+  }
+  throw ProgramError(ErrorCode::TooManyFiles, file_location::kCreateFile);
+}
+
 std::vector<std::string> MemoryDisk::listNames(const std::string& directory) {
   failOnce(listFails, file_location::kListDirectory);
   std::vector<std::string> all;

@@ -126,6 +126,8 @@ class MemoryDisk : public Disk {
   std::unique_ptr<DiskFile> openFile(const std::string& name) override;
   void replaceFile(const std::string& name, std::string_view bytes) override;
   std::vector<std::string> listNames(const std::string& directory) override;
+  std::string placeUnderFreeName(const std::vector<std::string>& names, std::string_view bytes,
+                                 const MayReplace& mayReplace) override;
 
   std::map<std::string, std::string> files;
   std::vector<std::string> order;

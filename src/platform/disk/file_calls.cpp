@@ -29,6 +29,16 @@ int FileCalls::rename(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str());
 }
 
+int FileCalls::renameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  // A file system that cannot rename so: a hard link, which never
+  // replaces either, then the old name goes.
+  if (::link(from.c_str(), to.c_str()) != 0) return -1;
+  ::unlink(from.c_str());
+  return 0;
+}
+
 int FileCalls::unlink(const std::string& path) { return ::unlink(path.c_str()); }
 
 int FileCalls::lstat(const std::string& path, struct stat& info) {

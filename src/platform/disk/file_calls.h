@@ -21,6 +21,9 @@ class FileCalls {
   virtual int fsync(int fd);
   virtual int close(int fd);
   virtual int rename(const std::string& from, const std::string& to);
+  // Renames `from` to `to` only when nothing stands at `to` (EEXIST
+  // otherwise), in one step that no other program can come between.
+  virtual int renameNoReplace(const std::string& from, const std::string& to);
   virtual int unlink(const std::string& path);
   // The path itself, a symbolic link not followed.
   virtual int lstat(const std::string& path, struct stat& info);

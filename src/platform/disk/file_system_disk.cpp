@@ -8,6 +8,7 @@
 
 #include "console/error.h"
 #include "platform/disk/file_errors.h"
+#include "platform/disk/held_signals.h"
 #include "platform/disk/save_target.h"
 #include "platform/disk/temporary_file.h"
 
@@ -108,25 +109,95 @@ void FileSystemDisk::replaceFile(const std::string& name, std::string_view bytes
 
   // Only the user can read the new file until it has the old one's mode; a
   // new name gets what the umask leaves.
+  const EndingSignalsHeld held;  // to the temporary's rename or removal
   TemporaryFile temporary(calls_, target.path, target.exists ? 0600 : 0666, temporaries_);
   if (temporary.fd() < 0) fail(FileUse::Save, steps_.createFile);
   if (target.exists) keepOwnerAndMode(temporary.fd(), target.old);
-  writeAll(temporary.fd(), bytes);
-  if (calls_.fsync(temporary.fd()) != 0) fail(FileUse::Save, steps_.flushFile);
-  if (temporary.close() != 0) fail(FileUse::Save, steps_.closeFile);
+  writeWhole(temporary, bytes);
   if (calls_.rename(temporary.path(), target.path.string()) != 0) {
     fail(FileUse::Save, steps_.replaceFile);
   }
   temporary.keep();
+  flushDirectoryOf(target.path);
+}
 
-  // Makes the rename itself lasting. The new file is in place and whole
-  // already, so a directory that cannot be flushed is no failed save.
-  const int directoryFd =
-      calls_.open(directoryOf(target.path), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+void FileSystemDisk::writeWhole(TemporaryFile& temporary, std::string_view bytes) {
+  writeAll(temporary.fd(), bytes);
+  if (calls_.fsync(temporary.fd()) != 0) fail(FileUse::Save, steps_.flushFile);
+  if (temporary.close() != 0) fail(FileUse::Save, steps_.closeFile);
+}
+
+// Makes a rename lasting. The new file is in place and whole already, so
+// a directory that cannot be flushed is no failed save.
+void FileSystemDisk::flushDirectoryOf(const std::filesystem::path& path) {
+  const int directoryFd = calls_.open(directoryOf(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (directoryFd >= 0) {
     calls_.fsync(directoryFd);
     calls_.close(directoryFd);
   }
+}
+
+std::string FileSystemDisk::placeUnderFreeName(const std::vector<std::string>& names,
+                                               std::string_view bytes,
+                                               const MayReplace& mayReplace) {
+  for (const std::string& name : names) {
+    if (name.find('\0') != std::string::npos) fail(FileUse::Save, steps_.createFile, EINVAL);
+    const std::filesystem::path path = resolve(name);
+    // A name another program claims between the look and the claim is
+    // looked at once more: it may hold what may be replaced.
+    for (int look = 0; look < 2; ++look) {
+      const AtName at = lookAt(path, mayReplace);
+      if (at == AtName::Replaceable) {
+        replaceFile(name, bytes);
+        return name;
+      }
+      if (at == AtName::Other) break;
+      if (claim(path, bytes)) return name;
+    }
+  }
+  throw ProgramError(ErrorCode::TooManyFiles, steps_.createFile, EEXIST);
+}
+
+FileSystemDisk::AtName FileSystemDisk::lookAt(const std::filesystem::path& path,
+                                              const MayReplace& mayReplace) {
+  struct stat named {};
+  if (calls_.lstat(path, named) != 0) {
+    if (errno == ENOENT) return AtName::Nothing;
+    fail(FileUse::Save, steps_.createFile);
+  }
+  if (!S_ISREG(named.st_mode) || !mayReplace || isWriteProtected(named, Saver::running())) {
+    return AtName::Other;
+  }
+  // Not followed and not waited for: the file looked at, or nothing.
+  const int fd = calls_.open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+  if (fd < 0) return AtName::Other;
+  struct stat open {};
+  if (calls_.fstat(fd, open) != 0 || open.st_dev != named.st_dev || open.st_ino != named.st_ino) {
+    calls_.close(fd);
+    return AtName::Other;
+  }
+  OpenFile file(calls_, fd, steps_.readBytes);
+  try {
+    return mayReplace(file) ? AtName::Replaceable : AtName::Other;
+  } catch (const ProgramError&) {
+    return AtName::Other;  // what cannot be read cannot be judged
+  }
+}
+
+bool FileSystemDisk::claim(const std::filesystem::path& path, std::string_view bytes) {
+  removeLeftTemporaries(calls_, path);
+  const EndingSignalsHeld held;  // to the temporary's rename or removal
+  TemporaryFile temporary(calls_, path, 0666, temporaries_);
+  if (temporary.fd() < 0) fail(FileUse::Save, steps_.createFile);
+  writeWhole(temporary, bytes);
+  // Whole before it has the name: no reader ever sees it half written.
+  if (calls_.renameNoReplace(temporary.path(), path.string()) != 0) {
+    if (errno == EEXIST) return false;
+    fail(FileUse::Save, steps_.replaceFile);
+  }
+  temporary.keep();
+  flushDirectoryOf(path);
+  return true;
 }
 
 std::vector<std::string> FileSystemDisk::listNames(const std::string& directory) {

@@ -11,6 +11,7 @@
 
 #include "console/disk.h"
 #include "platform/disk/file_calls.h"
+#include "platform/disk/temporary_file.h"
 
 namespace chargen {
 
@@ -26,11 +27,21 @@ class FileSystemDisk : public Disk {
   std::unique_ptr<DiskFile> openFile(const std::string& name) override;
   void replaceFile(const std::string& name, std::string_view bytes) override;
   std::vector<std::string> listNames(const std::string& directory) override;
+  std::string placeUnderFreeName(const std::vector<std::string>& names, std::string_view bytes,
+                                 const MayReplace& mayReplace) override;
 
  private:
+  // What stands at a name, for placeUnderFreeName.
+  enum class AtName { Nothing, Replaceable, Other };
+
   std::filesystem::path resolve(const std::string& name) const;
   void writeAll(int fd, std::string_view bytes);
+  void writeWhole(TemporaryFile& temporary, std::string_view bytes);
   void keepOwnerAndMode(int fd, const struct stat& old);
+  void flushDirectoryOf(const std::filesystem::path& path);
+  AtName lookAt(const std::filesystem::path& path, const MayReplace& mayReplace);
+  // False when another program took the name meanwhile.
+  bool claim(const std::filesystem::path& path, std::string_view bytes);
 
   std::filesystem::path directory_;
   DiskSteps steps_;

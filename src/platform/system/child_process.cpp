@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/system/signal_actions.h"
 #include "platform/system/signals.h"
+#include "platform/system/waits.h"
 
 namespace chargen {
 
@@ -83,6 +85,7 @@ signals::WaitEnd waitForChild(int fd, std::chrono::steady_clock::time_point dead
   pollfd wanted{fd, POLLIN, 0};
   const int ready = poll(&wanted, 1, static_cast<int>(left.count()));
   if (ready > 0) return signals::WaitEnd::Ready;
+  if (ready < 0 && errno != EINTR) return signals::WaitEnd::Failed;
   return ready == 0 ? signals::WaitEnd::Deadline : signals::WaitEnd::Signal;
 }
 
@@ -132,8 +135,8 @@ ChildOutcome runInChild(std::chrono::steady_clock::time_point deadline, OnStopSi
     // wait listens to the child alone.
     const signals::WaitEnd woke = signals::stopRequested() ? waitForChild(fds[0], deadline)
                                                            : signals::waitUntil(deadline, fds[0]);
-    if (woke == signals::WaitEnd::Deadline) {
-      outcome.end = ChildEnd::TimedOut;
+    if (woke == signals::WaitEnd::Deadline || woke == signals::WaitEnd::Failed) {
+      outcome.end = ChildEnd::TimedOut;  // a wait that failed would fail again at once
       break;
     }
     if (woke == signals::WaitEnd::Signal) continue;  // a stop is seen above

@@ -1,35 +1,28 @@
-// Signals that ask the program to stop only set a flag here; the input loop
-// and the pause see it and end the program through the normal path, so the
-// terminal is always restored. A suspend request (SIGTSTP) is a second
-// flag, served by the terminal backend. Every handler here also wakes a
-// sleeping wait (waitUntil), so that a wait never has to look at the flags
-// in slices. The flags, the wake pipe and the emergency restore are the one
-// piece of process-wide state: a signal handler can reach nothing else.
+// The program's signal handlers. Signals that ask the program to stop
+// only set a flag here; the input loop and the pause see it and end the
+// program through the normal path, so the terminal is always restored. A
+// suspend request (SIGTSTP) is a second flag, served by the terminal
+// backend. Every handler here also wakes a sleeping wait (wake_pipe.h).
+// The flags, the wake pipe and the emergency restore are the one piece of
+// process-wide state: a signal handler can reach nothing else.
 #pragma once
 
-#include <poll.h>
 #include <signal.h>
-#include <termios.h>
-
-#include <chrono>
-#include <cstddef>
-#include <vector>
 
 namespace chargen::signals {
 
-// Every signal the system has whose default action ends the process,
-// other than the crash signals below (and SIGKILL, which cannot be
-// caught): SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGSTKFLT, ... and
-// every real-time signal, SIGRTMIN to SIGRTMAX as the C library leaves
-// them to programs.
-std::vector<int> stopSignals();
 // Installs the stop handler for each of stopSignals(). The first one also lets
 // output that was stopped (Ctrl-S) flow again on the program's terminal,
 // standard output and standard error: the way out writes there.
 // A second stop signal while the first is still unserved restores the
-// terminal at once and ends the program, so a stuck program can always be
-// interrupted. A signal that was ignored when the program started stays
-// ignored.
+// terminal at once and ends the program, so that a person can always
+// interrupt a stuck program (Ctrl-C twice, SIGTERM twice). Hang-ups are
+// the exception: a closed window sends several (the shell passes its own
+// on, the kernel sends one), and they are one hang-up. Whatever comes, the
+// way out is bounded: when the program has not ended 10 s after the first
+// stop signal, its own alarm restores the terminal and ends it. A signal
+// that was ignored when the program started stays ignored. The crash
+// handlers come with them (installCrashHandlers).
 void installStopHandlers();
 // The program's terminal has hung up without a SIGHUP reaching the
 // program (the kernel tells only the session's leader): asks to stop as
@@ -69,53 +62,18 @@ class SuspendHeld {
   sigset_t previous_;
 };
 
-// In a child process that shares nothing of the program's signal work:
-// every stop and crash signal back to its default action (one the program
-// was started ignoring stays ignored), the suspend signals and SIGPIPE
-// ignored (a suspend is the program's to serve; a closed connection is an
-// error the child handles).
-void defaultActionsInChild();
-
 // SIGWINCH wakes a wait, so that the terminal follows a new size during a
 // pause; the action there before (curses's own) still runs. Removing puts
 // that action back.
 void installResizeHandler();
 void removeResizeHandler();
 
-// How a wait ended.
-enum class WaitEnd {
-  Deadline,  // its time has come
-  Signal,    // a stop signal (stopRequested() tells), or a suspend or size
-             // change the caller may want to serve before waiting again
-  Ready,     // the file descriptor is ready
-};
-// Sleeps in one call until `deadline`, until one of the signals above
-// comes (or came since the last wait ended), or, for `fd` >= 0, until `fd`
-// has one of `events`. Returns at once when a stop was already requested.
-WaitEnd waitUntil(std::chrono::steady_clock::time_point deadline, int fd = -1,
-                  short events = POLLIN);
-// The same with no deadline: sleeps until a signal comes or `fd` is ready.
-WaitEnd waitForever(int fd, short events = POLLIN);
-
-// What a signal handler may do to put the terminal back: write a few bytes
-// and set the saved modes, both async-signal-safe.
-struct EmergencyRestore {
-  int fd = -1;
-  termios modes{};
-  bool haveModes = false;
-  char bytes[256] = {};
-  std::size_t length = 0;
-};
-
-// The restore used by crash and repeated stop signals; nullptr for none.
-// It never waits on the terminal: output stopped with Ctrl-S is let flow,
-// the bytes are written without blocking (what does not fit is dropped)
-// and the modes are set at once, not after the output has drained.
-// The object must outlive its registration.
-void setEmergencyRestore(const EmergencyRestore* restore);
-// SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP: restore the
-// terminal, then hand the signal on to the action that was there before
-// (the default: a core).
+// SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP of a fault
+// (raised by the kernel, or by abort in the program): restore the
+// terminal (emergency_restore.h), then hand the signal on to the action
+// that was there before (the default: a core). The same signals sent by
+// another process (kill, sigqueue) are no fault: they ask the program to
+// stop, as the stop signals do.
 void installCrashHandlers();
 
 }  // namespace chargen::signals

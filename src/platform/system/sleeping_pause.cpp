@@ -5,6 +5,7 @@
 
 #include "console/error.h"
 #include "platform/system/signals.h"
+#include "platform/system/waits.h"
 
 namespace chargen {
 
@@ -16,7 +17,9 @@ void SleepingPause::wait(int counts) {
   for (;;) {
     if (signals::stopRequested()) throw InputEnded{};
     if (onWake_) onWake_();
-    if (signals::waitUntil(deadline) == signals::WaitEnd::Deadline) return;
+    // A wait that fails would fail again at once: the pause is over.
+    const signals::WaitEnd woke = signals::waitUntil(deadline);
+    if (woke == signals::WaitEnd::Deadline || woke == signals::WaitEnd::Failed) return;
   }
 }
 

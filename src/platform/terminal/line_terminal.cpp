@@ -9,6 +9,7 @@
 #include "console/utf8.h"
 #include "console/visible_char.h"
 #include "platform/system/signals.h"
+#include "platform/system/waits.h"
 #include "platform/terminal/escape_sequences.h"
 
 namespace chargen {
@@ -101,19 +102,51 @@ void LineTerminal::endPendingLine() {
   midLine_ = false;
 }
 
+// The next byte of the input, EOF at its end or when a stop signal came.
+// Where the input has a file descriptor, the read waits in the one wait of
+// the program, which a signal ends even when it came just before the wait
+// began: the bytes are read only once the descriptor is ready.
+int LineTerminal::nextByte() {
+  if (inNext_ < inBuffer_.size()) return static_cast<unsigned char>(inBuffer_[inNext_++]);
+  // The end stays the end, as a stream's does: a terminal's Ctrl-D is not
+  // read past.
+  if (inputEnded_) return EOF;
+  const int fd = fileno(in_);
+  if (fd < 0) {  // a stream in memory, which never waits
+    const int c = std::fgetc(in_);
+    inputEnded_ = c == EOF;
+    return c;
+  }
+  for (;;) {
+    if (signals::stopRequested()) return EOF;
+    const signals::WaitEnd woke = signals::waitForever(fd);
+    if (woke == signals::WaitEnd::Signal) continue;  // the flags are looked at again
+    char buffer[4096];
+    ssize_t got = -1;
+    if (woke != signals::WaitEnd::Failed) {
+      got = ::read(fd, buffer, sizeof buffer);
+      if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    }
+    // The end, or a wait that failed and would fail again at once: the
+    // input is lost.
+    if (got <= 0) {
+      inputEnded_ = true;
+      return EOF;
+    }
+    inBuffer_.assign(buffer, static_cast<std::size_t>(got));
+    inNext_ = 1;
+    return static_cast<unsigned char>(inBuffer_[0]);
+  }
+}
+
 std::optional<std::string> LineTerminal::readLine() {
   std::string line;
   bool readAny = false;
   for (;;) {
     if (signals::stopRequested()) return std::nullopt;
-    errno = 0;  // a stale EINTR must not make the end of input look like a signal
-    const int c = std::fgetc(in_);
+    const int c = nextByte();
     if (c == EOF) {
-      if (std::ferror(in_) && errno == EINTR) {
-        std::clearerr(in_);
-        continue;  // the flags are looked at again above
-      }
-      if (!readAny) return std::nullopt;
+      if (!readAny || signals::stopRequested()) return std::nullopt;
       return line;  // the last line had no line end
     }
     const bool skip = afterCarriageReturn_ && c == '\n';

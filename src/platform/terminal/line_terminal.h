@@ -42,12 +42,16 @@ class LineTerminal : public Terminal {
 
  private:
   std::optional<std::string> readLine();
+  int nextByte();
   void endPendingLine();
   void writePending();
   void flushOutput();
 
   std::FILE* in_;
   std::FILE* out_;
+  std::string inBuffer_;  // what was read of the input and not yet taken
+  std::size_t inNext_ = 0;
+  bool inputEnded_ = false;
   // The line being written, handed to the stream whole: one call a line,
   // not one a character.
   std::string outputLine_;

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "console/screen_diff.h"
+#include "platform/system/signals.h"
+#include "platform/system/waits.h"
 #include "platform/terminal/curses_include.h"
 #include "platform/terminal/curses_mapping.h"
 
@@ -298,16 +300,13 @@ bool NcursesTerminal::inputGone() {
   return ++readableErrors_ >= kReadableErrorsAtEnd;
 }
 
-void NcursesTerminal::waitForKey() {
+bool NcursesTerminal::waitForKey() {
   const int fd = fileno(in_);
-  if (!keys_.midKey()) {
-    signals::waitForever(fd);
-    return;
-  }
-  if (signals::waitUntil(std::chrono::steady_clock::now() + kKeyPause, fd) ==
-      signals::WaitEnd::Deadline) {
-    keys_.pause(pendingKeys_);
-  }
+  if (!keys_.midKey()) return signals::waitForever(fd) != signals::WaitEnd::Failed;
+  const signals::WaitEnd woke =
+      signals::waitUntil(std::chrono::steady_clock::now() + kKeyPause, fd);
+  if (woke == signals::WaitEnd::Deadline) keys_.pause(pendingKeys_);
+  return woke != signals::WaitEnd::Failed;
 }
 
 Key NcursesTerminal::readKey() {
@@ -325,12 +324,12 @@ Key NcursesTerminal::readKey() {
       // curses follows a new size itself (KEY_RESIZE); this catches one it
       // did not see.
       followSize();
-      if (!inputGone()) {
-        waitForKey();
-      } else {
-        keys_.pause(pendingKeys_);  // what was half read is all there is
-        if (pendingKeys_.empty()) return Key{Key::Kind::End, 0};
-      }
+      const bool gone = inputGone();
+      if (!gone && waitForKey()) continue;
+      // A terminal that can no longer be waited on is lost, as one that hung up.
+      if (!gone) signals::noteHangUp();
+      keys_.pause(pendingKeys_);  // what was half read is all there is
+      if (pendingKeys_.empty()) return Key{Key::Kind::End, 0};
       continue;
     }
     readableErrors_ = 0;

@@ -16,7 +16,7 @@
 #include "console/screen.h"
 #include "console/screen_diff.h"
 #include "console/terminal.h"
-#include "platform/system/signals.h"
+#include "platform/system/emergency_restore.h"
 #include "platform/terminal/key_decoder.h"
 
 struct screen;  // curses's SCREEN
@@ -75,8 +75,8 @@ class NcursesTerminal : public Terminal {
   bool inputGone();
   bool hungUp();
   // Sleeps until input or a signal comes; while a key is half read, only
-  // until the keys pause.
-  void waitForKey();
+  // until the keys pause. False when the wait itself failed.
+  bool waitForKey();
 
   ::screen* curses_;
   std::FILE* in_;

@@ -395,5 +395,90 @@ TEST_F(FileSystemDiskTest, ASaveWhoseTemporaryIsTakenStartsAgainUnderANewName) {
   }
 }
 
+const std::vector<std::string> kNames = {"BRUNO.HRO", "BRUNO2.HRO", "BRUNO3.HRO"};
+// Accepts an earlier file holding "mine".
+const Disk::MayReplace kMine = [](DiskFile& file) {
+  char bytes[8];
+  return file.readPiece(bytes, sizeof bytes) == 4 && std::string_view(bytes, 4) == "mine";
+};
+
+// Whatever stands at the first name but nothing, or a plain file the user
+// may write and the check accepts, passes it over: the bytes go under the
+// next name, and what stood there is left as it was.
+TEST_F(FileSystemDiskTest, PlacingPassesOverWhatMayNotBeReplaced) {
+  const struct {
+    const char* what;
+    std::function<void(const TempDirectory&, const std::filesystem::path&)> make;
+  } cases[] = {
+      {"a folder", [](const auto&, const auto& at) { std::filesystem::create_directory(at); }},
+      {"a pipe", [](const auto&, const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+      {"a link to a pipe",
+       [](const auto&, const auto& at) {
+         ASSERT_EQ(::mkfifo((at.string() + ".fifo").c_str(), 0600), 0);
+         std::filesystem::create_symlink(at.string() + ".fifo", at);
+       }},
+      {"a link to nothing",
+       [](const auto&, const auto& at) { std::filesystem::create_symlink("gone", at); }},
+      {"a link to a device",
+       [](const auto&, const auto& at) { std::filesystem::create_symlink("/dev/null", at); }},
+      {"a file of another", [](const auto& in, const auto&) { in.write("BRUNO.HRO", "theirs"); }},
+      {"a read-only file of its own",
+       [](const auto& in, const auto& at) {
+         in.write("BRUNO.HRO", "mine");
+         ASSERT_EQ(::chmod(at.c_str(), 0444), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    const TempDirectory place;
+    FileSystemDisk placing{place.path(), file_location::kDiskSteps};
+    c.make(place, place.path() / "BRUNO.HRO");
+    const std::set<std::string> before = place.names();
+    EXPECT_EQ(placing.placeUnderFreeName(kNames, "new", kMine), "BRUNO2.HRO") << c.what;
+    EXPECT_EQ(place.read("BRUNO2.HRO"), "new") << c.what;
+    std::set<std::string> after = place.names();
+    after.erase("BRUNO2.HRO");
+    EXPECT_EQ(after, before) << c.what << ": something else changed";
+  }
+}
+
+TEST_F(FileSystemDiskTest, PlacingReplacesOnlyWhatTheCheckAccepts) {
+  dir.write("BRUNO.HRO", "mine");
+  EXPECT_EQ(disk.placeUnderFreeName(kNames, "newer", kMine), "BRUNO.HRO");
+  EXPECT_EQ(dir.read("BRUNO.HRO"), "newer");
+  dir.write("BRUNO.HRO", "mine");
+  EXPECT_EQ(disk.placeUnderFreeName(kNames, "new", nullptr), "BRUNO2.HRO")
+      << "no check: no replacing";
+  EXPECT_EQ(dir.read("BRUNO.HRO"), "mine");
+  dir.write("BRUNO3.HRO", "theirs");
+  EXPECT_EQ(failure([&] { disk.placeUnderFreeName(kNames, "x", nullptr); }),
+            std::make_pair(ErrorCode::TooManyFiles, file_location::kCreateFile));
+  EXPECT_EQ(dir.names(), (std::set<std::string>{"BRUNO.HRO", "BRUNO2.HRO", "BRUNO3.HRO"}));
+}
+
+// Another program puts a file at the name between the look and the claim:
+// its file stays, and the bytes go under the next name.
+class ClaimingFirstCalls : public FailingFileCalls {
+ public:
+  int renameNoReplace(const std::string& from, const std::string& to) override {
+    if (claims-- > 0) {
+      const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+      (void)!::write(fd, "theirs", 6);
+      ::close(fd);
+    }
+    return FailingFileCalls::renameNoReplace(from, to);
+  }
+  int claims = 0;
+};
+
+TEST_F(FileSystemDiskTest, ANameTakenMeanwhileStaysTheOtherProgramsOwn) {
+  ClaimingFirstCalls racing;
+  FileSystemDisk racingDisk{dir.path(), file_location::kDiskSteps, racing};
+  racing.claims = 1;
+  EXPECT_EQ(racingDisk.placeUnderFreeName(kNames, "new", kMine), "BRUNO2.HRO");
+  EXPECT_EQ(dir.read("BRUNO.HRO"), "theirs");
+  EXPECT_EQ(dir.read("BRUNO2.HRO"), "new");
+  EXPECT_EQ(dir.names(), (std::set<std::string>{"BRUNO.HRO", "BRUNO2.HRO"})) << "no temporary left";
+}
+
 }  // namespace
 }  // namespace chargen::testing

@@ -11,13 +11,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/system/emergency_restore.h"
+#include "platform/system/signal_actions.h"
 
 namespace chargen {
 namespace {
@@ -159,12 +164,86 @@ TEST(Signals, ASecondStopSignalEndsAStuckProgram) {
   const Ending twice = endingOf([] {
     signals::installStopHandlers();
     ::raise(SIGTERM);
-    ::raise(SIGHUP);
+    ::raise(SIGINT);
     std::_Exit(3);
   });
   EXPECT_EQ(twice.restored, "RESTORED");
   ASSERT_TRUE(WIFSIGNALED(twice.status));
-  EXPECT_EQ(WTERMSIG(twice.status), SIGHUP);
+  EXPECT_EQ(WTERMSIG(twice.status), SIGINT);
+}
+
+// A closed window sends the program two hang-ups (the shell's, passed on
+// to its job, and the kernel's), or a hang-up and another signal: nobody
+// is there to insist, and the way out goes on.
+TEST(Signals, HangUpsAreOneRequest) {
+  for (const auto& pair :
+       {std::pair{SIGHUP, SIGHUP}, std::pair{SIGHUP, SIGTERM}, std::pair{SIGTERM, SIGHUP}}) {
+    const int first = pair.first;
+    const int second = pair.second;
+    const Ending ending = endingOf([first, second] {
+      signals::installStopHandlers();
+      ::raise(first);
+      ::raise(second);
+      std::_Exit(signals::stopSignal() == first ? 0 : 3);
+    });
+    EXPECT_EQ(ending.restored, "") << strsignal(first) << ", " << strsignal(second);
+    EXPECT_TRUE(WIFEXITED(ending.status) && WEXITSTATUS(ending.status) == 0)
+        << strsignal(first) << ", " << strsignal(second) << ": status " << ending.status;
+  }
+}
+
+// The way out cannot hang for ever once no signal ends it at once: a
+// stop sets the program's alarm, and the alarm (brought forward here)
+// restores the terminal and ends the program as the stop would have.
+TEST(Signals, TheWayOutIsBounded) {
+  int said[2];
+  ASSERT_EQ(pipe(said), 0);
+  const Ending ending = endingOf([&said] {
+    ::dup2(said[1], STDERR_FILENO);  // the line that says why
+    signals::installStopHandlers();
+    ::raise(SIGHUP);
+    ::raise(SIGHUP);
+    if (::alarm(1) == 0) std::_Exit(3);  // none was set
+    for (;;) ::pause();
+  });
+  EXPECT_EQ(ending.restored, "RESTORED");
+  EXPECT_TRUE(WIFSIGNALED(ending.status) && WTERMSIG(ending.status) == SIGHUP)
+      << "status " << ending.status;
+  ::close(said[1]);
+  char line[128] = {};
+  EXPECT_GT(::read(said[0], line, sizeof line - 1), 0);
+  EXPECT_STREQ(line, "chargen: the way out took too long; the program ends now (signal 1).\n");
+  ::close(said[0]);
+
+  const Ending cleared = endingOf([] {
+    signals::installStopHandlers();
+    ::raise(SIGTERM);
+    signals::clearStop();
+    std::_Exit(::alarm(0) == 0 ? 0 : 3);
+  });
+  EXPECT_TRUE(WIFEXITED(cleared.status) && WEXITSTATUS(cleared.status) == 0)
+      << "a cleared stop left its alarm set";
+}
+
+// A crash signal sent by another process (kill -SEGV) is no fault: it
+// asks the program to stop like any other, and the program goes on to its
+// way out; the same signal raised by a fault still ends it at once.
+TEST(Signals, ACrashSignalSentByAProcessAsksToStop) {
+  for (int signal : signals::kCrashSignals) {
+    const Ending ending = endingOf([signal] {
+      signals::installCrashHandlers();
+      signals::installStopHandlers();
+      const pid_t program = ::getpid();
+      const pid_t sender = fork();
+      if (sender == 0) std::_Exit(::kill(program, signal) == 0 ? 0 : 1);
+      while (waitpid(sender, nullptr, 0) < 0 && errno == EINTR) {
+      }
+      std::_Exit(signals::stopSignal() == signal ? 0 : 3);
+    });
+    EXPECT_EQ(ending.restored, "") << strsignal(signal);
+    EXPECT_TRUE(WIFEXITED(ending.status) && WEXITSTATUS(ending.status) == 0)
+        << strsignal(signal) << ": status " << ending.status;
+  }
 }
 
 TEST(Signals, TheStopSignalsAreEverySignalWhoseDefaultEndsTheProcess) {
@@ -188,6 +267,7 @@ TEST(Signals, TheStopSignalsAreEverySignalWhoseDefaultEndsTheProcess) {
 
 TEST(Signals, EverySignalThatEndsAProcessFirstAsksThenEndsIt) {
   for (int signal : signals::stopSignals()) {
+    if (signal == SIGHUP) continue;  // one hang-up, however many come (above)
     const Ending ending = endingOf([signal] {
       noCoreFile();
       signals::installStopHandlers();

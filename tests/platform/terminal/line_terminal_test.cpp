@@ -105,6 +105,8 @@ TEST(LineTerminal, AStaleInterruptionIsNotTakenForASignal) {
   std::fclose(in);
 }
 
+// The line mode sleeps in the program's one wait before it reads, so that
+// a signal ends the wait however close to its start it comes.
 TEST(LineTerminal, AStopSignalEndsAWaitOnAPipe) {
   signals::installStopHandlers();
   int pipeEnds[2];
@@ -116,10 +118,11 @@ TEST(LineTerminal, AStopSignalEndsAWaitOnAPipe) {
   std::promise<void> answered;
   std::atomic<bool> rescued{false};
   std::thread sender([&, done = answered.get_future()] {
-    // The signal must come while the read is blocked, not before it.
-    if (testing::waitUntilInSystemCall(readerTid, {SYS_read})) pthread_kill(reader, SIGINT);
-    // Should the read go on after the signal (a handler with SA_RESTART),
-    // a line arrives after all, so that the test fails instead of hanging.
+    // The signal comes while the reader sleeps in the wait, not before it.
+    if (testing::waitUntilInSystemCall(readerTid, {SYS_ppoll})) pthread_kill(reader, SIGINT);
+    // Should the reader sleep on after the signal, or never come to the
+    // wait, a line arrives after all, so that the test fails instead of
+    // hanging.
     if (done.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
       rescued = true;
       (void)!::write(pipeEnds[1], "x\n", 2);

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <thread>
 
 #include "console/utf8.h"
+#include "platform/system/signals.h"
 #include "platform/terminal/curses_include.h"
 #include "platform/terminal/curses_mapping.h"
 #include "support/thread_in_call.h"
@@ -350,6 +352,25 @@ TEST_F(PseudoTerminal, AClosedTerminalEndsTheProgramAsAHangUp) {
   EXPECT_EQ(key.kind, Key::Kind::End);
   EXPECT_EQ(signals::stopSignal(), SIGHUP) << "SIGTERM: ended only by the watchdog's signal";
   EXPECT_EQ(terminal_->outputFailure(), EIO);
+}
+
+// A wait for a key that fails (here: more descriptors than the program
+// may have) would fail again at once: the terminal is lost, as one that
+// hung up, rather than waited on again and again.
+TEST_F(PseudoTerminal, AWaitThatFailsEndsTheProgramAsAHangUp) {
+  rlimit files{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+  const rlimit one{1, files.rlim_max};
+  Key key;
+  {
+    // Started first: a new thread (under the sanitizers) opens files.
+    Watchdog watchdog(std::chrono::seconds(10));
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &one), 0);
+    key = terminal_->readKey();
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+  EXPECT_EQ(key.kind, Key::Kind::End);
+  EXPECT_EQ(signals::stopSignal(), SIGHUP) << "SIGTERM: it spun until the watchdog's signal";
 }
 
 // The signal comes while the wait sleeps, not before it.

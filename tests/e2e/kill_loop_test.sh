@@ -1,0 +1,144 @@
+#!/bin/bash
+# Stop signals at random moments of a save, of the recovery on the way out
+# and of a PDF export, 200 runs of each: no temporary file is ever left,
+# and every file is whole: the old one or the new one, byte for byte. The
+# game is sent its signal twice, as a person insists, the second one at a
+# random moment after the first; the export program, which keeps the
+# signals' default actions, once. Lanes run side by side.
+. "$(dirname "$0")/lib.sh" "$1"
+GOLDEN=$(realpath "$E2E/../files/golden")
+export HOME=$WORK/home SOURCE_DATE_EPOCH=0
+cd "$WORK" || exit 1
+
+LANES=40
+ROUNDS=5   # in each lane: 200 runs of each kind
+# A job of a script starts with SIGINT and SIGQUIT ignored: none of them.
+SIGNALS=(TERM USR1 USR2 HUP)  # the export program's; the game is sent the first three twice
+
+# A sleep of a random number of microseconds below $1, without a process.
+exec {never}<> <(:)
+random_sleep() { read -r -t "0.$(printf '%06d' $(((RANDOM * 32768 + RANDOM) % $1)))" -u $never; }
+random_signal() { echo "${SIGNALS[RANDOM % $1]}"; }
+temporaries() { find "$@" -name '.*.tmp*'; }
+# Waits, with a deadline only a hang reaches, until process $1 has ended.
+wait_ended() {
+  local i
+  for ((i = 0; i < 6000; i++)); do
+    kill -0 "$1" 2>/dev/null || { { wait "$1"; } 2>/dev/null; return 0; }
+    sleep 0.01
+  done
+  kill -KILL "$1"
+  echo "FAIL: $2 (process $1) did not end within a minute of its signal"
+  exit 1
+}
+# Waits, with a deadline only a hang reaches, until file $2 holds the fixed
+# text $1 at least $3 times.
+wait_count() {
+  local i
+  for ((i = 0; i < 1200; i++)); do
+    [ "$(grep -cF -- "$1" "$2" 2>/dev/null)" -ge "$3" ] && return 0
+    sleep 0.05
+  done
+  echo "FAIL: \"$1\" did not show $3 times in $2: $(tail -n3 "$2")"
+  exit 1
+}
+
+# The files a run may leave: the two characters a save writes, the kept
+# character, the old and the new sheet.
+cp "$GOLDEN/FIGHTER.HRO" "$GOLDEN/SHORT.HRO" .
+printf '2\nFIGHTER\n\n\n4\nA\n2\nSHORT\n\n\n4\nB\n6\n' | "$BIN" >/dev/null 2>&1
+READ_AND_BUY='2\nA\n\n\n3\n1\n10\nN\n12\n'
+printf "${READ_AND_BUY}6\n" | XDG_STATE_HOME=$WORK/kept "$BIN" >/dev/null 2>&1
+"$BIN" --sheet FIGHTER.HRO --format pdf -o NEW.pdf || fail "the reference sheet was not made"
+printf 'old sheet\n' >OLD.pdf
+[ -s A.HRO ] && [ -s B.HRO ] && [ -s kept/chargen/BRUNO.HRO ] || fail "the reference files were not made"
+cycle='2\nA\n\n\n4\nHERO\n2\nB\n\n\n4\nHERO\n'
+burst=$(for _ in $(seq 100); do printf '%s' "$cycle"; done)
+
+# A game saving HERO.HRO over and over, its two signals at a random moment.
+save_run() {
+  cp "$WORK/A.HRO" HERO.HRO
+  rm -f in && mkfifo in
+  "$BIN" <in >out 2>err &
+  local pid=$! signal
+  exec {input}>in
+  printf '%b' "$burst" >&$input
+  wait_count "ENTER FILENAME OR (?) ? HERO" out 2
+  signal=$(random_signal 3)
+  random_sleep 20000
+  kill -"$signal" $pid
+  random_sleep 200
+  kill -"$signal" $pid 2>/dev/null
+  wait_ended $pid "a saving game"
+  exec {input}>&-
+  cmp -s HERO.HRO "$WORK/A.HRO" || cmp -s HERO.HRO "$WORK/B.HRO" || echo "torn save: HERO.HRO"
+}
+
+# A game ending with a purchase unsaved, the second signal at a random
+# moment of its way out, where the character is kept.
+recovery_run() {
+  rm -rf state in && mkfifo in
+  XDG_STATE_HOME=$PWD/state "$BIN" <in >out 2>err &
+  local pid=$! signal
+  exec {input}>in
+  printf "$READ_AND_BUY" >&$input
+  wait_count "WHAT DEPARTMENT WILL YOU SEE" out 2
+  signal=$(random_signal 3)
+  kill -"$signal" $pid
+  random_sleep 3000
+  kill -"$signal" $pid 2>/dev/null
+  wait_ended $pid "a game on its way out"
+  exec {input}>&-
+  local file
+  for file in state/chargen/*.HRO; do
+    [ -e "$file" ] || continue
+    cmp -s "$file" "$WORK/kept/chargen/BRUNO.HRO" || echo "torn recovery: $file"
+    echo kept >>kept
+  done
+}
+
+# A PDF export onto the old sheet, its signal at a random moment.
+export_run() {
+  cp "$WORK/OLD.pdf" F.pdf
+  "$BIN" --sheet "$WORK/FIGHTER.HRO" --format pdf -o F.pdf 2>/dev/null &
+  local pid=$!
+  random_sleep 15000
+  kill -"$(random_signal 4)" $pid 2>/dev/null
+  wait_ended $pid "an export"
+  if cmp -s F.pdf "$WORK/NEW.pdf"; then echo new >>sheets
+  elif cmp -s F.pdf "$WORK/OLD.pdf"; then echo old >>sheets
+  else echo "torn sheet: F.pdf"
+  fi
+}
+
+lane() {
+  mkdir "lane$1" && cd "lane$1" || exit 1
+  local round kind
+  for kind in save recovery export; do
+    mkdir "$kind" && cd "$kind" && cp "$WORK/A.HRO" "$WORK/B.HRO" . || exit 1
+    for ((round = 0; round < ROUNDS; round++)); do
+      "${kind}_run"
+      # Looked for after each run: the next one's save would remove it.
+      temporaries . | sed 's/^/temporary left: /'
+    done
+    cd ..
+  done >problems 2>noise  # the shell's notes of the jobs that signals ended
+}
+
+pids=()
+for ((i = 1; i <= LANES; i++)); do
+  lane "$i" &
+  pids+=($!)
+done
+status=0
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+[ $status = 0 ] || fail "a lane failed: $(cat lane*/problems)"
+
+problems=$(cat lane*/problems)
+left=$(grep -h '^temporary left' lane*/problems)
+kept=$(cat lane*/recovery/kept 2>/dev/null | wc -l)
+new=$(grep -c new lane*/export/sheets | awk -F: '{n += $2} END {print n}')
+echo "$((LANES * ROUNDS)) runs of each kind; temporaries left: $(grep -c . <<<"$left");" \
+  "$kept characters kept; $new of the sheets made, $((LANES * ROUNDS - new)) not"
+[ -z "$problems" ] || fail "$problems"
+echo "PASS"
