@@ -20,36 +20,19 @@ exec {never}<> <(:)
 random_sleep() { read -r -t "0.$(printf '%06d' $(((RANDOM * 32768 + RANDOM) % $1)))" -u $never; }
 random_signal() { echo "${SIGNALS[RANDOM % $1]}"; }
 temporaries() { find "$@" -name '.*.tmp*'; }
-# Waits, with a deadline only a hang reaches, until process $1 has ended.
-wait_ended() {
-  local i
-  for ((i = 0; i < 6000; i++)); do
-    kill -0 "$1" 2>/dev/null || { { wait "$1"; } 2>/dev/null; return 0; }
-    sleep 0.01
-  done
-  kill -KILL "$1"
-  echo "FAIL: $2 (process $1) did not end within a minute of its signal"
-  exit 1
-}
-# Waits, with a deadline only a hang reaches, until file $2 holds the fixed
-# text $1 at least $3 times.
-wait_count() {
-  local i
-  for ((i = 0; i < 1200; i++)); do
-    [ "$(grep -cF -- "$1" "$2" 2>/dev/null)" -ge "$3" ] && return 0
-    sleep 0.05
-  done
-  echo "FAIL: \"$1\" did not show $3 times in $2: $(tail -n3 "$2")"
-  exit 1
-}
+# Waits until process $1, a job of the lane, has ended (lib.sh's wait_ended)
+# and takes its status, so that the shell's note of it is written here.
+ended() { wait_ended "$1" "$2"; { wait "$1"; } 2>/dev/null; }
+# Waits until the output shows the fixed text $1 at least twice.
+shown_twice() { wait_until "\"$1\" did not show twice" file_holds_lines out "$1" 2; }
 
 # The files a run may leave: the two characters a save writes, the kept
 # character, the old and the new sheet.
 cp "$GOLDEN/FIGHTER.HRO" "$GOLDEN/SHORT.HRO" .
-printf '2\nFIGHTER\n\n\n4\nA\n2\nSHORT\n\n\n4\nB\n6\n' | "$BIN" >/dev/null 2>&1
+printf '2\nFIGHTER\n\n\n4\nA\n2\nSHORT\n\n\n4\nB\n6\n' | bounded "$BIN" >/dev/null 2>&1
 READ_AND_BUY='2\nA\n\n\n3\n1\n10\nN\n12\n'
-printf "${READ_AND_BUY}6\n" | XDG_STATE_HOME=$WORK/kept "$BIN" >/dev/null 2>&1
-"$BIN" --sheet FIGHTER.HRO --format pdf -o NEW.pdf || fail "the reference sheet was not made"
+printf "${READ_AND_BUY}6\n" | XDG_STATE_HOME=$WORK/kept bounded "$BIN" >/dev/null 2>&1
+bounded "$BIN" --sheet FIGHTER.HRO --format pdf -o NEW.pdf || fail "the reference sheet was not made"
 printf 'old sheet\n' >OLD.pdf
 [ -s A.HRO ] && [ -s B.HRO ] && [ -s kept/chargen/BRUNO.HRO ] || fail "the reference files were not made"
 cycle='2\nA\n\n\n4\nHERO\n2\nB\n\n\n4\nHERO\n'
@@ -63,13 +46,13 @@ save_run() {
   local pid=$! signal
   exec {input}>in
   printf '%b' "$burst" >&$input
-  wait_count "ENTER FILENAME OR (?) ? HERO" out 2
+  shown_twice "ENTER FILENAME OR (?) ? HERO"
   signal=$(random_signal 3)
   random_sleep 20000
   kill -"$signal" $pid
   random_sleep 200
   kill -"$signal" $pid 2>/dev/null
-  wait_ended $pid "a saving game"
+  ended $pid "a saving game"
   exec {input}>&-
   cmp -s HERO.HRO "$WORK/A.HRO" || cmp -s HERO.HRO "$WORK/B.HRO" || echo "torn save: HERO.HRO"
 }
@@ -82,12 +65,12 @@ recovery_run() {
   local pid=$! signal
   exec {input}>in
   printf "$READ_AND_BUY" >&$input
-  wait_count "WHAT DEPARTMENT WILL YOU SEE" out 2
+  shown_twice "WHAT DEPARTMENT WILL YOU SEE"
   signal=$(random_signal 3)
   kill -"$signal" $pid
   random_sleep 3000
   kill -"$signal" $pid 2>/dev/null
-  wait_ended $pid "a game on its way out"
+  ended $pid "a game on its way out"
   exec {input}>&-
   local file
   for file in state/chargen/*.HRO; do
@@ -104,7 +87,7 @@ export_run() {
   local pid=$!
   random_sleep 15000
   kill -"$(random_signal 4)" $pid 2>/dev/null
-  wait_ended $pid "an export"
+  ended $pid "an export"
   if cmp -s F.pdf "$WORK/NEW.pdf"; then echo new >>sheets
   elif cmp -s F.pdf "$WORK/OLD.pdf"; then echo old >>sheets
   else echo "torn sheet: F.pdf"

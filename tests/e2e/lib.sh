@@ -13,6 +13,9 @@ WORK=$(mktemp -d "${TMPDIR:-/tmp}/chargen-e2e.XXXXXX")
 EXIT_STEPS=()
 on_exit() { EXIT_STEPS+=("$1"); }
 run_exit_steps() {
+  # A job of the script signalled before it has become its program still
+  # runs the script's traps: only the script itself cleans up.
+  [ "$BASHPID" = "$$" ] || return 0
   local i
   for ((i = ${#EXIT_STEPS[@]} - 1; i >= 0; i--)); do eval "${EXIT_STEPS[i]}"; done
   cd / || true  # WORK may be the current folder
@@ -74,6 +77,7 @@ poll_until() {
   local deadline=$((SECONDS + $1)) looks=0 seen=$WORK/.seen.$BASHPID
   shift
   until "$@" >"$seen" 2>&1; do
+    [ -e "$seen" ] || fail "the work folder $WORK is gone: no wait can keep what it sees"
     if ((SECONDS >= deadline)); then
       IFS= read -r -d '' POLL_SEEN <"$seen"
       POLL_SEEN=${POLL_SEEN%$'\n'}
@@ -101,19 +105,38 @@ file_holds() {
   if [ -e "$1" ]; then tail -c 300 "$1"; else echo "no file $1"; fi
   return 1
 }
-
-# wait_ended PID WHAT: waits up to PROGRAM_END_LIMIT for process PID (a
-# child or not) to end; one that still runs is killed and the test fails.
-wait_ended() {
-  wait_until_within "$PROGRAM_END_LIMIT" "$2: process $1 did not end" process_gone "$1" && return 0
-  kill -KILL "$1" 2>/dev/null
+# file_holds_lines FILE TEXT N: a test for wait_until, true once N lines or
+# more of FILE hold the fixed text TEXT (the count and its last lines are
+# what it saw): the Nth menu of a program fed replies, say.
+file_holds_lines() {
+  local count
+  count=$(grep -acF -- "$2" "$1" 2>/dev/null)
+  [ "${count:-0}" -ge "$3" ] && return 0
+  if [ -e "$1" ]; then echo "${count:-0} of $3; the last lines: $(tail -c 300 "$1")"; else echo "no file $1"; fi
   return 1
 }
+
+# wait_ended PID WHAT: waits up to PROGRAM_END_LIMIT for process PID (a
+# child or not) to end; one that still runs is killed (before `fail` ends
+# the script, which would leave it running) and the test fails.
+wait_ended() {
+  poll_until "$PROGRAM_END_LIMIT" process_gone "$1" && return 0
+  kill -KILL "$1" 2>/dev/null
+  fail "$2: process $1 did not end: not within $PROGRAM_END_LIMIT s; the last look saw: $POLL_SEEN"
+  return 1
+}
+# What it prints of a process still running is read from /proc without a
+# process of its own: many lanes side by side may each wait on one.
 process_gone() {
   kill -0 "$1" 2>/dev/null || return 0
+  local stat="" wchan="" args=()
+  read -r stat <"/proc/$1/stat" 2>/dev/null
+  stat=${stat##*) }
   # A zombie has ended: only its parent has not looked yet.
-  [ "$(process_state "$1")" = Z ] && return 0
-  echo "still running: $(ps -o stat=,wchan=,args= -p "$1" 2>/dev/null)"
+  [ "${stat%% *}" = Z ] && return 0
+  read -r wchan <"/proc/$1/wchan" 2>/dev/null
+  mapfile -d '' -t args <"/proc/$1/cmdline" 2>/dev/null
+  echo "still running: state ${stat%% *}, in ${wchan:-?}: ${args[*]}"
   return 1
 }
 # The state letter of process $1 (R, S, D, T, Z...), read without a process

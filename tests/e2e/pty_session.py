@@ -64,8 +64,10 @@ class Session:
 
     def wait_end(self):
         """The exit status, once the program has ended (its output read to
-        the end first, so that it never blocks on a full terminal)."""
-        deadline = time.monotonic() + DEADLINE
+        the end first, so that it never blocks on a full terminal). It is
+        called once the program has been told to end, so it has the time
+        a program has to end."""
+        deadline = time.monotonic() + PROGRAM_END_LIMIT
         while time.monotonic() < deadline:
             if self.read(0.2) == b"":
                 break
@@ -75,7 +77,13 @@ class Session:
                 self.status = os.waitstatus_to_exitcode(status)
                 return self.status
             time.sleep(0.02)
-        raise Failure("the program did not end")
+        try:
+            with open("/proc/%d/stat" % self.pid) as stat:
+                state = stat.read().rsplit(")", 1)[1].split()[0]
+        except OSError:
+            state = "?"
+        raise Failure("the program did not end within %d s (state %s); its last output: %r" %
+                      (PROGRAM_END_LIMIT, state, bytes(self.received[-300:])))
 
     def kill(self):
         if self.status is None:

@@ -13,17 +13,6 @@ cd "$WORK" || exit 1
 # past its sheet to the menu.
 creation() { printf '1\nN\n\n\n7\n3\n1\n%s\n\n\n' "$1"; }
 
-# Waits, with a deadline only a hang reaches, until file $1 shows the menu
-# $2 times; $3 names the program in the failure.
-wait_menus() {
-  local i
-  for ((i = 0; i < 1200; i++)); do
-    [ "$(grep -c 'ENTER 1-6?' "$1" 2>/dev/null)" -ge "$2" ] && return 0
-    sleep 0.05
-  done
-  fail "$3: the menu did not come back after the creation: $(tail -n3 "$1")"
-}
-
 # N programs, each with a character of another name mapping to BRUNO.HRO,
 # ended by one signal $2 sent to all of them at once.
 at_once() {
@@ -45,9 +34,13 @@ at_once() {
     creation "$name" >&$fd
     eval "fds$i=$fd"
   done
-  for ((i = 0; i < n; i++)); do wait_menus "out$n.$i" 2 "program $i of $n"; done
+  for ((i = 0; i < n; i++)); do
+    wait_until "program $i of $n: the menu did not come back after the creation" \
+      file_holds_lines "out$n.$i" 'ENTER 1-6?' 2
+  done
   kill -"$2" "${pids[@]}"
   for ((i = 0; i < n; i++)); do
+    wait_ended "${pids[i]}" "program $i of $n, sent SIG$2"
     wait "${pids[i]}" 2>/dev/null
     status=$?
     [ $status = $((128 + $(kill -l "$2"))) ] || fail "program $i of $n ended with $status: $(cat "err$n.$i")"
@@ -82,7 +75,7 @@ for what in folder pipe read-only; do
     pipe) mkfifo "$state/chargen/BRUNO.HRO" ;;
     read-only)
       # An earlier recovery of the same character, made read-only.
-      creation Bruno | XDG_STATE_HOME=$state "$BIN" --seed 1 >/dev/null 2>&1
+      creation Bruno | XDG_STATE_HOME=$state bounded "$BIN" --seed 1 >/dev/null 2>&1
       printf '"Bruno"' | cmp -s - <(head -c7 "$state/chargen/BRUNO.HRO") ||
         fail "read-only: the earlier recovery was not made"
       chmod 444 "$state/chargen/BRUNO.HRO"
@@ -90,7 +83,7 @@ for what in folder pipe read-only; do
   esac
   listing() { find "$state/chargen" -mindepth 1 ! -name BRUNO2.HRO -printf '%P %y %m %s %T@\n' | sort; }
   before=$(listing)
-  creation Bruno | XDG_STATE_HOME=$state timeout 120 "$BIN" --seed 1 >/dev/null 2>err-$what
+  creation Bruno | XDG_STATE_HOME=$state bounded "$BIN" --seed 1 >/dev/null 2>err-$what
   grep -qF "kept in $state/chargen/BRUNO2.HRO;" err-$what || fail "$what at the name: $(cat err-$what)"
   [ "$(listing)" = "$before" ] || fail "$what at the name: it changed: $(ls -l "$state/chargen")"
 done
@@ -98,12 +91,12 @@ done
 # line shows them as visible stand-ins, and its read-back command, pasted
 # into a shell as it stands, reads the character back.
 odd=$WORK/$'odd\n\e[31mstate'
-creation Bruno | XDG_STATE_HOME=$odd timeout 120 "$BIN" --seed 1 >/dev/null 2>err-odd
+creation Bruno | XDG_STATE_HOME=$odd bounded "$BIN" --seed 1 >/dev/null 2>err-odd
 [ "$(wc -l <err-odd)" = 2 ] || fail "a folder with a line end: standard error holds: $(cat -A err-odd)"
 grep -q $'\e' err-odd && fail "the line holds an escape: $(cat -A err-odd)"
 command=$(sed -n 's/.*; to read it back, run \(chargen -d .*\), choose 2 and enter BRUNO$/\1/p' err-odd)
 [ -n "$command" ] || fail "no read-back command: $(cat -A err-odd)"
-chargen() { "$BIN" "$@"; }
+chargen() { bounded "$BIN" "$@"; }
 out=$(printf '2\nBRUNO\n\n\n6\n' | eval "$command" 2>&1)
 grep -qF 'BRUNO' <<<"$(grep -F 'NAME' <<<"$out")" ||
   fail "the pasted command $command did not read the character back: $(head -n 30 <<<"$out")"

@@ -126,7 +126,7 @@ mkfifo "$WORK/paper-fifo"
 ln -s "$WORK/paper-fifo" "$WORK/paper-link"
 while IFS='|' read -r what environment args size; do
   read -r -a argv <<<"$args"
-  env $environment timeout -k 5 "$PROGRAM_END_LIMIT" "$BIN" --sheet "$FIGHTER" --format pdf -o paper.pdf "${argv[@]}" 2>"$WORK/err"
+  bounded env $environment "$BIN" --sheet "$FIGHTER" --format pdf -o paper.pdf "${argv[@]}" 2>"$WORK/err"
   status=$?
   expect "$what" 0
   grep -q "Page size: .*($size)" <(pdfinfo paper.pdf) || fail "$what: $(pdfinfo paper.pdf | grep 'Page size')"

@@ -11,16 +11,6 @@ export HOME=$WORK/home XDG_STATE_HOME=$WORK/state
 STATE=$XDG_STATE_HOME/chargen
 mkdir -p "$HOME"
 
-# Waits, with a deadline that only a hang reaches, until process $1 is gone.
-wait_gone() {
-  local i
-  for ((i = 0; i < 1200; i++)); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.05
-  done
-  fail "$2: the program (process $1) was still running a minute after the window closed"
-}
-
 for round in 1 2 3; do
   rm -rf "$XDG_STATE_HOME"
   start_pane "cd \"$WORK\" && PS1='READY\$ ' HISTFILE=/dev/null exec bash --norc --noprofile -i"
@@ -37,7 +27,7 @@ for round in 1 2 3; do
   wait_for "ENTER 1-6?"
   pid=$(program_pid)
   tmux_ kill-pane -t main
-  wait_gone "$pid" "round $round"
+  wait_ended "$pid" "round $round: the program, after the window closed"
   [ -s "$STATE/ROUND$round.HRO" ] ||
     fail "round $round: the character was not kept; the state folder holds: $(ls -A "$STATE" 2>&1); standard error: $(cat "$WORK/err$round")"
   grep -qF "chargen: the unsaved character is kept in $STATE/ROUND$round.HRO;" "$WORK/err$round" ||

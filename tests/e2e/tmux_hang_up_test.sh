@@ -18,7 +18,7 @@ export CUPS_SERVER=$MUTE_SERVER
 start_pane "exec sleep 600"
 start_case() {
   tmux_ new-window -d -t main -n "$1" \
-    "trap ${2:-:} HUP; cd \"$WORK/run\" && \"$BIN\" 2>\"$WORK/$1.err\"; echo \$? >\"$WORK/$1.status\"; exec sleep 600"
+    "trap ${2:-:} HUP; cd \"$WORK/run\" && \"$BIN\" 2>\"$WORK/$1.err\"; echo \$? >\"$WORK/$1.status\""
 }
 # The print has begun once the screen is cleared.
 start_print() {
