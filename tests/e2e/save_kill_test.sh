@@ -14,8 +14,8 @@ ROUNDS=10  # kills in each: 200 in all
 # Two characters as the program saves them, A and B, read and saved over
 # and over: the two files a save may leave.
 cp "$GOLDEN/FIGHTER.HRO" "$GOLDEN/SHORT.HRO" .
-printf '2\nFIGHTER\n\n\n4\nA\n2\nSHORT\n\n\n4\nB\n6\n' | "$BIN" >/dev/null 2>&1
-printf '2\nB\n\n\n4\nB2\n6\n' | "$BIN" >/dev/null 2>&1
+printf '2\nFIGHTER\n\n\n4\nA\n2\nSHORT\n\n\n4\nB\n6\n' | bounded "$BIN" >/dev/null 2>&1
+printf '2\nB\n\n\n4\nB2\n6\n' | bounded "$BIN" >/dev/null 2>&1
 [ -s A.HRO ] && [ -s B.HRO ] || fail "the reference saves were not made"
 cmp -s A.HRO B.HRO && fail "the two reference saves are alike"
 cmp -s B.HRO B2.HRO || fail "a character read and saved again is not the same file"
@@ -50,6 +50,7 @@ lane() {
     if [ "$round" = "$ROUNDS" ]; then
       printf '6\n' >&3
       exec 3>&-
+      wait_ended $pid "lane $lane: the last program"
       wait $pid || laneFail "the last program ended with $?"
       break
     fi
@@ -100,6 +101,7 @@ randomSleep 100
 kill -KILL "${savers[2]}" "${savers[3]}"
 { wait "${savers[2]}" "${savers[3]}"; } 2>/dev/null
 for i in 1 2; do
+  wait_ended "${savers[$((i - 1))]}" "saver $i"
   wait "${savers[$((i - 1))]}" || fail "saver $i ended with $?: $(cat "err$i")"
 done
 for i in 1 2; do
@@ -107,7 +109,7 @@ for i in 1 2; do
   grep -q 'ERROR\|BAD FILE NAME' "out$i" && fail "a save of saver $i failed: $(grep 'ERROR\|BAD' "out$i" | head -n3)"
 done
 whole || fail "savers at once left a file that is neither save"
-printf '2\nB\n\n\n4\nHERO\n6\n' | "$BIN" >/dev/null 2>&1
+printf '2\nB\n\n\n4\nHERO\n6\n' | bounded "$BIN" >/dev/null 2>&1
 cmp -s HERO.HRO ../B.HRO || fail "the save after the savers did not make B"
 [ -z "$(temporaries)" ] || fail "temporaries after the savers' next save: $(temporaries)"
 echo "PASS"
