@@ -8,21 +8,7 @@
 # wrong size or a kit without a party is one line and status 2.
 # Usage: party_test.sh PATH/TO/chargen
 . "$(dirname "$0")/lib.sh" "$1"
-SCHEMA=$(cd "$E2E/../../doc" && pwd)/chargen-sheet.schema.json
-PYTHON=/usr/bin/python3 # Debian's, with python3-jsonschema
-for tool in pdfinfo pdftotext; do
-  command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
-done
-"$PYTHON" -c 'import jsonschema' 2>/dev/null || { echo "SKIP: no python3-jsonschema"; exit 77; }
-cd "$WORK"
-unset PAPERSIZE
-export PAPERCONF=$WORK/no-papersize
-
-FAILURES=0
-fail() {
-  echo "FAIL: $*"
-  FAILURES=$((FAILURES + 1))
-}
+. "$E2E/sheet_readers.sh"
 chargen() { bounded "$BIN" "$@" </dev/null; }
 # The files a run saved, in the party's order, from its lines on stderr.
 saved() { sed -n 's/^chargen: .* saved in \(.*\)$/\1/p' "$1"; }

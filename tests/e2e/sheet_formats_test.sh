@@ -8,22 +8,7 @@
 . "$(dirname "$0")/lib.sh" "$1"
 HERE=$E2E
 GOLDEN=$(cd "$HERE/../files/golden" && pwd)
-SCHEMA=$(cd "$HERE/../../doc" && pwd)/chargen-sheet.schema.json
-PYTHON=/usr/bin/python3 # Debian's, with python3-jsonschema
-for tool in pdfinfo pdftotext script readelf; do
-  command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
-done
-"$PYTHON" -c 'import jsonschema' 2>/dev/null || { echo "SKIP: no python3-jsonschema"; exit 77; }
-cd "$WORK"
-# The paper from the test alone, not from the machine's settings.
-unset PAPERSIZE
-export PAPERCONF=$WORK/no-papersize
-
-FAILURES=0
-fail() {
-  echo "FAIL: $*"
-  FAILURES=$((FAILURES + 1))
-}
+. "$E2E/sheet_readers.sh" script readelf
 run() {
   bounded "$BIN" "$@" </dev/null >"$WORK/out" 2>"$WORK/err"
   status=$?
