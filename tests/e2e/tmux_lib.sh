@@ -56,10 +56,13 @@ start_pane() {
 # the pane is being kept in $WORK/sent (escape sequences and all, however
 # briefly they show).
 start_recorded_pane() {
-  rm -f "$WORK/go"
-  start_pane "while [ ! -e \"$WORK/go\" ]; do sleep 0.02; done; $1" "${2:-25}"
+  # The pane's shell waits on a pipe until the recording runs: the test's
+  # one line is the event, both ends bounded by the one limit.
+  rm -f "$WORK/go" && mkfifo "$WORK/go" || fail "no pipe for the pane's start"
+  start_pane "timeout $WAIT_LIMIT sh -c 'read -r _ <\"$WORK/go\"'; $1" "${2:-25}"
   tmux_ pipe-pane -o -t main "cat >\"$WORK/sent\"" || fail "the pane's output cannot be recorded"
-  touch "$WORK/go"
+  timeout "$WAIT_LIMIT" sh -c 'echo go >"$1"' sh "$WORK/go" ||
+    fail "the pane did not wait for its recording within $WAIT_LIMIT s"
 }
 
 screen() { tmux_ capture-pane -p -t main; }
