@@ -56,9 +56,11 @@ int main(int argc, char* argv[]) {
   // only for a message.
   const CommandLine command = parseCommandLine(argc, argv);
   // A line on the way (the seed of a party, a file it saved) shows its
-  // names visibly, as every message does.
-  const auto tell = [](const std::string& line) {
-    std::fputs(visibleLine(line, setUpLocale()).c_str(), stderr);
+  // names visibly, as every message does; the locale is set up at the
+  // first of them.
+  const auto tell = [utf8 = std::optional<bool>()](const std::string& line) mutable {
+    if (!utf8) utf8 = setUpLocale();
+    std::fputs(visibleLine(line, *utf8).c_str(), stderr);
   };
   if (const std::optional<Answer> answer =
           answerCommandLine(command, isatty(STDOUT_FILENO) == 1, tell)) {
