@@ -13,13 +13,11 @@ std::string saveUnderNewName(Disk& disk, std::string_view cutName, std::string_v
   // the first where nothing stands, so that a file another program makes
   // meanwhile is never replaced.
   const std::vector<std::string> existing = disk.listNames("");
-  std::vector<std::string> names;
-  for (int number = 1; number <= kLastFileNumber; ++number) {
-    std::string name = numberedFileName(cutName, number);
-    const bool taken = std::ranges::any_of(
+  std::vector<std::string> names = numberedFileNames(cutName);
+  std::erase_if(names, [&](const std::string& name) {
+    return std::ranges::any_of(
         existing, [&](const std::string& other) { return namesMatchIgnoringCase(other, name); });
-    if (!taken) names.push_back(std::move(name));
-  }
+  });
   return disk.placeUnderFreeName(names, bytes, nullptr);
 }
 

@@ -114,12 +114,7 @@ std::string recoveryDirectory(const char* stateHome, const char* home) {
 }
 
 std::vector<std::string> recoveryFileNames(const std::string& characterName) {
-  const std::string part = namePart(characterName);
-  std::vector<std::string> names;
-  for (int number = 1; number <= kLastFileNumber; ++number) {
-    names.push_back(numberedFileName(part, number));
-  }
-  return names;
+  return numberedFileNames(namePart(characterName));
 }
 
 std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk) {

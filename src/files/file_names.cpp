@@ -49,6 +49,15 @@ std::string numberedFileName(std::string_view cutName, int number) {
          std::string(kExtension);
 }
 
+std::vector<std::string> numberedFileNames(std::string_view cutName) {
+  std::vector<std::string> names;
+  names.reserve(kLastFileNumber);
+  for (int number = 1; number <= kLastFileNumber; ++number) {
+    names.push_back(numberedFileName(cutName, number));
+  }
+  return names;
+}
+
 bool staysInFolder(std::string_view fileName) {
   return fileName.find('/') == std::string_view::npos;
 }

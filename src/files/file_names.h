@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace chargen {
 
@@ -21,6 +22,8 @@ NormalisedName normaliseFileName(std::string_view typed);
 // 8 characters as it has digits ("HEDDA2.HRO", "BARTHO12.HRO").
 std::string numberedFileName(std::string_view cutName, int number);
 inline constexpr int kLastFileNumber = 999;  // the highest number a name is given
+// The whole sequence, from number 1 to kLastFileNumber, in that order.
+std::vector<std::string> numberedFileNames(std::string_view cutName);
 
 // Whether a file name stays in the folder of the character files: one
 // with a "/" would name a file elsewhere (from the root, or in another
