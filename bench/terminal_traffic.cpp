@@ -393,7 +393,7 @@ void printActionBytes() {
       const Bound bound = lowerBound(action.fresh ? nullptr : &action.before, action.after,
                                      action.before.cursorRow, action.before.cursorColumn);
       std::printf("%-30s %8zu %12zu %8d\n", action.name, sent.size(), bound.bytes, bound.cells);
-      if (sent.size() <= 120) std::printf("    %s\n", readable(sent).c_str());
+      if (sent.size() <= 120 || getenv("SHOW_BYTES")) std::printf("    %s\n", readable(sent).c_str());
       terminal.reset();
     }
   }

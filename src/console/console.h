@@ -44,8 +44,12 @@ class Console : public Output {
   void discardTypeAhead() { terminal_.discardTypeAhead(); }
 
   const Screen& screen() const { return screen_; }
-  // Draws the model on the terminal now (before a wait, at the end).
-  void present() { terminal_.show(screen_); }
+  // Draws the model on the terminal now (before a wait, at the end); the
+  // next drawing compares only the rows written after this one.
+  void present() {
+    terminal_.show(screen_);
+    screen_.forgetChanges();
+  }
 
  protected:
   void emit(char32_t ch) override;
