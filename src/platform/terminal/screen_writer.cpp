@@ -461,14 +461,19 @@ void ScreenWriter::write(const Update& update, std::string& out) {
   rows_ = update.count;
   const std::size_t start = out.size();
   const Cell* cursorRow = update.screen->row(update.first + update.cursorRow);
+  // Each update ends in the normal rendition, which typing uses.
+  const auto finish = [&](std::string& bytes) {
+    moveTo(update.cursorRow, update.cursorColumn, cursorRow, &bytes);
+    setLook(looks_[color::kNormal], bytes);
+  };
   if (update.shown == nullptr) {
     drawAll(update, out);
-    moveTo(update.cursorRow, update.cursorColumn, cursorRow, &out);
+    finish(out);
     return;
   }
   const State before = state();
   drawChanges(update, out);
-  moveTo(update.cursorRow, update.cursorColumn, cursorRow, &out);
+  finish(out);
   // A new page may cost less drawn on a cleared screen.
   const Screen::RowMarks window = (Screen::RowMarks{1} << update.count) - 1;
   if (!canErase_ || s_.clear.empty() || std::popcount(update.rows & window) < kRowsForClearing) {
@@ -478,7 +483,7 @@ void ScreenWriter::write(const Update& update, std::string& out) {
   setState(before);
   trial_.clear();
   drawAll(update, trial_);
-  moveTo(update.cursorRow, update.cursorColumn, cursorRow, &trial_);
+  finish(trial_);
   if (trial_.size() < out.size() - start) {
     out.resize(start);
     out += trial_;
