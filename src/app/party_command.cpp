@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "answers/export_protocol.h"
 #include "answers/sheet_answer.h"
 #include "app/new_file.h"
 #include "create/party_maker.h"
@@ -82,11 +83,9 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
   if (command.sheetFormat != SheetFormat::Pdf) {
     return writeCharacterSheets(party, sheetRequest(command), nullptr);
   }
-  Answer answer;
-  answer.exportArguments = pdfExportArguments(command, "");
-  answer.exportArguments.emplace_back("--records");
-  answer.exportInput = characterRecords(party);
-  return answer;
+  ExportCall call = pdfExportCall(command);
+  call.records = true;
+  return exportAnswer(call, characterRecords(party));
 }
 
 }  // namespace chargen
