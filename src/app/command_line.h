@@ -10,7 +10,7 @@
 
 #include "answers/answer.h"
 #include "answers/sheet_answer.h"
-#include "sheet/sheet_formats.h"
+#include "formats/sheet_formats.h"
 
 namespace chargen {
 
