@@ -11,10 +11,10 @@
 #include "files/character_record.h"
 #include "files/file_locations.h"
 #include "files/file_names.h"
+#include "formats/sheet_formats.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/system/seeded_random.h"
 #include "platform/system/system_seed.h"
-#include "formats/sheet_formats.h"
 #include "ports/error.h"
 #include "trading/starting_kit.h"
 
