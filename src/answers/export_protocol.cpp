@@ -9,6 +9,9 @@ std::vector<std::string> exportArguments(const ExportCall& call) {
   if (call.paper) arguments.insert(arguments.end(), {"--paper", call.paper->name});
   if (!call.directory.empty()) arguments.insert(arguments.end(), {"--directory", call.directory});
   if (!call.outputFile.empty()) arguments.insert(arguments.end(), {"--output", call.outputFile});
+  for (const std::string& file : call.besideFiles) {
+    arguments.insert(arguments.end(), {"--beside", file});
+  }
   if (call.records) {
     arguments.emplace_back("--records");
   } else {
@@ -37,6 +40,10 @@ std::optional<ExportCall> parseExportArguments(const std::vector<std::string>& a
                                        : option == "--directory" ? &directory
                                        : option == "--output"    ? &output
                                                                  : nullptr;
+    if (option == "--beside") {
+      call.besideFiles.push_back(arguments[k + 1]);
+      continue;
+    }
     if (slot == nullptr) break;
     if (slot->has_value()) return std::nullopt;
     *slot = arguments[k + 1];
@@ -57,7 +64,10 @@ std::optional<ExportCall> parseExportArguments(const std::vector<std::string>& a
     call.records = true;
     return call;
   }
-  if (arguments[k] != "--" || k + 1 == arguments.size()) return std::nullopt;
+  // Sheets beside files come only with records.
+  if (arguments[k] != "--" || k + 1 == arguments.size() || !call.besideFiles.empty()) {
+    return std::nullopt;
+  }
   call.files.assign(arguments.begin() + static_cast<std::ptrdiff_t>(k + 1), arguments.end());
   return call;
 }
@@ -68,6 +78,7 @@ SheetRequest exportSheetRequest(const ExportCall& call) {
   request.files = call.files;
   request.format = call.format;
   request.outputFile = call.outputFile;
+  request.besideFiles = call.besideFiles;
   return request;
 }
 

@@ -6,11 +6,13 @@
 //
 //   --format FORMAT [--paper SIZE] [--directory DIR] [--output FILE]
 //       -- CHARACTER-FILE...
-//   --format FORMAT [--paper SIZE] [--output FILE] --records
+//   --format FORMAT [--paper SIZE] [--output FILE] [--beside FILE]...
+//       --records
 //
 // With --records the characters are the records on standard input, one
 // after another, each ended by its byte 26 (characterRecords): a party
-// that is in no file. The game puts them there from a memory file as it
+// that is in no file. Each --beside names the file of one character's own
+// sheet, in their order. The game puts them there from a memory file as it
 // runs the program (runExportProgram).
 #pragma once
 
@@ -32,6 +34,8 @@ struct ExportCall {
   std::string outputFile;          // empty: standard output
   std::vector<std::string> files;  // the character files, in the sheet's order
   bool records = false;            // the characters are on standard input instead
+  // With records: each character's own sheet file, in their order.
+  std::vector<std::string> besideFiles;
 };
 
 // The arguments after the program's name.

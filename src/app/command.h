@@ -21,6 +21,7 @@ struct CommandLine {
   std::vector<std::string> sheetFiles;  // Sheet: the character files to write out
   int partySize = 0;                    // Party: how many characters, 1 to 100
   bool kit = false;                     // Party: each buys its class's starting kit
+  bool sheetsBeside = false;            // Party: each sheet beside its file in the -d folder
   SheetFormat sheetFormat = SheetFormat::Text;
   std::string outputFile;  // Sheet, Party: where it goes; empty: standard output
   std::string paper;       // Sheet, Party as a PDF: a4 or letter; empty: the system's

@@ -25,6 +25,7 @@ constexpr int kNoRecoveryOption = 260;
 constexpr int kPlainOption = 261;
 constexpr int kPartyOption = 262;
 constexpr int kKitOption = 263;
+constexpr int kSheetsBesideOption = 264;
 constexpr int kLargestParty = 100;
 
 // Stop at each argument, which only --sheet's files may follow; report a
@@ -42,6 +43,7 @@ constexpr option kLongOptions[] = {
     {"plain", no_argument, nullptr, kPlainOption},
     {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
+    {"sheets-beside", no_argument, nullptr, kSheetsBesideOption},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
@@ -59,6 +61,9 @@ constexpr const char* kUsage =
     "                       write their sheets; with -d also save each in DIR\n"
     "                       under a name no file has yet\n"
     "      --kit            with --party: each buys its class's starting kit\n"
+    "      --sheets-beside  with --party and -d: each character's sheet also in a\n"
+    "                       file of its own beside its character file (Jem.HRO,\n"
+    "                       Jem.pdf); no file is ever replaced\n"
     "      --format FORMAT  the sheets' format: text (the default, as the printer\n"
     "                       gets it), markdown, json or pdf; each but text also\n"
     "                       lists the gold and the goods\n"
@@ -244,6 +249,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         break;
       }
       case kKitOption: command.kit = true; break;
+      case kSheetsBesideOption: command.sheetsBeside = true; break;
       case kFormatOption:
         sheet.format = optarg;
         sheet.note(element, option);
@@ -294,6 +300,11 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     command.action = CommandLine::Action::Party;
   } else if (command.kit) {
     return usageError("option '--kit' needs --party");
+  } else if (command.sheetsBeside) {
+    return usageError("option '--sheets-beside' needs --party");
+  }
+  if (command.sheetsBeside && command.directory.empty()) {
+    return usageError("option '--sheets-beside' needs -d DIR");
   }
   if (!writesSheets(command.action) && sheet.lastElement == nullptr) return command;
   return checkedSheetOptions(std::move(command), sheet);

@@ -16,6 +16,7 @@
 
 #include "answers/answer.h"
 #include "answers/export_protocol.h"
+#include "console/visible_char.h"
 #include "exports/sheet_export.h"
 #include "platform/system/locale_setup.h"
 #include "platform/system/standard_descriptors.h"
@@ -121,6 +122,9 @@ int main(int argc, char* argv[]) {
     request.paper = call->paper ? *call->paper : systemPaper();
   }
 
+  request.tell = [](const std::string& line) {
+    std::fputs(visibleLine(line, setUpLocale()).c_str(), stderr);
+  };
   if (call->records) {
     return deliverAnswer(exportRecordSheets(readHandedRecords(stdin), request), stdout, stderr,
                          setUpLocale);

@@ -16,6 +16,7 @@ std::string describe(const ExportCall& call) {
   text += " dir[" + call.directory + "] out[" + call.outputFile + "]";
   text += call.records ? " records" : " files";
   for (const std::string& file : call.files) text += " [" + file + "]";
+  for (const std::string& file : call.besideFiles) text += " beside [" + file + "]";
   return text;
 }
 
@@ -29,6 +30,7 @@ TEST(ExportProtocol, TheArgumentsBuiltAreReadBackAsTheSameCall) {
   ExportCall records;
   records.outputFile = "--output";
   records.records = true;
+  records.besideFiles = {"party/Jem.pdf", "--records"};
   ExportCall text;
   text.format = SheetFormat::Markdown;
   text.files = {"A.HRO"};
@@ -47,17 +49,18 @@ TEST(ExportProtocol, TheArgumentsBuiltAreReadBackAsTheSameCall) {
 TEST(ExportProtocol, ArgumentsOfNeitherFormAreRefused) {
   const std::vector<std::string> cases[] = {
       {},
-      {"--records"},                                         // no format
-      {"--format", "pdf"},                                   // no characters
-      {"--format", "pdf", "--"},                             // no files after "--"
-      {"--format", "pdf", "A.HRO"},                          // a file without "--"
-      {"--format", "tiff", "--records"},                     // an unknown format
-      {"--format", "pdf", "--paper", "a5", "--records"},     // an unknown paper
-      {"--format", "pdf", "--format", "json", "--records"},  // an option twice
-      {"--format", "pdf", "--directory", "d", "--records"},  // records are in no folder
-      {"--format", "pdf", "--records", "A.HRO"},             // records and files
-      {"--format", "pdf", "--output"},                       // a value missing
-      {"--format", "pdf", "--beyond", "x", "--", "A.HRO"},   // an unknown option
+      {"--records"},                                            // no format
+      {"--format", "pdf"},                                      // no characters
+      {"--format", "pdf", "--"},                                // no files after "--"
+      {"--format", "pdf", "A.HRO"},                             // a file without "--"
+      {"--format", "tiff", "--records"},                        // an unknown format
+      {"--format", "pdf", "--paper", "a5", "--records"},        // an unknown paper
+      {"--format", "pdf", "--format", "json", "--records"},     // an option twice
+      {"--format", "pdf", "--directory", "d", "--records"},     // records are in no folder
+      {"--format", "pdf", "--records", "A.HRO"},                // records and files
+      {"--format", "pdf", "--output"},                          // a value missing
+      {"--format", "pdf", "--beyond", "x", "--", "A.HRO"},      // an unknown option
+      {"--format", "pdf", "--beside", "a.pdf", "--", "A.HRO"},  // beside files, not records
   };
   for (const std::vector<std::string>& arguments : cases) {
     std::string line;
