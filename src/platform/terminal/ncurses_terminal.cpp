@@ -85,7 +85,8 @@ std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
 }
 
 std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE* out,
-                                                       const char* type, Colors colors) {
+                                                       const char* type, Colors colors,
+                                                       DrawingPolicy policy) {
   // The modes to return to come from before curses changes anything.
   signals::EmergencyRestore restore;
   restore.fd = fileno(out);
@@ -102,8 +103,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
     delscreen(curses);
     return nullptr;
   }
-  std::unique_ptr<NcursesTerminal> terminal(
-      new NcursesTerminal(curses, in, out, colors, restore.haveModes ? &restore.modes : nullptr));
+  std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(
+      curses, in, out, colors, policy, restore.haveModes ? &restore.modes : nullptr));
   appendCapability(restore, "sgr0");
   appendCapability(restore, "cnorm");
   appendCapability(restore, "rmkx");
@@ -120,8 +121,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
 }
 
 NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
-                                 const termios* modes)
-    : curses_(curses), in_(in), out_(out) {
+                                 DrawingPolicy policy, const termios* modes)
+    : curses_(curses), in_(in), out_(out), policy_(policy) {
   if (colors == Colors::Shown && has_colors() && start_color() == OK) {
     colors_ = COLORS;
     setUpColorPairs(colors_);
@@ -133,8 +134,9 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
   keypad(stdscr, TRUE);
   curs_set(1);
 
+  const attr_t shownAttrs = policy.blinking ? termattrs() : termattrs() & ~A_BLINK;
   blink_ = colors == Colors::None ? steadyHighlight(termattrs())
-                                  : blinkAttribute(termattrs(), tigetnum("ncv"), colors_ > 0);
+                                  : blinkAttribute(shownAttrs, tigetnum("ncv"), colors_ > 0);
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   // The editing characters the terminal had before curses took it over
   // (curses has no call for the word erase).
@@ -183,9 +185,11 @@ void NcursesTerminal::present(const Screen& screen) {
   noticeRows_ = noticeColumns_ = -1;
   if (!haveModel_) return;
   const RowWindow window = rowWindow(rows, screen.cursorRow);
-  // The window follows the cursor; the terminal's cursor stands on the
-  // focus where there is one.
-  const CellPlace shown = screen.focus.value_or(CellPlace{screen.cursorRow, screen.cursorColumn});
+  // The window follows the cursor; the terminal's cursor stands where the
+  // output leaves it, or on the focus where the policy says so.
+  const CellPlace output{screen.cursorRow, screen.cursorColumn};
+  const CellPlace shown =
+      policy_.cursor == DrawingPolicy::Cursor::OnFocus ? screen.focus.value_or(output) : output;
   ScreenWriter::Update update;
   update.screen = &screen;
   update.first = window.first;
@@ -196,6 +200,17 @@ void NcursesTerminal::present(const Screen& screen) {
     update.shown = &model_;
     update.shownFirst = drawnWindow_.first;
     update.rows = window == drawnWindow_ ? changed >> window.first : Screen::kAllRows;
+  }
+  if (policy_.rows == DrawingPolicy::Rows::Whole) {
+    update.wholeRows = true;
+    // The reply being typed or erased goes out as it changes all the
+    // same: a reader that speaks the output then says the key, not the
+    // prompt again.
+    if (model_.cursorRow == screen.cursorRow && window == drawnWindow_) {
+      update.typingRow = screen.cursorRow - window.first;
+      update.typingFrom = std::min(model_.cursorColumn, screen.cursorColumn);
+      update.typingTo = std::max(model_.cursorColumn, screen.cursorColumn);
+    }
   }
   bytes_.clear();
   writer_->write(update, bytes_);

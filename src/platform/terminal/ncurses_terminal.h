@@ -40,7 +40,8 @@ class NcursesTerminal : public Terminal {
   // Installs the program's signal handlers, after curses has set up its own.
   static std::unique_ptr<NcursesTerminal> open(std::FILE* in, std::FILE* out,
                                                const char* type = nullptr,
-                                               Colors colors = Colors::Shown);
+                                               Colors colors = Colors::Shown,
+                                               DrawingPolicy policy = {});
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -64,7 +65,7 @@ class NcursesTerminal : public Terminal {
 
  private:
   NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
-                  const termios* modes);
+                  DrawingPolicy policy, const termios* modes);
 
   void present(const Screen& screen);
   void showNotice(int rows, int columns);
@@ -87,6 +88,7 @@ class NcursesTerminal : public Terminal {
   ::screen* curses_;
   std::FILE* in_;
   std::FILE* out_;
+  DrawingPolicy policy_;
   Screen model_;           // the screen the program last showed; on the terminal, when drawnValid_
   RowWindow drawnWindow_;  // the rows of model_ that the terminal shows
   const Screen* lastShown_ = nullptr;  // whose row marks count from model_

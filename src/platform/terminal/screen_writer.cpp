@@ -447,13 +447,58 @@ void ScreenWriter::drawAll(const Update& update, std::string& out) {
   } else {
     row_ = column_ = -1;
   }
-  for (int t = 0; t < update.count; ++t) drawRow(t, base, update.screen->row(update.first + t), out);
+  for (int t = 0; t < update.count; ++t) {
+    const Cell* want = update.screen->row(update.first + t);
+    if (update.wholeRows) {
+      drawWholeRow(t, base, want, out);
+    } else {
+      drawRow(t, base, want, out);
+    }
+  }
 }
 
 void ScreenWriter::drawChanges(const Update& update, std::string& out) {
+  const auto shownRow = [&](int t) { return update.shown->row(update.shownFirst + t); };
+  const auto wantRow = [&](int t) { return update.screen->row(update.first + t); };
+  bool whole = update.wholeRows;
+  if (whole) {
+    // Typing changes nothing outside the reply's cells.
+    bool typing = update.typingRow >= 0;
+    for (int t = 0; t < update.count && typing; ++t) {
+      if (((update.rows >> t) & 1U) == 0) continue;
+      for (int c = 0; c < Screen::kColumns && typing; ++c) {
+        if (sameOnScreen(shownRow(t)[c], wantRow(t)[c])) continue;
+        typing = t == update.typingRow && c >= update.typingFrom && c < update.typingTo;
+      }
+    }
+    whole = !typing;
+  }
   for (int t = 0; t < update.count; ++t) {
     if (((update.rows >> t) & 1U) == 0) continue;
-    drawRow(t, update.shown->row(update.shownFirst + t), update.screen->row(update.first + t), out);
+    if (whole) {
+      drawWholeRow(t, shownRow(t), wantRow(t), out);
+    } else {
+      drawRow(t, shownRow(t), wantRow(t), out);
+    }
+  }
+}
+
+void ScreenWriter::drawWholeRow(int row, const Cell* shown, const Cell* want, std::string& out) {
+  bool changed = false;
+  for (int c = 0; c < Screen::kColumns && !changed; ++c) changed = !sameOnScreen(shown[c], want[c]);
+  if (!changed) return;
+  int tail = Screen::kColumns;
+  while (tail > 0 && looksBlank(want[tail - 1])) --tail;
+  bool leftOver = false;  // what the row showed beyond its new end
+  for (int c = tail; c < Screen::kColumns && !leftOver; ++c) leftOver = !looksBlank(shown[c]);
+  if (tail > 0 || leftOver) moveTo(row, 0, want, &out);
+  for (int c = 0; c < tail; ++c) putCell(row, c, want[c], out);
+  if (!leftOver) return;
+  if (canErase_) {
+    if (!eraseSafe()) setLook(looks_[color::kNormal], out);
+    out += s_.el;
+  } else {
+    for (int c = tail; c < Screen::kColumns; ++c) putCell(row, c, want[c], out);
   }
 }
 

@@ -56,6 +56,13 @@ class ScreenWriter {
     Screen::RowMarks rows = Screen::kAllRows;
     int cursorRow = 0;
     int cursorColumn = 0;
+    // Every row that changes is sent whole, from column 0 to its last
+    // visible character, unless all that changed lies on `typingRow`
+    // between typingFrom and typingTo (a reply typed or erased).
+    bool wholeRows = false;
+    int typingRow = -1;
+    int typingFrom = 0;
+    int typingTo = 0;
   };
   void write(const Update& update, std::string& out);
 
@@ -103,6 +110,7 @@ class ScreenWriter {
   void drawAll(const Update& update, std::string& out);
   void drawChanges(const Update& update, std::string& out);
   void drawRow(int row, const Cell* shown, const Cell* want, std::string& out);
+  void drawWholeRow(int row, const Cell* shown, const Cell* want, std::string& out);
   // The cost of the cheapest move to (row, column); with `emit`, writes it
   // there. `want` is the row's new cells, written over where that is cheaper.
   std::size_t moveTo(int row, int column, const Cell* want, std::string* emit);

@@ -158,14 +158,16 @@ class PseudoTerminal : public ::testing::Test {
 
   // Takes the terminal over again, as the program would start on it now,
   // with `modes` set on it first when given.
-  void reopen(Colors colors, const termios* modes = nullptr, const char* type = "xterm-256color") {
+  void reopen(Colors colors, const termios* modes = nullptr, DrawingPolicy policy = {},
+              const char* type = "xterm-256color") {
     terminal_.reset();
     if (modes != nullptr) {
       ASSERT_EQ(tcsetattr(slave_, TCSANOW, modes), 0);
     }
-    terminal_ = NcursesTerminal::open(in_, out_, type, colors);
+    terminal_ = NcursesTerminal::open(in_, out_, type, colors, policy);
     ASSERT_NE(terminal_, nullptr);
     colors_ = colors;
+    policy_ = policy;
     drain();
     received_.clear();
   }
@@ -180,7 +182,9 @@ class PseudoTerminal : public ::testing::Test {
     static const char* const kNames[8] = {"black", "red",     "green", "brown",
                                           "blue",  "magenta", "cyan",  "white"};
     const int colors = colors_ == Colors::Shown ? COLORS : 0;
-    const attr_t blink = colors_ == Colors::Shown ? A_BLINK : steadyHighlight(termattrs());
+    const attr_t blink = colors_ == Colors::None  ? steadyHighlight(termattrs())
+                         : policy_.blinking     ? A_BLINK
+                                                : blinkAttribute(termattrs() & ~A_BLINK, -1, true);
     for (int row = window.first; row < window.first + window.count; ++row) {
       const int t = row - window.first;
       for (int column = 0; column < Screen::kColumns; ++column) {
@@ -209,7 +213,9 @@ class PseudoTerminal : public ::testing::Test {
         }
       }
     }
-    const CellPlace cursor = model.focus.value_or(CellPlace{model.cursorRow, model.cursorColumn});
+    const CellPlace output{model.cursorRow, model.cursorColumn};
+    const CellPlace cursor =
+        policy_.cursor == DrawingPolicy::Cursor::OnFocus ? model.focus.value_or(output) : output;
     EXPECT_EQ(shown.cursorRow, std::clamp(cursor.row - window.first, 0, window.count - 1));
     EXPECT_EQ(shown.cursorColumn, std::min(cursor.column, Screen::kColumns - 1));
   }
@@ -230,6 +236,7 @@ class PseudoTerminal : public ::testing::Test {
   int rows_ = 25;
   int columns_ = 80;
   Colors colors_ = Colors::Shown;
+  DrawingPolicy policy_;
 };
 
 TEST_F(PseudoTerminal, DrawsEveryCellWithItsColour) {
@@ -358,7 +365,7 @@ TEST_F(PseudoTerminal, EveryUpdateLeavesTheModelOnTheTerminal) {
   for (const Setup& setup : kSetups) {
     SCOPED_TRACE(std::string(setup.type) + (setup.colors == Colors::None ? " without colours" : "") +
                  ", " + std::to_string(setup.rows) + " rows");
-    reopen(setup.colors, nullptr, setup.type);
+    reopen(setup.colors, nullptr, {}, setup.type);
     if (setup.rows != Screen::kRows) {
       resize(setup.rows, Screen::kColumns);
       terminal_->idle();
@@ -642,9 +649,25 @@ TEST_F(PseudoTerminal, TwentyFourRowsShowTheRowsThatHoldTheCursor) {
   EXPECT_TRUE(terminal_->showingNotice());
 }
 
-// During a pause the terminal's cursor stands on the message's first
-// character (the focus), and the rows shown still follow the cursor.
+// A pause's focus: the default leaves the terminal's cursor where the
+// output leaves it and sends nothing for the focus.
+TEST_F(PseudoTerminal, TheCursorStaysWhereTheOutputLeavesIt) {
+  Screen screen;
+  write(screen, 23, 0, U"THAT ITEM IS IN ONE OF THE OTHER BOOTHS, I THINK, SIR", 10);
+  screen.cursorRow = 24;
+  screen.cursorColumn = 0;
+  terminal_->show(screen);
+  drain();
+  screen.focus = CellPlace{23, 0};
+  terminal_->show(screen);
+  expectCursorAt(24, 0);
+  EXPECT_EQ(drain(), "");
+}
+
+// For a screen reader the cursor stands on the message's first character
+// during a pause (the focus), and the rows shown still follow the cursor.
 TEST_F(PseudoTerminal, TheFocusPlacesTheCursorAndKeepsTheWindow) {
+  reopen(Colors::Shown, nullptr, kScreenReaderDrawing);
   Screen screen;
   for (int row = 0; row < Screen::kRows; ++row) write(screen, row, 0, U"TEXT");
   write(screen, 23, 0, U"THAT ITEM IS IN ONE OF THE OTHER BOOTHS, I THINK, SIR", 10);

@@ -1,4 +1,4 @@
-#include "sheet/sheet_formats.h"
+#include "formats/sheet_formats.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +25,16 @@ const char* sheetFormatName(SheetFormat format) {
     case SheetFormat::Text: break;
   }
   return "text";
+}
+
+const char* sheetFileExtension(SheetFormat format) {
+  switch (format) {
+    case SheetFormat::Markdown: return ".md";
+    case SheetFormat::Json: return ".json";
+    case SheetFormat::Pdf: return ".pdf";
+    case SheetFormat::Text: break;
+  }
+  return ".txt";
 }
 
 std::optional<SheetFormat> sheetFormatNamed(std::string_view name) {
