@@ -81,6 +81,18 @@ void LineTerminal::written(char32_t ch) {
   midLine_ = true;
 }
 
+void LineTerminal::writtenText(std::string_view ascii) {
+  if (echo_ == Echo::UntilShown) return;
+  for (char c : ascii) {
+    if (c < 0x20 || c == 0x7F) {  // a control character: its picture
+      for (char each : ascii) written(static_cast<unsigned char>(each));
+      return;
+    }
+  }
+  outputLine_.append(ascii);
+  midLine_ = true;
+}
+
 void LineTerminal::lineEnded() {
   if (echo_ == Echo::UntilShown) return;
   if (echo_ == Echo::OneLineEnd) {

@@ -200,7 +200,9 @@ class PseudoTerminal : public ::testing::Test {
                             ((look.attrs & A_REVERSE) != 0 ? "r" : "") +
                             ((look.attrs & A_UNDERLINE) != 0 ? "u" : "");
         if (flags.empty()) flags = "-";
-        if (colors > 0) EXPECT_EQ(got.bg, "black") << where;
+        if (colors > 0) {
+          EXPECT_EQ(got.bg, "black") << where;
+        }
         if (ch == U' ' && (look.attrs & (A_REVERSE | A_UNDERLINE)) == 0) {
           EXPECT_EQ(got.flags.find_first_of("ru"), std::string::npos) << where;
           continue;  // a blank shows no foreground
@@ -355,17 +357,21 @@ TEST_F(PseudoTerminal, EveryUpdateLeavesTheModelOnTheTerminal) {
     const char* type;
     Colors colors;
     int rows;
+    DrawingPolicy policy;
   };
   static const Setup kSetups[] = {
-      {"xterm-256color", Colors::Shown, 25},
-      {"xterm-256color", Colors::None, 25},
-      {"xterm", Colors::Shown, 25},
-      {"xterm-256color", Colors::Shown, 24},
+      {"xterm-256color", Colors::Shown, 25, {}},
+      {"xterm-256color", Colors::None, 25, {}},
+      {"xterm", Colors::Shown, 25, {}},
+      {"xterm-256color", Colors::Shown, 24, {}},
+      {"xterm-256color", Colors::Shown, 25, kScreenReaderDrawing},
+      {"tmux-256color", Colors::Shown, 25, {}},  // no erasing in the current colours
   };
   for (const Setup& setup : kSetups) {
     SCOPED_TRACE(std::string(setup.type) + (setup.colors == Colors::None ? " without colours" : "") +
-                 ", " + std::to_string(setup.rows) + " rows");
-    reopen(setup.colors, nullptr, {}, setup.type);
+                 ", " + std::to_string(setup.rows) + " rows" +
+                 (setup.policy == kScreenReaderDrawing ? ", for a screen reader" : ""));
+    reopen(setup.colors, nullptr, setup.policy, setup.type);
     if (setup.rows != Screen::kRows) {
       resize(setup.rows, Screen::kColumns);
       terminal_->idle();
