@@ -147,11 +147,6 @@ bool ScreenWriter::looksBlank(const Cell& cell) const {
   return cell.ch == U' ' && !visibleBlank_[cell.color & color::kCodeBits];
 }
 
-bool ScreenWriter::sameOnScreen(const Cell& a, const Cell& b) const {
-  return a == b || (looksBlank(a) && looksBlank(b));
-}
-
-bool ScreenWriter::eraseSafe() const { return lookKnown_ && (look_.attrs & kBlankShowing) == 0; }
 
 void ScreenWriter::appendChar(const Cell& cell, std::string& out) const {
   if (cell.ch >= 0x20 && cell.ch < 0x7F) {
@@ -208,9 +203,7 @@ std::size_t ScreenWriter::columnMove(int from, int column, const Cell* want, std
     std::size_t bytes = 0;
     for (int c = start; c < column; ++c) {
       const Cell& cell = want[c];
-      const bool fits = looks_[cell.color & color::kCodeBits] == look_ ||
-                        (looksBlank(cell) && (look_.attrs & kBlankShowing) == 0);
-      if (!fits) return kNone;
+      if (!(looks_[cell.color & color::kCodeBits] == look_)) return kNone;
       bytes += charBytes(cell);
     }
     return bytes;
@@ -358,9 +351,7 @@ void ScreenWriter::putCell(int row, int column, const Cell& cell, std::string& o
   const bool lastCell = column == Screen::kColumns - 1;
   const bool scrolls = lastCell && row == rows_ - 1 && s_.autoMargins && !s_.newlineGlitch;
   if (scrolls && (s_.rmam.empty() || s_.smam.empty())) return;  // it would scroll the page
-  if (!(looksBlank(cell) && lookKnown_ && (look_.attrs & kBlankShowing) == 0)) {
-    setLook(looks_[cell.color & color::kCodeBits], out);
-  }
+  setLook(looks_[cell.color & color::kCodeBits], out);
   if (scrolls) out += s_.rmam;
   appendChar(cell, out);
   if (scrolls) out += s_.smam;
@@ -375,41 +366,45 @@ void ScreenWriter::putCell(int row, int column, const Cell& cell, std::string& o
 }
 
 void ScreenWriter::drawRow(int row, const Cell* shown, const Cell* want, std::string& out) {
-  int tail = Screen::kColumns;  // from here on the row is blank
-  while (tail > 0 && looksBlank(want[tail - 1])) --tail;
+  // From `tail` on the row holds the same blank, which an erase in its
+  // look leaves.
+  const Cell& last = want[Screen::kColumns - 1];
+  int tail = Screen::kColumns;
+  if (looksBlank(last)) {
+    while (tail > 0 && want[tail - 1] == last) --tail;
+  }
   for (int c = 0; c < Screen::kColumns;) {
-    if (sameOnScreen(shown[c], want[c])) {
+    if (shown[c] == want[c]) {
       ++c;
       continue;
     }
     if (canErase_ && c >= tail) {
-      int last = c;
+      int lastChange = c;
       for (int k = c + 1; k < Screen::kColumns; ++k) {
-        if (!sameOnScreen(shown[k], want[k])) last = k;
+        if (!(shown[k] == want[k])) lastChange = k;
       }
       // The erase may start at any blank from the row's tail on.
       int from = c;
       if (row_ == row && column_ >= tail && column_ < c) from = column_;
       if (moveTo(row, tail, want, nullptr) < moveTo(row, from, want, nullptr)) from = tail;
-      if (s_.el.size() <= static_cast<std::size_t>(last - from + 1)) {
+      if (s_.el.size() <= static_cast<std::size_t>(lastChange - from + 1)) {
         moveTo(row, from, want, &out);
-        if (!eraseSafe()) setLook(looks_[color::kNormal], out);
+        setLook(looks_[last.color & color::kCodeBits], out);
         out += s_.el;
       } else {
         moveTo(row, c, want, &out);
-        if (!eraseSafe()) setLook(looks_[color::kNormal], out);
-        for (int k = c; k <= last; ++k) putCell(row, k, want[k], out);
+        for (int k = c; k <= lastChange; ++k) putCell(row, k, want[k], out);
       }
       return;
     }
     if (canErase_ && !s_.ech.empty() && looksBlank(want[c])) {
       int end = c;
-      while (end < tail && looksBlank(want[end]) && !sameOnScreen(shown[end], want[end])) ++end;
+      while (end < tail && want[end] == want[c] && !(shown[end] == want[end])) ++end;
       const int blanks = end - c;
       int next = end;
-      while (next < Screen::kColumns && sameOnScreen(shown[next], want[next])) ++next;
+      while (next < Screen::kColumns && shown[next] == want[next]) ++next;
       moveTo(row, c, want, &out);
-      if (!eraseSafe()) setLook(looks_[color::kNormal], out);
+      setLook(looks_[want[c].color & color::kCodeBits], out);
       const std::size_t afterSpaces =
           static_cast<std::size_t>(blanks) +
           (next < Screen::kColumns ? columnMove(end, next, want, nullptr) : 0);
@@ -467,7 +462,7 @@ void ScreenWriter::drawChanges(const Update& update, std::string& out) {
     for (int t = 0; t < update.count && typing; ++t) {
       if (((update.rows >> t) & 1U) == 0) continue;
       for (int c = 0; c < Screen::kColumns && typing; ++c) {
-        if (sameOnScreen(shownRow(t)[c], wantRow(t)[c])) continue;
+        if (shownRow(t)[c] == wantRow(t)[c]) continue;
         typing = t == update.typingRow && c >= update.typingFrom && c < update.typingTo;
       }
     }
@@ -485,17 +480,17 @@ void ScreenWriter::drawChanges(const Update& update, std::string& out) {
 
 void ScreenWriter::drawWholeRow(int row, const Cell* shown, const Cell* want, std::string& out) {
   bool changed = false;
-  for (int c = 0; c < Screen::kColumns && !changed; ++c) changed = !sameOnScreen(shown[c], want[c]);
+  for (int c = 0; c < Screen::kColumns && !changed; ++c) changed = !(shown[c] == want[c]);
   if (!changed) return;
   int tail = Screen::kColumns;
-  while (tail > 0 && looksBlank(want[tail - 1])) --tail;
+  while (tail > 0 && want[tail - 1] == Cell{}) --tail;
   bool leftOver = false;  // what the row showed beyond its new end
-  for (int c = tail; c < Screen::kColumns && !leftOver; ++c) leftOver = !looksBlank(shown[c]);
+  for (int c = tail; c < Screen::kColumns && !leftOver; ++c) leftOver = !(shown[c] == Cell{});
   if (tail > 0 || leftOver) moveTo(row, 0, want, &out);
   for (int c = 0; c < tail; ++c) putCell(row, c, want[c], out);
   if (!leftOver) return;
   if (canErase_) {
-    if (!eraseSafe()) setLook(looks_[color::kNormal], out);
+    setLook(looks_[color::kNormal], out);
     out += s_.el;
   } else {
     for (int c = tail; c < Screen::kColumns; ++c) putCell(row, c, want[c], out);

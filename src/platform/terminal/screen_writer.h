@@ -121,9 +121,8 @@ class ScreenWriter {
   void putCell(int row, int column, const Cell& cell, std::string& out);
   void appendChar(const Cell& cell, std::string& out) const;
   std::size_t charBytes(const Cell& cell) const;
+  // A blank that an erase can leave: one whose look does not show on it.
   bool looksBlank(const Cell& cell) const;
-  bool sameOnScreen(const Cell& a, const Cell& b) const;
-  bool eraseSafe() const;
 
   TerminalStrings s_;
   bool colours_;

@@ -110,7 +110,11 @@ class PseudoTerminal : public ::testing::Test {
   };
   Emulated emulated() {
     pull();
-    const std::string file = ::testing::TempDir() + "terminal_bytes";
+    // A file of this test's own: the tests run in parallel.
+    std::string file = ::testing::TempDir() + "terminal_bytes_XXXXXX";
+    const int fd = mkstemp(file.data());
+    if (fd < 0) return {};
+    ::close(fd);
     std::ofstream(file, std::ios::binary) << received_;
     const std::string command = "/usr/bin/python3 " EMULATE_TERMINAL " " + file + " " +
                                 std::to_string(rows_) + " " + std::to_string(columns_);
@@ -121,6 +125,7 @@ class PseudoTerminal : public ::testing::Test {
       text.append(buffer, n);
     }
     if (pipe != nullptr) pclose(pipe);
+    std::remove(file.c_str());
     Emulated screen;
     std::istringstream lines(text);
     std::string line;
@@ -202,10 +207,6 @@ class PseudoTerminal : public ::testing::Test {
         if (flags.empty()) flags = "-";
         if (colors > 0) {
           EXPECT_EQ(got.bg, "black") << where;
-        }
-        if (ch == U' ' && (look.attrs & (A_REVERSE | A_UNDERLINE)) == 0) {
-          EXPECT_EQ(got.flags.find_first_of("ru"), std::string::npos) << where;
-          continue;  // a blank shows no foreground
         }
         EXPECT_EQ(got.flags, flags) << where;
         if (colors > 0) {
