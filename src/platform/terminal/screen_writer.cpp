@@ -102,6 +102,7 @@ ScreenWriter::ScreenWriter(TerminalStrings strings, int colors, attr_t blink, bo
     visibleBlank_[static_cast<std::size_t>(code)] = (look.attrs & kBlankShowing) != 0;
   }
   if (!s_.cup.empty()) cupShortest_ = cupCost(0, 0);
+  lineFeedDown_ = s_.cud1 == "\n";
 }
 
 const ScreenWriter::Formatted& ScreenWriter::formatted(Param param, int value) {
@@ -118,6 +119,11 @@ const ScreenWriter::Formatted& ScreenWriter::formatted(Param param, int value) {
 }
 
 std::size_t ScreenWriter::paramCost(Param param, int value) {
+  if (value >= 0 && value < kParamValues) {
+    if (const std::uint8_t known = params_[param][static_cast<std::size_t>(value)].length; known != 0) {
+      return known;
+    }
+  }
   static const std::string TerminalStrings::* const kStrings[kParams] = {
       &TerminalStrings::hpa, &TerminalStrings::vpa, &TerminalStrings::cuf,
       &TerminalStrings::cub, &TerminalStrings::cud, &TerminalStrings::cuu,
@@ -278,9 +284,18 @@ std::size_t ScreenWriter::moveTo(int row, int column, const Cell* want, std::str
   std::size_t best = kNone;
   Way way = Way::Absolute;
   int columnAfter = column_;
+  // The column part from where a vertical move leaves the cursor: its
+  // column, or column 0 after line feeds that return; each found once.
+  std::size_t fromHere = kNone + 1;
+  std::size_t fromZero = kNone + 1;
+  const auto columnCost = [&](int after) {
+    std::size_t& kept = after == column_ ? fromHere : fromZero;
+    if (kept > kNone) kept = columnMove(after, column, want, nullptr);
+    return kept;
+  };
   const auto consider = [&](std::size_t vertical, int after, Way w) {
-    if (vertical >= kNone) return;
-    const std::size_t cost = vertical + columnMove(after, column, want, nullptr);
+    if (vertical >= kNone || vertical >= best) return;
+    const std::size_t cost = vertical + columnCost(after);
     if (cost < best) {
       best = cost;
       way = w;
@@ -292,7 +307,7 @@ std::size_t ScreenWriter::moveTo(int row, int column, const Cell* want, std::str
     if (down == 0) {
       consider(0, column_, Way::LineFeeds);
     } else if (down > 0) {
-      if (s_.cud1 == "\n") {
+      if (lineFeedDown_) {
         // The modes may add a carriage return to each, which goes to the terminal too.
         consider(static_cast<std::size_t>(down) * (s_.lineFeedReturns ? 2 : 1),
                  s_.lineFeedReturns ? 0 : column_, Way::LineFeeds);
@@ -306,7 +321,7 @@ std::size_t ScreenWriter::moveTo(int row, int column, const Cell* want, std::str
       }
       consider(paramCost(kCuu, -down), column_, Way::Up);
     }
-    consider(paramCost(kVpa, row), column_, Way::RowAbsolute);
+    if (down != 0) consider(paramCost(kVpa, row), column_, Way::RowAbsolute);
   }
   if (row == 0 && column == 0 && !s_.home.empty() && s_.home.size() < best) {
     best = s_.home.size();
@@ -373,7 +388,9 @@ void ScreenWriter::drawRow(int row, const Cell* shown, const Cell* want, std::st
   if (looksBlank(last)) {
     while (tail > 0 && want[tail - 1] == last) --tail;
   }
-  for (int c = 0; c < Screen::kColumns;) {
+  int changedEnd = Screen::kColumns;  // after the last change
+  while (changedEnd > 0 && shown[changedEnd - 1] == want[changedEnd - 1]) --changedEnd;
+  for (int c = 0; c < changedEnd;) {
     if (shown[c] == want[c]) {
       ++c;
       continue;
