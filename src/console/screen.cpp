@@ -12,6 +12,7 @@ Screen& Screen::operator=(const Screen& other) {
   cursorColumn = other.cursorColumn;
   focus = other.focus;
   changed_ = kAllRows;
+  scrolls_ = other.scrolls_;
   return *this;
 }
 
@@ -29,6 +30,7 @@ void Screen::copyRows(const Screen& other, RowMarks rows) {
   cursorRow = other.cursorRow;
   cursorColumn = other.cursorColumn;
   focus = other.focus;
+  scrolls_ = other.scrolls_;
 }
 
 void Screen::clear() {
@@ -43,6 +45,7 @@ void Screen::scrollUp() {
   std::copy(cells_.begin() + kColumns, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kColumns, cells_.end(), Cell{});
   changed_ = kAllRows;
+  ++scrolls_;
 }
 
 std::string Screen::rowText(int row) const {

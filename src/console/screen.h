@@ -50,8 +50,12 @@ class Screen {
   // copied), so that a backend compares only those.
   RowMarks changedRows() const { return changed_; }
   void forgetChanges() { changed_ = 0; }
-  // Takes the cursor, the focus and the cells of the rows in `rows` from
-  // `other`: a copy of what changed.
+  // How many times the screen has scrolled up, ever: a backend that
+  // knows the count of the screen it shows can scroll the terminal too.
+  std::uint32_t scrollCount() const { return scrolls_; }
+
+  // Takes the cursor, the focus, the scroll count and the cells of the
+  // rows in `rows` from `other`: a copy of what changed.
   void copyRows(const Screen& other, RowMarks rows);
 
   void clear();
@@ -76,6 +80,7 @@ class Screen {
   }
   std::array<Cell, std::size_t{kRows} * kColumns> cells_{};
   RowMarks changed_ = kAllRows;
+  std::uint32_t scrolls_ = 0;
 };
 
 }  // namespace chargen

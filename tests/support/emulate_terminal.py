@@ -25,6 +25,24 @@ class Screen(pyte.Screen):
             return
         super().erase_in_display(how, *args, **kwargs)
 
+    # Lines scrolled in take the current colours, as erased ones do.
+    def index(self):
+        bottom = self.margins.bottom if self.margins else self.lines - 1
+        scrolls = self.cursor.y == bottom
+        super().index()
+        if scrolls:
+            line = self.buffer[bottom]
+            for x in range(self.columns):
+                line[x] = self.cursor.attrs
+
+    # SU, which pyte lacks: the page up by `count` rows, the cursor kept.
+    def scroll_up(self, count=None, *args, **kwargs):
+        y = self.cursor.y
+        self.cursor.y = self.margins.bottom if self.margins else self.lines - 1
+        for _ in range(max(count or 1, 1)):
+            self.index()
+        self.cursor.y = y
+
     # pyte reads SGR 90-97 as bold in the ordinary colour, and keeps the
     # bold when the colour changes back; a terminal shows a bright colour
     # and nothing else.
@@ -43,10 +61,15 @@ class Screen(pyte.Screen):
             super().select_graphic_rendition(*rest, **kwargs)
 
 
+class ByteStream(pyte.ByteStream):
+    csi = dict(pyte.ByteStream.csi, S="scroll_up")
+    events = pyte.ByteStream.events | {"scroll_up"}
+
+
 def main():
     path, rows, columns = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
     screen = Screen(columns, rows)
-    stream = pyte.ByteStream(screen)
+    stream = ByteStream(screen)
     with open(path, "rb") as sent:
         stream.feed(sent.read())
     out = sys.stdout.buffer

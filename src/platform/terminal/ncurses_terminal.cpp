@@ -200,6 +200,12 @@ void NcursesTerminal::present(const Screen& screen) {
     update.shown = &model_;
     update.shownFirst = drawnWindow_.first;
     update.rows = window == drawnWindow_ ? changed >> window.first : Screen::kAllRows;
+    // A page that scrolled is scrolled on the terminal too, where the
+    // terminal is as high as the rows shown.
+    const auto scrolled = static_cast<int>(screen.scrollCount() - model_.scrollCount());
+    if (window == drawnWindow_ && rows == window.count && scrolled > 0 && scrolled < rows) {
+      update.shift = scrolled;
+    }
   }
   if (policy_.rows == DrawingPolicy::Rows::Whole) {
     update.wholeRows = true;

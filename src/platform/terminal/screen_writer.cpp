@@ -28,6 +28,12 @@ constexpr int kRowsForClearing = 8;
 // A row whose every cell differs from any cell of a screen: what a
 // terminal of unknown contents shows.
 constexpr Cell kUnknownCell{0xFFFFFFFF, 0};
+constexpr std::array<Cell, Screen::kColumns> kBlankRow{};
+constexpr std::array<Cell, Screen::kColumns> kUnknownRow = [] {
+  std::array<Cell, Screen::kColumns> row{};
+  row.fill(kUnknownCell);
+  return row;
+}();
 
 // A terminfo string without its padding marks ("$<5>"); empty when the
 // terminal lacks it.
@@ -68,6 +74,8 @@ TerminalStrings TerminalStrings::fromTerminfo(int out) {
   s.cuu1 = capability("cuu1");
   s.cr = capability("cr");
   s.home = capability("home");
+  s.ind = capability("ind");
+  s.indn = capability("indn");
   s.clear = capability("clear");
   s.el = capability("el");
   s.ech = capability("ech");
@@ -111,7 +119,7 @@ const ScreenWriter::Formatted& ScreenWriter::formatted(Param param, int value) {
   static const std::string TerminalStrings::* const kStrings[kParams] = {
       &TerminalStrings::hpa, &TerminalStrings::vpa, &TerminalStrings::cuf,
       &TerminalStrings::cub, &TerminalStrings::cud, &TerminalStrings::cuu,
-      &TerminalStrings::ech, &TerminalStrings::setaf};
+      &TerminalStrings::ech, &TerminalStrings::setaf, &TerminalStrings::indn};
   const std::string text = withoutPadding(tiparm((s_.*kStrings[param]).c_str(), value));
   kept.length = static_cast<std::uint8_t>(std::min(text.size(), sizeof kept.text));
   std::memcpy(kept.text, text.data(), kept.length);
@@ -127,7 +135,7 @@ std::size_t ScreenWriter::paramCost(Param param, int value) {
   static const std::string TerminalStrings::* const kStrings[kParams] = {
       &TerminalStrings::hpa, &TerminalStrings::vpa, &TerminalStrings::cuf,
       &TerminalStrings::cub, &TerminalStrings::cud, &TerminalStrings::cuu,
-      &TerminalStrings::ech, &TerminalStrings::setaf};
+      &TerminalStrings::ech, &TerminalStrings::setaf, &TerminalStrings::indn};
   if ((s_.*kStrings[param]).empty() || value < 0 || value >= kParamValues) return kNone;
   const std::size_t length = formatted(param, value).length;
   return length == 0 ? kNone : length;
@@ -442,12 +450,6 @@ void ScreenWriter::drawRow(int row, const Cell* shown, const Cell* want, std::st
 }
 
 void ScreenWriter::drawAll(const Update& update, std::string& out) {
-  static const std::array<Cell, Screen::kColumns> kBlankRow{};
-  static const std::array<Cell, Screen::kColumns> kUnknownRow = [] {
-    std::array<Cell, Screen::kColumns> row{};
-    row.fill(kUnknownCell);
-    return row;
-  }();
   lookKnown_ = false;
   setLook(looks_[color::kNormal], out);
   const Cell* base = kUnknownRow.data();
@@ -469,8 +471,29 @@ void ScreenWriter::drawAll(const Update& update, std::string& out) {
   }
 }
 
+bool ScreenWriter::scroll(int rows, int count, std::string& out) {
+  const std::size_t ones = s_.ind.empty() ? kNone : s_.ind.size() * static_cast<std::size_t>(rows);
+  const std::size_t many = paramCost(kIndn, rows);
+  if (std::min(ones, many) >= kNone) return false;
+  // From the bottom row, in the normal rendition: the new rows are blank.
+  moveTo(count - 1, column_ >= 0 ? column_ : 0, nullptr, &out);
+  setLook(looks_[color::kNormal], out);
+  if (many <= ones) {
+    putParam(kIndn, rows, out);
+  } else {
+    for (int i = 0; i < rows; ++i) out += s_.ind;
+  }
+  if (s_.ind == "\n" && many > ones && s_.lineFeedReturns) column_ = 0;
+  return true;
+}
+
 void ScreenWriter::drawChanges(const Update& update, std::string& out) {
-  const auto shownRow = [&](int t) { return update.shown->row(update.shownFirst + t); };
+  int shift = update.shift;
+  if (shift > 0 && !scroll(shift, update.count, out)) shift = update.count;  // all unknown
+  const auto shownRow = [&](int t) -> const Cell* {
+    if (t + shift < update.count) return update.shown->row(update.shownFirst + t + shift);
+    return canErase_ && shift < update.count ? kBlankRow.data() : kUnknownRow.data();
+  };
   const auto wantRow = [&](int t) { return update.screen->row(update.first + t); };
   bool whole = update.wholeRows;
   if (whole) {

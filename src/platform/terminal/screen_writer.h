@@ -22,6 +22,7 @@ namespace chargen {
 // (empty strings for what it lacks) and its modes.
 struct TerminalStrings {
   std::string cup, hpa, vpa, cuf, cuf1, cub, cub1, cud, cud1, cuu, cuu1, cr, home;
+  std::string ind, indn;  // scrolling up from the bottom row
   std::string clear, el, ech;
   std::string sgr0, setaf, setab, bold, blink, rev, smul, smso;
   std::string rmam, smam;
@@ -54,6 +55,9 @@ class ScreenWriter {
     int first = 0;
     int count = Screen::kRows;
     Screen::RowMarks rows = Screen::kAllRows;
+    // The screen has scrolled up this many rows since `shown`: the
+    // terminal, `count` rows high, is scrolled first.
+    int shift = 0;
     int cursorRow = 0;
     int cursorColumn = 0;
     // Every row that changes is sent whole, from column 0 to its last
@@ -84,7 +88,7 @@ class ScreenWriter {
     std::uint8_t length = 0;
     char text[15] = {};
   };
-  enum Param { kHpa, kVpa, kCuf, kCub, kCud, kCuu, kEch, kSetaf, kParams };
+  enum Param { kHpa, kVpa, kCuf, kCub, kCud, kCuu, kEch, kSetaf, kIndn, kParams };
   static constexpr int kParamValues = Screen::kColumns + 1;
   static constexpr std::size_t kNone = 1000;  // the cost of a move the terminal lacks
 
@@ -109,6 +113,8 @@ class ScreenWriter {
 
   void drawAll(const Update& update, std::string& out);
   void drawChanges(const Update& update, std::string& out);
+  // Scrolls the terminal's rows up by `rows`; false where it cannot.
+  bool scroll(int rows, int count, std::string& out);
   void drawRow(int row, const Cell* shown, const Cell* want, std::string& out);
   void drawWholeRow(int row, const Cell* shown, const Cell* want, std::string& out);
   // The cost of the cheapest move to (row, column); with `emit`, writes it

@@ -347,6 +347,14 @@ TEST_F(PseudoTerminal, EveryUpdateLeavesTheModelOnTheTerminal) {
          s.cursorRow = 12;
          s.cursorColumn = 30;
        }},
+      {"the page scrolled up two rows, a line written at the bottom",
+       [](Screen& s) {
+         s.scrollUp();
+         s.scrollUp();
+         write(s, 24, 0, U"SCROLLED IN", 10);
+         s.cursorRow = 24;
+         s.cursorColumn = 11;
+       }},
       {"blinking blanks, a focus",
        [](Screen& s) {
          write(s, 14, 0, U"   ", 26);
@@ -410,6 +418,14 @@ TEST_F(PseudoTerminal, SendsOnlyWhatChanged) {
   const std::string line = drain();
   EXPECT_NE(line.find("?Redo from start"), std::string::npos);
   EXPECT_LT(line.size(), full / 4);
+
+  // A page that scrolls is scrolled, not drawn again.
+  next.scrollUp();
+  write(next, 24, 0, U"BOTTOM");
+  terminal_->show(next);
+  const std::string scrolled = drain();
+  EXPECT_LT(scrolled.size(), 40u) << scrolled;
+  expectDrawn(next);
 
   next.clear();
   write(next, 0, 0, U"X", 10);
