@@ -12,6 +12,8 @@
 #include "files/file_names.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/path_checks.h"
+#include "sheet/foundry_ars.h"
+#include "sheet/foundry_ose.h"
 #include "sheet/report_text.h"
 #include "sheet/sheet_json.h"
 #include "sheet/sheet_markdown.h"
@@ -70,10 +72,14 @@ std::string textSheet(const Character& character, const Tables& tables) {
 }  // namespace
 
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
-                         const Tables& tables) {
+                         const Tables& tables, int silverPerGold) {
   switch (format) {
     case SheetFormat::Markdown: return joined(characters, tables, sheetMarkdown, "\n---\n\n");
     case SheetFormat::Json: return sheetJson(characters, tables);
+    case SheetFormat::FoundryArs:
+      return characters.empty() ? "" : foundryArsActor(characters[0], tables, silverPerGold);
+    case SheetFormat::FoundryOse:
+      return characters.empty() ? "" : foundryOseActor(characters[0], tables);
     case SheetFormat::Text:
     case SheetFormat::Pdf: break;
   }
@@ -139,9 +145,14 @@ Answer writeRecordSheets(std::string_view records, const SheetRequest& request, 
 
 Answer writeCharacterSheets(std::span<const Character> characters, const SheetRequest& request,
                             PdfWriter pdf) {
+  // An import takes one actor; an array of them is none.
+  if (isTabletopFormat(request.format) && characters.size() != 1) {
+    return failure(std::string("chargen: a ") + sheetFormatName(request.format) +
+                   " file holds one character; write each to a file of its own");
+  }
   std::string sheet;
   if (request.format != SheetFormat::Pdf) {
-    sheet = textDocument(request.format, characters, kTables);
+    sheet = textDocument(request.format, characters, kTables, request.silverPerGold);
   } else if (pdf == nullptr) {
     return failure("chargen: a PDF is made by the export program alone");
   } else {
