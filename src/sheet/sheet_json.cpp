@@ -1,7 +1,7 @@
 #include "sheet/sheet_json.h"
 
 #include "data/game_indexes.h"
-#include "sheet/json_number.h"
+#include "formats/json_number.h"
 #include "sheet/owned_goods.h"
 
 namespace chargen {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/character.h"
-#include "sheet/json_number.h"
-#include "sheet/tabletop_mapping.h"
+#include "formats/json_number.h"
+#include "formats/tabletop_mapping.h"
 
 namespace chargen {
 

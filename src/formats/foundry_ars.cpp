@@ -1,9 +1,9 @@
-#include "sheet/foundry_ars.h"
+#include "formats/foundry_ars.h"
 
 #include "data/game_indexes.h"
 #include "data/whole_number.h"
 #include "sheet/owned_goods.h"
-#include "sheet/tabletop_actor.h"
+#include "formats/tabletop_actor.h"
 
 namespace chargen {
 

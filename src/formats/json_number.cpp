@@ -1,4 +1,4 @@
-#include "sheet/json_number.h"
+#include "formats/json_number.h"
 
 #include <cmath>
 #include <cstdint>

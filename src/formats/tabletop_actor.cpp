@@ -1,4 +1,4 @@
-#include "sheet/tabletop_actor.h"
+#include "formats/tabletop_actor.h"
 
 #include <utility>
 

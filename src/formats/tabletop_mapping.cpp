@@ -1,4 +1,4 @@
-#include "sheet/tabletop_mapping.h"
+#include "formats/tabletop_mapping.h"
 
 #include <array>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 
 #include "console/visible_char.h"
 #include "data/game_indexes.h"
-#include "sheet/json_number.h"
+#include "formats/json_number.h"
 #include "sheet/owned_goods.h"
 
 namespace chargen {

@@ -1,11 +1,11 @@
-#include "sheet/foundry_ose.h"
+#include "formats/foundry_ose.h"
 
 #include <cstdint>
 
 #include "data/game_indexes.h"
 #include "data/whole_number.h"
 #include "sheet/owned_goods.h"
-#include "sheet/tabletop_actor.h"
+#include "formats/tabletop_actor.h"
 
 namespace chargen {
 
