@@ -2,7 +2,7 @@
 
 #include "data/game_indexes.h"
 #include "data/whole_number.h"
-#include "sheet/owned_goods.h"
+#include "formats/owned_goods.h"
 #include "formats/tabletop_actor.h"
 
 namespace chargen {

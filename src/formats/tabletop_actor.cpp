@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "sheet/owned_goods.h"
+#include "formats/owned_goods.h"
 
 namespace chargen {
 

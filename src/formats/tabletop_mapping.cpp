@@ -7,7 +7,7 @@
 #include "console/visible_char.h"
 #include "data/game_indexes.h"
 #include "formats/json_number.h"
-#include "sheet/owned_goods.h"
+#include "formats/owned_goods.h"
 
 namespace chargen {
 

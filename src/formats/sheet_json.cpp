@@ -1,8 +1,8 @@
-#include "sheet/sheet_json.h"
+#include "formats/sheet_json.h"
 
 #include "data/game_indexes.h"
 #include "formats/json_number.h"
-#include "sheet/owned_goods.h"
+#include "formats/owned_goods.h"
 
 namespace chargen {
 
