@@ -9,13 +9,13 @@
 #include "files/file_data.h"
 #include "files/file_locations.h"
 #include "files/file_names.h"
+#include "formats/foundry_ars.h"
+#include "formats/foundry_ose.h"
 #include "formats/report_text.h"
 #include "formats/sheet_json.h"
 #include "formats/sheet_markdown.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/path_checks.h"
-#include "formats/foundry_ars.h"
-#include "formats/foundry_ose.h"
 #include "ports/error.h"
 
 namespace chargen {

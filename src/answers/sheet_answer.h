@@ -25,7 +25,7 @@ struct SheetRequest {
   std::string directory;
   std::vector<std::string> files;  // the character files, in the sheet's order
   SheetFormat format = SheetFormat::Text;
-  PaperSize paper = kA4;  // for a PDF
+  PaperSize paper = kA4;   // for a PDF
   int silverPerGold = 10;  // for an ARS actor: the world's coin rates, 10 or 20
   // For a PDF: its creation date ("YYYY-MM-DDThh:mm:ssZ"); nothing: now.
   std::optional<std::string> creationDate;

@@ -14,8 +14,8 @@ Json abilities(const Character& c) {
   Json strength = score(ability::kStrength);
   // The percentile belongs to an 18 strength; 100 stands for 00.
   const int percentile = roundToWhole(c.exceptionalStrength);
-  const bool exceptional = c.abilities[ability::kStrength] == 18.0f && percentile >= 1 &&
-                           percentile <= 100;
+  const bool exceptional =
+      c.abilities[ability::kStrength] == 18.0f && percentile >= 1 && percentile <= 100;
   strength["percent"] = exceptional ? percentile : 0;
   return Json{{"str", strength},
               {"int", score(ability::kIntelligence)},
@@ -71,8 +71,8 @@ Json goodsItem(const Character& character, const TabletopGood& good) {
     type = "weapon";
     image = tabletop_image::kWeapon;
   }
-  Json item = embeddedItem(character, good.department, good.item, withoutPadding(entry.name),
-                           type, image);
+  Json item =
+      embeddedItem(character, good.department, good.item, withoutPadding(entry.name), type, image);
   Json& system = item["system"];
   system["quantity"] = jsonNumber(good.quantity);
   system["weight"] = jsonNumber(entry.weight / 10);  // pounds of 10 coins
@@ -98,15 +98,14 @@ Json goodsItem(const Character& character, const TabletopGood& good) {
 
 std::string foundryArsActor(const Character& character, const Tables& tables, int silverPerGold) {
   const Coins coins = coinsOf(character.gold, silverPerGold);
-  Json details{
-      {"alignment", std::string(arsAlignmentCode(character.alignment).value_or("n"))},
-      {"sex", titleCase(nameOf(tables.names.sexNames, character.sex))},
-      {"biography", {{"value", biography(character, tables.names)}}}};
-  Json system{{"abilities", abilities(character)},
-              {"details", std::move(details)},
-              {"currency",
-               {{"pp", 0}, {"gp", coins.gold}, {"ep", 0}, {"sp", coins.silver},
-                {"cp", coins.copper}}}};
+  Json details{{"alignment", std::string(arsAlignmentCode(character.alignment).value_or("n"))},
+               {"sex", titleCase(nameOf(tables.names.sexNames, character.sex))},
+               {"biography", {{"value", biography(character, tables.names)}}}};
+  Json system{
+      {"abilities", abilities(character)},
+      {"details", std::move(details)},
+      {"currency",
+       {{"pp", 0}, {"gp", coins.gold}, {"ep", 0}, {"sp", coins.silver}, {"cp", coins.copper}}}};
   Json items = Json::array();
   if (const std::string race = titleCase(nameOf(tables.names.raceNames, character.race));
       !race.empty()) {

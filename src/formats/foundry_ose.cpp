@@ -103,12 +103,11 @@ const char* armourType(const TabletopGood& good) {
 Json goodsItem(const Character& character, const TabletopGood& good) {
   const CatalogItem& entry = *good.entry;
   const std::string name = withoutPadding(entry.name);
-  const Json system =
-      itemSystem(jsonNumber(good.quantity), jsonNumber(entry.weight), jsonNumber(entry.price),
-                 good.worn);
+  const Json system = itemSystem(jsonNumber(good.quantity), jsonNumber(entry.weight),
+                                 jsonNumber(entry.price), good.worn);
   if (good.department == department::kArmour) {
-    Json item = embeddedItem(character, good.department, good.item, name, "armor",
-                             tabletop_image::kArmour);
+    Json item =
+        embeddedItem(character, good.department, good.item, name, "armor", tabletop_image::kArmour);
     item["system"] = system;
     const bool shield = armourKind(good.item) == ArmourKind::Shield;
     const int ac = shield ? 1 : roundToWhole(entry.armourClass);

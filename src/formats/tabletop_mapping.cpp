@@ -32,34 +32,32 @@ constexpr std::array<WeaponKind, 52> kWeaponKinds = {{
     {W::Melee, true},                                               // battle axe
     {W::Thrown, false},                                             // hand axe
     {W::Melee, true},    {W::Melee, true},    {W::Melee, true},     // bardiche, bec, bill
-    {W::Missile, false}, {W::Missile, false}, {W::Missile, false},
-    {W::Missile, false},                                            // bows
-    {W::Missile, true},  {W::Missile, true},                        // crossbows
-    {W::Thrown, false},                                             // dagger
-    {W::Missile, false},                                            // dart
-    {W::Melee, true},    {W::Melee, true},                          // fauchards
-    {W::Melee, false},   {W::Melee, false},                         // flails
-    {W::Melee, true},    {W::Melee, true},    {W::Melee, true},     // fork, glaives
-    {W::Melee, true},    {W::Melee, true},    {W::Melee, true},     // guisarmes, halberd
-    {W::Melee, true},                                               // lucern hammer
-    {W::Thrown, false},                                             // hammer
-    {W::Missile, false},                                            // javelin
-    {W::Melee, false},   {W::Melee, false},   {W::Melee, false},    // lance, maces
-    {W::Melee, false},                                              // morning star
-    {W::Melee, true},                                               // partisan
-    {W::Melee, false},   {W::Melee, false},                         // picks
-    {W::Melee, true},                                               // awl pike
-    {W::Missile, false}, {W::Missile, false},                       // quarrels
-    {W::Melee, true},                                               // ranseur
-    {W::Melee, false},                                              // scimitar
-    {W::Missile, false}, {W::Missile, false},                       // slings
-    {W::Thrown, false},                                             // spear
-    {W::Melee, true},                                               // spetum
-    {W::Melee, false},   {W::Melee, false},   {W::Melee, false},
-    {W::Melee, false},                                              // swords
-    {W::Melee, true},                                               // two-handed sword
-    {W::Melee, false},                                              // trident
-    {W::Melee, true},                                               // voulge
+    {W::Missile, false}, {W::Missile, false}, {W::Missile, false}, {W::Missile, false},  // bows
+    {W::Missile, true},  {W::Missile, true},                      // crossbows
+    {W::Thrown, false},                                           // dagger
+    {W::Missile, false},                                          // dart
+    {W::Melee, true},    {W::Melee, true},                        // fauchards
+    {W::Melee, false},   {W::Melee, false},                       // flails
+    {W::Melee, true},    {W::Melee, true},    {W::Melee, true},   // fork, glaives
+    {W::Melee, true},    {W::Melee, true},    {W::Melee, true},   // guisarmes, halberd
+    {W::Melee, true},                                             // lucern hammer
+    {W::Thrown, false},                                           // hammer
+    {W::Missile, false},                                          // javelin
+    {W::Melee, false},   {W::Melee, false},   {W::Melee, false},  // lance, maces
+    {W::Melee, false},                                            // morning star
+    {W::Melee, true},                                             // partisan
+    {W::Melee, false},   {W::Melee, false},                       // picks
+    {W::Melee, true},                                             // awl pike
+    {W::Missile, false}, {W::Missile, false},                     // quarrels
+    {W::Melee, true},                                             // ranseur
+    {W::Melee, false},                                            // scimitar
+    {W::Missile, false}, {W::Missile, false},                     // slings
+    {W::Thrown, false},                                           // spear
+    {W::Melee, true},                                             // spetum
+    {W::Melee, false},   {W::Melee, false},   {W::Melee, false},   {W::Melee, false},  // swords
+    {W::Melee, true},   // two-handed sword
+    {W::Melee, false},  // trident
+    {W::Melee, true},   // voulge
 }};
 
 std::uint64_t fnv1a(std::uint64_t hash, const void* bytes, std::size_t size) {
@@ -73,9 +71,9 @@ std::uint64_t fnv1a(std::uint64_t hash, const void* bytes, std::size_t size) {
 
 std::uint64_t characterHash(const Character& c) {
   std::uint64_t hash = fnv1a(0xcbf29ce484222325ULL, c.name.data(), c.name.size());
-  for (const float number : {c.abilities[1], c.abilities[2], c.abilities[3], c.abilities[4],
-                             c.abilities[5], c.abilities[6], c.exceptionalStrength, c.race,
-                             c.characterClass, c.sex, c.alignment}) {
+  for (const float number :
+       {c.abilities[1], c.abilities[2], c.abilities[3], c.abilities[4], c.abilities[5],
+        c.abilities[6], c.exceptionalStrength, c.race, c.characterClass, c.sex, c.alignment}) {
     hash = fnv1a(hash, &number, sizeof number);
   }
   return hash;
@@ -131,8 +129,7 @@ WornArmour wornArmour(const Character& character, const Catalog& catalog) {
     if (kind == ArmourKind::Shield && worn.shield == 0) worn.shield = item;
     if (kind != ArmourKind::Body) continue;
     const float armourClass = catalog.item(department::kArmour, item).armourClass;
-    if (worn.body == 0 ||
-        armourClass < catalog.item(department::kArmour, worn.body).armourClass) {
+    if (worn.body == 0 || armourClass < catalog.item(department::kArmour, worn.body).armourClass) {
       worn.body = item;
     }
   }

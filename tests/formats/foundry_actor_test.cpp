@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "console/utf8.h"
 #include "console/visible_char.h"
@@ -41,27 +41,106 @@ struct GoldenCase {
 };
 
 const GoldenCase kCases[] = {
-    {"cleric", "Osric", race::kHalfOrc, cls::kCleric, 4, sex::kMale,
-     {0, 14, 10, 16, 9, 15, 7}, 0, 141.3f, {{8, 4, 1}, {8, 6, 2}, {4, 2, 12}}},
-    {"druid", "Fenna", race::kHalfElf, cls::kDruid, 5, sex::kFemale,
-     {0, 11, 12, 14, 13, 10, 15}, 0, 88.29f, {{4, 1, 3}, {5, 6, 1}}},
-    {"fighter", "Bruno", race::kDwarf, cls::kFighter, 9, sex::kMale,
-     {0, 18, 9, 11, 13, 17, 8}, 76, 212.55f,
+    {"cleric",
+     "Osric",
+     race::kHalfOrc,
+     cls::kCleric,
+     4,
+     sex::kMale,
+     {0, 14, 10, 16, 9, 15, 7},
+     0,
+     141.3f,
+     {{8, 4, 1}, {8, 6, 2}, {4, 2, 12}}},
+    {"druid",
+     "Fenna",
+     race::kHalfElf,
+     cls::kDruid,
+     5,
+     sex::kFemale,
+     {0, 11, 12, 14, 13, 10, 15},
+     0,
+     88.29f,
+     {{4, 1, 3}, {5, 6, 1}}},
+    {"fighter",
+     "Bruno",
+     race::kDwarf,
+     cls::kFighter,
+     9,
+     sex::kMale,
+     {0, 18, 9, 11, 13, 17, 8},
+     76,
+     212.55f,
      {{1, 7, 1}, {1, 5, 1}, {1, 3, 1}, {1, 12, 1}, {2, 50, 1}, {5, 11, 1}, {9, 6, 1}, {10, 4, 1}}},
-    {"paladin", "Aldric", race::kHuman, cls::kPaladin, 1, sex::kMale,
-     {0, 17, 10, 13, 12, 15, 17}, 0, 150.0049f, {{2, 26, 1}}},
-    {"ranger", "Wren", race::kHalfElf, cls::kRanger, 2, sex::kFemale,
-     {0, 18, 13, 14, 15, 16, 11}, 100, 60.75f, {{2, 46, 1}, {2, 3, 6}}},
-    {"magic_user", "Ilsa", race::kElf, cls::kMagicUser, 3, sex::kFemale,
-     {0, 8, 17, 12, 16, 13, 12}, 0, 31.1f, {{6, 6, 1}, {7, 9, 4}}},
-    {"illusionist", "Tobble", race::kGnome, cls::kIllusionist, 6, sex::kMale,
-     {0, 9, 16, 11, 17, 12, 10}, 0, 22.47f, {{3, 10, 1}}},
-    {"thief", "Pip, the Quick", race::kHalfling, cls::kThief, 8, sex::kFemale,
-     {0, 10, 12, 9, 18, 13, 11}, 0, 48.02f, {{2, 42, 1}, {6, 26, 10}}},
-    {"assassin", "Grask", race::kHalfOrc, cls::kAssassin, 7, sex::kMale,
-     {0, 15, 13, 10, 16, 14, 6}, 0, 77.7f, {{2, 16, 12}, {2, 13, 1}, {2, 39, 1}}},
-    {"monk", "Brother Amon", race::kHuman, cls::kMonk, 4, sex::kMale,
-     {0, 15, 11, 15, 15, 11, 10}, 0, 5.5f, {{2, 44, 1}}},
+    {"paladin",
+     "Aldric",
+     race::kHuman,
+     cls::kPaladin,
+     1,
+     sex::kMale,
+     {0, 17, 10, 13, 12, 15, 17},
+     0,
+     150.0049f,
+     {{2, 26, 1}}},
+    {"ranger",
+     "Wren",
+     race::kHalfElf,
+     cls::kRanger,
+     2,
+     sex::kFemale,
+     {0, 18, 13, 14, 15, 16, 11},
+     100,
+     60.75f,
+     {{2, 46, 1}, {2, 3, 6}}},
+    {"magic_user",
+     "Ilsa",
+     race::kElf,
+     cls::kMagicUser,
+     3,
+     sex::kFemale,
+     {0, 8, 17, 12, 16, 13, 12},
+     0,
+     31.1f,
+     {{6, 6, 1}, {7, 9, 4}}},
+    {"illusionist",
+     "Tobble",
+     race::kGnome,
+     cls::kIllusionist,
+     6,
+     sex::kMale,
+     {0, 9, 16, 11, 17, 12, 10},
+     0,
+     22.47f,
+     {{3, 10, 1}}},
+    {"thief",
+     "Pip, the Quick",
+     race::kHalfling,
+     cls::kThief,
+     8,
+     sex::kFemale,
+     {0, 10, 12, 9, 18, 13, 11},
+     0,
+     48.02f,
+     {{2, 42, 1}, {6, 26, 10}}},
+    {"assassin",
+     "Grask",
+     race::kHalfOrc,
+     cls::kAssassin,
+     7,
+     sex::kMale,
+     {0, 15, 13, 10, 16, 14, 6},
+     0,
+     77.7f,
+     {{2, 16, 12}, {2, 13, 1}, {2, 39, 1}}},
+    {"monk",
+     "Brother Amon",
+     race::kHuman,
+     cls::kMonk,
+     4,
+     sex::kMale,
+     {0, 15, 11, 15, 15, 11, 10},
+     0,
+     5.5f,
+     {{2, 44, 1}}},
 };
 
 Character characterOf(const GoldenCase& golden) {
@@ -134,13 +213,13 @@ TEST(FoundryActor, EveryGoodIsAnItemOfItsCatalogPlaceQuantityAndCost) {
       EXPECT_EQ(item["system"]["quantity"], c.owned[department][number]);
       EXPECT_EQ(item["system"]["cost"]["value"].get<double>(),
                 shortestForm(kTables.catalog.item(department, number).price));
-      arsWorth += item["system"]["quantity"].get<double>() *
-                  item["system"]["cost"]["value"].get<double>();
+      arsWorth +=
+          item["system"]["quantity"].get<double>() * item["system"]["cost"]["value"].get<double>();
     }
     for (const Json& item : ose["items"]) {
       if (item["flags"]["chargen"]["department"] == 0) continue;
-      oseWorth += item["system"]["quantity"]["value"].get<double>() *
-                  item["system"]["cost"].get<double>();
+      oseWorth +=
+          item["system"]["quantity"]["value"].get<double>() * item["system"]["cost"].get<double>();
     }
     int owned = 0;
     for (const auto& department : c.owned) {

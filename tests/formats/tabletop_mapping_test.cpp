@@ -16,9 +16,8 @@ TEST(TabletopDice, OneRuleFromARangeToDice) {
     DamageRange range;
     const char* dice;
   } cases[] = {
-      {{1, 8}, "1d8"},   {{1, 10}, "1d10"},   {{2, 8}, "2d4"},    {{3, 18}, "3d6"},
-      {{2, 12}, "2d6"},  {{3, 12}, "3d4"},    {{2, 7}, "1d6+1"},  {{2, 5}, "1d4+1"},
-      {{2, 10}, "2d5"},  {{1, 1}, "1d1"},
+      {{1, 8}, "1d8"},  {{1, 10}, "1d10"}, {{2, 8}, "2d4"},   {{3, 18}, "3d6"}, {{2, 12}, "2d6"},
+      {{3, 12}, "3d4"}, {{2, 7}, "1d6+1"}, {{2, 5}, "1d4+1"}, {{2, 10}, "2d5"}, {{1, 1}, "1d1"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(diceOf(c.range), c.dice) << c.range.low << "-" << c.range.high;
@@ -119,9 +118,9 @@ TEST(TabletopNames, ShowOnlyVisibleCharactersAndNeverNothing) {
       {"  Jem  ", "Jem"},
       {"", "MR. E"},
       {"     ", "MR. E"},
-      {"A\x1b[2JB", "A\xe2\x90\x9b[2JB"},            // ESC as its picture
-      {"\xe2\x80\xaeLIVE", "\xef\xbf\xbdLIVE"},         // U+202E as U+FFFD
-      {"\xff", "\xef\xbf\xbd"},                          // not UTF-8
+      {"A\x1b[2JB", "A\xe2\x90\x9b[2JB"},        // ESC as its picture
+      {"\xe2\x80\xaeLIVE", "\xef\xbf\xbdLIVE"},  // U+202E as U+FFFD
+      {"\xff", "\xef\xbf\xbd"},                  // not UTF-8
   };
   for (const auto& c : cases) EXPECT_EQ(tabletopName(c.given), c.shown) << c.given;
   EXPECT_EQ(htmlText("<b>&\x07"), "&lt;b&gt;&amp;\xe2\x90\x87");
