@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct Answer {
 // `speaksUtf8` sets up the locale and tells whether the terminal speaks
 // UTF-8; it is asked only when there is a message, so that a sheet or
 // the usage written whole costs no locale.
+// Where a program's lines on the way go (a party's seed, each file it
+// saved), as they happen: standard error.
+using Tell = std::function<void(const std::string& line)>;
+
 int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool (*speaksUtf8)());
 
 }  // namespace chargen

@@ -143,25 +143,68 @@ Answer writeRecordSheets(std::string_view records, const SheetRequest& request, 
   return writeCharacterSheets(characters, request, pdf);
 }
 
-Answer writeCharacterSheets(std::span<const Character> characters, const SheetRequest& request,
-                            PdfWriter pdf) {
+namespace {
+
+// The document of the characters in the request's format; a failure's
+// answer when it cannot be made.
+std::optional<Answer> makeDocument(std::span<const Character> characters,
+                                   const SheetRequest& request, PdfWriter pdf, std::string& sheet) {
   // An import takes one actor; an array of them is none.
   if (isTabletopFormat(request.format) && characters.size() != 1) {
     return failure(std::string("chargen: a ") + sheetFormatName(request.format) +
                    " file holds one character; write each to a file of its own");
   }
-  std::string sheet;
   if (request.format != SheetFormat::Pdf) {
     sheet = textDocument(request.format, characters, kTables, request.silverPerGold);
-  } else if (pdf == nullptr) {
-    return failure("chargen: a PDF is made by the export program alone");
-  } else {
-    try {
-      sheet = pdf(characters, kTables, request);
-    } catch (const DocumentError& error) {
-      return failure(std::string("chargen: the PDF could not be made: ") + error.what());
-    }
+    return std::nullopt;
   }
+  if (pdf == nullptr) return failure("chargen: a PDF is made by the export program alone");
+  try {
+    sheet = pdf(characters, kTables, request);
+  } catch (const DocumentError& error) {
+    return failure(std::string("chargen: the PDF could not be made: ") + error.what());
+  }
+  return std::nullopt;
+}
+
+// Each character's sheet under its own name, which must be free: what
+// stands there is never replaced, and stops the sheets that follow.
+std::optional<Answer> writeEachBeside(std::span<const Character> characters,
+                                      const SheetRequest& request, PdfWriter pdf) {
+  if (request.besideFiles.size() != characters.size()) {
+    return failure("chargen: not one sheet file for each character");
+  }
+  FileSystemDisk disk("", file_location::kDiskSteps);
+  for (std::size_t k = 0; k < characters.size(); ++k) {
+    std::string sheet;
+    if (std::optional<Answer> failed =
+            makeDocument(characters.subspan(k, 1), request, pdf, sheet)) {
+      return failed;
+    }
+    const std::string& file = request.besideFiles[k];
+    try {
+      disk.placeUnderFreeName({file}, sheet, nullptr);
+    } catch (const ProgramError& error) {
+      const std::string output = "chargen: " + file + ": cannot be written";
+      if (error.systemError() == 0) return failure(output);
+      return failure(output + ": " + std::strerror(error.systemError()));
+    }
+    if (request.tell)
+      request.tell("chargen: the sheet of " + characters[k].name + " saved in " + file);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Answer writeCharacterSheets(std::span<const Character> characters, const SheetRequest& request,
+                            PdfWriter pdf) {
+  if (!request.besideFiles.empty()) {
+    if (std::optional<Answer> failed = writeEachBeside(characters, request, pdf)) return *failed;
+    if (request.outputFile.empty()) return Answer{};
+  }
+  std::string sheet;
+  if (std::optional<Answer> failed = makeDocument(characters, request, pdf, sheet)) return *failed;
   if (request.outputFile.empty()) return Answer{0, std::move(sheet), "", {}, {}};
 
   try {

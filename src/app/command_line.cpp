@@ -24,7 +24,8 @@ constexpr int kNoRecoveryOption = 260;
 constexpr int kPlainOption = 261;
 constexpr int kPartyOption = 262;
 constexpr int kKitOption = 263;
-constexpr int kCoinsOption = 264;
+constexpr int kSheetsBesideOption = 264;
+constexpr int kCoinsOption = 265;
 constexpr int kLargestParty = 100;
 
 // Stop at each argument, which only --sheet's files may follow; report a
@@ -43,6 +44,7 @@ constexpr option kLongOptions[] = {
     {"plain", no_argument, nullptr, kPlainOption},
     {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
+    {"sheets-beside", no_argument, nullptr, kSheetsBesideOption},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
@@ -60,6 +62,9 @@ constexpr const char* kUsage =
     "                       write their sheets; with -d also save each in DIR\n"
     "                       under a name no file has yet\n"
     "      --kit            with --party: each buys its class's starting kit\n"
+    "      --sheets-beside  with --party and -d: each character's sheet also in a\n"
+    "                       file of its own beside its character file (Jem.HRO,\n"
+    "                       Jem.pdf); no file is ever replaced\n"
     "      --format FORMAT  the sheets' format: text (the default, as the printer\n"
     "                       gets it), markdown, json or pdf; each but text also\n"
     "                       lists the gold and the goods; foundry-ars or\n"
@@ -208,8 +213,15 @@ struct SheetOptions {
   }
   // A tabletop file is one actor; a party's array of them would be none.
   if (command.action == CommandLine::Action::Party && isTabletopFormat(command.sheetFormat)) {
-    return usageError(std::string("a party is not one file in format ") +
-                      sheetFormatName(command.sheetFormat) + ", which holds one actor");
+    const std::string format = sheetFormatName(command.sheetFormat);
+    if (!command.outputFile.empty()) {
+      return usageError("a party is not one file in format " + format +
+                        ", which holds one actor; use --sheets-beside without -o");
+    }
+    if (!command.sheetsBeside) {
+      return usageError("a party in format " + format +
+                        " is written one actor a file, with -d DIR --sheets-beside");
+    }
   }
   if (sheet.paper != nullptr) {
     if (!paperSizeNamed(sheet.paper)) {
@@ -275,6 +287,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         break;
       }
       case kKitOption: command.kit = true; break;
+      case kSheetsBesideOption: command.sheetsBeside = true; break;
       case kFormatOption:
         sheet.format = optarg;
         sheet.note(element, option);
@@ -329,6 +342,11 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     command.action = CommandLine::Action::Party;
   } else if (command.kit) {
     return usageError("option '--kit' needs --party");
+  } else if (command.sheetsBeside) {
+    return usageError("option '--sheets-beside' needs --party");
+  }
+  if (command.sheetsBeside && command.directory.empty()) {
+    return usageError("option '--sheets-beside' needs -d DIR");
   }
   if (!writesSheets(command.action) && sheet.lastElement == nullptr) return command;
   return checkedSheetOptions(std::move(command), sheet);

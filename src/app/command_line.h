@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@ struct CommandLine {
   std::vector<std::string> sheetFiles;  // Sheet: the character files to write out
   int partySize = 0;                    // Party: how many characters, 1 to 100
   bool kit = false;                     // Party: each buys its class's starting kit
+  bool sheetsBeside = false;            // Party: each sheet beside its file in the -d folder
   SheetFormat sheetFormat = SheetFormat::Text;
   std::string outputFile;  // Sheet, Party: where it goes; empty: standard output
   std::string paper;       // Sheet, Party as a PDF: a4 or letter; empty: the system's
@@ -45,7 +45,6 @@ CommandLine parseCommandLine(int argc, char* argv[]);
 // is a terminal.
 // A party's lines for standard error (its seed, each file it saved) go to
 // `tell` as they happen.
-using Tell = std::function<void(const std::string& line)>;
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal = false,
                                         const Tell& tell = {});
 

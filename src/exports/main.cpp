@@ -6,9 +6,12 @@
 //   chargen-export --format FORMAT [--paper SIZE] [--directory DIR]
 //                  [--output FILE] -- CHARACTER-FILE...
 //   chargen-export --format FORMAT [--paper SIZE] [--output FILE] --records
+//                  [--beside FILE]...
 //
 // With --records the characters are the records on standard input, one
 // after another, each ended by its byte 26: a party that is in no file.
+// Each --beside names the file of one character's own sheet, in their
+// order.
 #include <fcntl.h>
 #include <getopt.h>
 #include <paper.h>
@@ -22,6 +25,7 @@
 #include <string>
 
 #include "answers/answer.h"
+#include "console/visible_char.h"
 #include "exports/sheet_export.h"
 #include "platform/system/locale_setup.h"
 
@@ -117,10 +121,13 @@ int main(int argc, char* argv[]) {
   SheetRequest request;
   std::optional<SheetFormat> format;
   std::optional<PaperSize> paper;
-  static const option kOptions[] = {
-      {"format", required_argument, nullptr, 'f'},    {"paper", required_argument, nullptr, 'p'},
-      {"directory", required_argument, nullptr, 'd'}, {"output", required_argument, nullptr, 'o'},
-      {"records", no_argument, nullptr, 'r'},         {nullptr, 0, nullptr, 0}};
+  static const option kOptions[] = {{"format", required_argument, nullptr, 'f'},
+                                    {"paper", required_argument, nullptr, 'p'},
+                                    {"directory", required_argument, nullptr, 'd'},
+                                    {"output", required_argument, nullptr, 'o'},
+                                    {"records", no_argument, nullptr, 'r'},
+                                    {"beside", required_argument, nullptr, 'b'},
+                                    {nullptr, 0, nullptr, 0}};
   bool records = false;
   opterr = 0;
   for (int option; (option = getopt_long(argc, argv, "", kOptions, nullptr)) != -1;) {
@@ -133,11 +140,13 @@ int main(int argc, char* argv[]) {
       case 'd': request.directory = optarg; break;
       case 'o': request.outputFile = optarg; break;
       case 'r': records = true; break;
+      case 'b': request.besideFiles.emplace_back(optarg); break;
       default: return wrongArguments();
     }
   }
   // The characters come as files or, from the game's party, as records.
   if (!format || (optind == argc) != records) return wrongArguments();
+  if (!request.besideFiles.empty() && !records) return wrongArguments();
   request.files.assign(argv + optind, argv + argc);
   request.format = *format;
   if (request.format == SheetFormat::Pdf) {
@@ -156,6 +165,9 @@ int main(int argc, char* argv[]) {
     request.paper = paper ? *paper : systemPaper();
   }
 
+  request.tell = [](const std::string& line) {
+    std::fputs(visibleLine(line, setUpLocale()).c_str(), stderr);
+  };
   if (records)
     return deliverAnswer(exportRecordSheets(readAll(stdin), request), stdout, stderr, setUpLocale);
   return deliverAnswer(exportSheet(request), stdout, stderr, setUpLocale);

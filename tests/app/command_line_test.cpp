@@ -129,7 +129,11 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
       {{"--sheet=A", "--format=foundry-ars", "--coins=15"},
        hint("the coin rate '15' is neither 10 nor 20")},
       {{"--party", "3", "--format", "foundry-ars"},
-       hint("a party is not one file in format foundry-ars, which holds one actor")},
+       hint("a party in format foundry-ars is written one actor a file, with -d DIR "
+            "--sheets-beside")},
+      {{"--party", "3", "-d", "P", "--sheets-beside", "--format", "foundry-ose", "-o", "X"},
+       hint("a party is not one file in format foundry-ose, which holds one actor; use "
+            "--sheets-beside without -o")},
       {{"--sheet=A", "-o"}, hint("option '-o' needs an argument")},
       {{"--sheet=A", "--output="}, hint("option '--output' needs a file name")},
       {{"--sheet=A", "-o", ""}, hint("option '-o' needs a file name")},

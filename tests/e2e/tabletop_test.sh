@@ -77,6 +77,8 @@ refused "two characters in one actor file" 1 'holds one character' \
   --sheet "$first" "$first" --format foundry-ars
 refused "a party to -o" 2 'not one file in format foundry-ose.*try' \
   --party 3 --seed 1 --format foundry-ose -o party.json
+refused "a party to standard output" 2 'a party in format foundry-ars is written one actor a file' \
+  --party 3 --seed 1 --format foundry-ars
 [ -e party.json ] && fail "a party to -o: party.json written"
 refused "--coins for OSE" 2 "option '--coins' needs --format foundry-ars" \
   --sheet "$first" --format foundry-ose --coins 10
