@@ -53,6 +53,21 @@ for file in party/*.HRO; do
     fail "$hero --coins 20: see above"
 done
 
+# A party beside its files: Jem.ars.json beside Jem.HRO, each the actor
+# the sheet of that file gives.
+for system in ars ose; do
+  mkdir "beside.$system"
+  run --party 5 --seed 34 --kit -d "beside.$system" --sheets-beside --format foundry-$system
+  [ "$status" = 0 ] && [ ! -s out ] || fail "party beside $system: status $status, stdout $(head -c 100 out)"
+  [ "$(ls "beside.$system"/*.HRO | wc -l)" = 5 ] || fail "party beside $system: $(ls "beside.$system")"
+  for file in "beside.$system"/*.HRO; do
+    actor=${file%.HRO}.$system.json
+    [ -f "$actor" ] || { fail "no $actor beside $file"; continue; }
+    run --sheet "$file" --format foundry-$system
+    cmp -s out "$actor" || fail "$actor: not the actor of $file"
+  done
+done
+
 # The same character gives the same bytes, on standard output as in -o,
 # and the file -o replaces keeps its mode.
 first=$(ls party/*.HRO | head -n1)
