@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "answers/export_protocol.h"
 #include "answers/sheet_answer.h"
 #include "app/party_command.h"
 #include "app/version.h"
@@ -145,14 +146,6 @@ bool isAmbiguous(std::string_view typed) {
   return matches > 1;
 }
 
-}  // namespace
-
-Answer failedAnswer(int status, const std::string& line) {
-  return Answer{status, "", line + "\n", {}, {}};
-}
-
-namespace {
-
 bool writesSheets(CommandLine::Action action) {
   return action == CommandLine::Action::Sheet || action == CommandLine::Action::Party;
 }
@@ -242,12 +235,10 @@ struct SheetOptions {
     return writeSheet(request);
   }
   if (const std::optional<Answer> refused = refusedPdf(command, outputIsTerminal)) return *refused;
-  Answer answer;
-  answer.exportArguments = pdfExportArguments(command, command.directory);
-  std::vector<std::string>& arguments = answer.exportArguments;
-  arguments.emplace_back("--");
-  arguments.insert(arguments.end(), command.sheetFiles.begin(), command.sheetFiles.end());
-  return answer;
+  ExportCall call = pdfExportCall(command);
+  call.directory = command.directory;
+  call.files = command.sheetFiles;
+  return exportAnswer(call);
 }
 
 }  // namespace
@@ -350,33 +341,6 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
   }
   if (!writesSheets(command.action) && sheet.lastElement == nullptr) return command;
   return checkedSheetOptions(std::move(command), sheet);
-}
-
-SheetRequest sheetRequest(const CommandLine& command) {
-  SheetRequest request;
-  request.format = command.sheetFormat;
-  request.outputFile = command.outputFile;
-  request.silverPerGold = command.silverPerGold;
-  return request;
-}
-
-std::optional<Answer> refusedPdf(const CommandLine& command, bool outputIsTerminal) {
-  if (command.sheetFormat != SheetFormat::Pdf || !command.outputFile.empty() || !outputIsTerminal) {
-    return std::nullopt;
-  }
-  return failedAnswer(kExitFailure, "chargen: a PDF is not written to a terminal; use -o FILE");
-}
-
-std::vector<std::string> pdfExportArguments(const CommandLine& command,
-                                            const std::string& directory) {
-  std::vector<std::string> arguments = {"--format", sheetFormatName(SheetFormat::Pdf)};
-  if (const std::optional<PaperSize> paper = paperSizeNamed(command.paper)) {
-    arguments.insert(arguments.end(), {"--paper", paper->name});
-  }
-  if (!directory.empty()) arguments.insert(arguments.end(), {"--directory", directory});
-  if (!command.outputFile.empty())
-    arguments.insert(arguments.end(), {"--output", command.outputFile});
-  return arguments;
 }
 
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal,
