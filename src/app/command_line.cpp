@@ -24,6 +24,7 @@ constexpr int kNoRecoveryOption = 260;
 constexpr int kPlainOption = 261;
 constexpr int kPartyOption = 262;
 constexpr int kKitOption = 263;
+constexpr int kScreenReaderOption = 264;
 constexpr int kLargestParty = 100;
 
 // Stop at each argument, which only --sheet's files may follow; report a
@@ -39,6 +40,7 @@ constexpr option kLongOptions[] = {
     {"paper", required_argument, nullptr, kPaperOption},
     {"party", required_argument, nullptr, kPartyOption},
     {"plain", no_argument, nullptr, kPlainOption},
+    {"screen-reader", no_argument, nullptr, kScreenReaderOption},
     {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
     {"version", no_argument, nullptr, 'V'},
@@ -70,7 +72,12 @@ constexpr const char* kUsage =
     "                       and the same party\n"
     "      --plain          the line mode, for screen readers and braille displays:\n"
     "                       each screen written once as lines, in reading order,\n"
-    "                       with no escape sequences and no colour\n"
+    "                       with no escape sequences and no colour; on a\n"
+    "                       terminal a page drawn again writes only its lines\n"
+    "                       that changed\n"
+    "      --screen-reader  the full-screen game for screen readers that follow\n"
+    "                       the cursor: the cursor on each message, changed rows\n"
+    "                       written whole, no blinking, pauses three times as long\n"
     "      --no-recovery    do not keep an unsaved character in\n"
     "                       $XDG_STATE_HOME/chargen (~/.local/state/chargen)\n"
     "                       when the program ends\n"
@@ -276,6 +283,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         break;
       case kNoRecoveryOption: command.recovery = false; break;
       case kPlainOption: command.plain = true; break;
+      case kScreenReaderOption: command.screenReader = true; break;
       case 'h': command.action = CommandLine::Action::Help; return command;
       case 'V': command.action = CommandLine::Action::Version; return command;
       case ':': return usageError("option '" + optionName(element, optopt) + "' needs an argument");
@@ -303,6 +311,9 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     command.action = CommandLine::Action::Party;
   } else if (command.kit) {
     return usageError("option '--kit' needs --party");
+  }
+  if (command.plain && command.screenReader) {
+    return usageError("options '--plain' and '--screen-reader' exclude each other");
   }
   if (!writesSheets(command.action) && sheet.lastElement == nullptr) return command;
   return checkedSheetOptions(std::move(command), sheet);

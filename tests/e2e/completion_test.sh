@@ -45,7 +45,8 @@ chargen --party |
 chargen --k|--kit
 chargen -d |party
 chargen --seed |
-chargen --s|--seed --sheet
+chargen --s|--screen-reader --seed --sheet
+chargen --sc|--screen-reader
 CASES
 
 # Every option of --help, long and short, is offered after "-".
