@@ -51,7 +51,11 @@ std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curse
     }
   }
   chargen::signals::installStopHandlers();
-  return std::make_unique<chargen::LineTerminal>(stdin, stdout);
+  // Someone reading along on a terminal hears a page drawn again only
+  // where it changed; a transcript keeps every page whole.
+  using Redraws = chargen::LineTerminal::Redraws;
+  return std::make_unique<chargen::LineTerminal>(
+      stdin, stdout, isatty(STDOUT_FILENO) ? Redraws::ChangedLines : Redraws::Whole);
 }
 
 }  // namespace
