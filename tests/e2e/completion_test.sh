@@ -45,7 +45,7 @@ chargen --party |
 chargen --k|--kit
 chargen -d |party
 chargen --seed |
-chargen --s|--screen-reader --seed --sheet
+chargen --s|--screen-reader --seed --sheet --sheets-beside
 chargen --sc|--screen-reader
 CASES
 
