@@ -25,6 +25,10 @@ struct Answer {
   std::string exportInput;
 };
 
+// Where a program's lines on the way go (a party's seed, each file it
+// saved), as they happen: standard error.
+using Tell = std::function<void(const std::string& line)>;
+
 // Writes the answer out, its message as a visible line; returns the exit
 // status, a failure when the standard output could not take it all.
 // `speaksUtf8` sets up the locale and tells whether the terminal speaks
@@ -35,5 +39,9 @@ struct Answer {
 using Tell = std::function<void(const std::string& line)>;
 
 int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool (*speaksUtf8)());
+
+// The one way a command line's answer fails: its status and one line on
+// standard error, nothing on standard output.
+Answer failedAnswer(int status, const std::string& line);
 
 }  // namespace chargen

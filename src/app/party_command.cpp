@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "answers/export_protocol.h"
 #include "answers/sheet_answer.h"
 #include "app/new_file.h"
 #include "files/character_record.h"
@@ -107,14 +108,10 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
     request.tell = tell;
     return writeCharacterSheets(party, request, nullptr);
   }
-  Answer answer;
-  answer.exportArguments = pdfExportArguments(command, "");
-  answer.exportArguments.emplace_back("--records");
-  for (const std::string& file : besideFiles) {
-    answer.exportArguments.insert(answer.exportArguments.end(), {"--beside", file});
-  }
-  answer.exportInput = characterRecords(party);
-  return answer;
+  ExportCall call = pdfExportCall(command);
+  call.records = true;
+  call.besideFiles = std::move(besideFiles);
+  return exportAnswer(call, characterRecords(party));
 }
 
 }  // namespace chargen
