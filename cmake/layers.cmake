@@ -56,3 +56,18 @@ set(CHARGEN_USES_answers formats platform/disk files sheet console ports rules d
 set(CHARGEN_USES_exports formats answers platform/disk platform/system files sheet console ports rules data)
 set(CHARGEN_USES_app formats answers platform/terminal platform/print platform/disk platform/system
                      trading files create sheet console ports rules data)
+
+# Within a layer, a file and its header are one unit, and no units include
+# each other in a circle: what calls another never is called back by it
+# (the command line calls the party's answer, which takes what both need
+# from below them).
+#
+# The activities hold the questions and the screens; a rule is a unit
+# whose includes, followed through its own layer, reach the game's data and
+# rules and nothing else (no console, no port, no other activity). A rule
+# in an activity belongs in rules/, and the check refuses it there, but for
+# the units listed below: rules that still wait for their move, which goes
+# with emptying this list.
+set(CHARGEN_ACTIVITIES sheet create files trading)
+set(CHARGEN_RULE_LAYERS data rules)
+set(CHARGEN_RULES_AWAITING_THEIR_MOVE create/party_maker trading/starting_kit)
