@@ -25,6 +25,7 @@ struct CommandLine {
   SheetFormat sheetFormat = SheetFormat::Text;
   std::string outputFile;  // Sheet, Party: where it goes; empty: standard output
   std::string paper;       // Sheet, Party as a PDF: a4 or letter; empty: the system's
+  int silverPerGold = 10;  // Sheet, Party as an ARS actor: the world's coin rates
   // Play, Party: the seed of every roll, for a run that can be replayed;
   // without one the system's random source gives it.
   std::optional<std::uint32_t> seed;

@@ -26,12 +26,14 @@ constexpr int kPlainOption = 261;
 constexpr int kPartyOption = 262;
 constexpr int kKitOption = 263;
 constexpr int kSheetsBesideOption = 264;
+constexpr int kCoinsOption = 265;
 constexpr int kLargestParty = 100;
 
 // Stop at each argument, which only --sheet's files may follow; report a
 // missing value.
 constexpr char kShortOptions[] = "+:d:ho:V";
 constexpr option kLongOptions[] = {
+    {"coins", required_argument, nullptr, kCoinsOption},
     {"directory", required_argument, nullptr, 'd'},
     {"format", required_argument, nullptr, kFormatOption},
     {"help", no_argument, nullptr, 'h'},
@@ -66,7 +68,11 @@ constexpr const char* kUsage =
     "                       Jem.pdf); no file is ever replaced\n"
     "      --format FORMAT  the sheets' format: text (the default, as the printer\n"
     "                       gets it), markdown, json or pdf; each but text also\n"
-    "                       lists the gold and the goods\n"
+    "                       lists the gold and the goods; foundry-ars or\n"
+    "                       foundry-ose: one character as an actor for the\n"
+    "                       virtual tabletop's Import Data\n"
+    "      --coins N        with foundry-ars: the world's 10 (the default) or 20\n"
+    "                       silver to the gold\n"
     "  -o, --output FILE    write the sheets to FILE instead (- is standard\n"
     "                       output); a PDF is never written to a terminal\n"
     "      --paper SIZE     a4 or letter for a PDF (default: the system's paper\n"
@@ -151,6 +157,7 @@ struct SheetOptions {
   const char* format = nullptr;
   const char* output = nullptr;
   const char* paper = nullptr;
+  const char* coins = nullptr;
   // The elements and letters of -o and of the last sheet option, for naming them.
   const char* outputElement = nullptr;
   int outputLetter = 0;
@@ -183,9 +190,31 @@ struct SheetOptions {
     const std::optional<SheetFormat> named = sheetFormatNamed(sheet.format);
     if (!named) {
       return usageError("unknown format '" + std::string(sheet.format) +
-                        "' (text, markdown, json or pdf)");
+                        "' (text, markdown, json, pdf, foundry-ars or foundry-ose)");
     }
     command.sheetFormat = *named;
+  }
+  if (sheet.coins != nullptr) {
+    if (command.sheetFormat != SheetFormat::FoundryArs) {
+      return usageError("option '--coins' needs --format foundry-ars");
+    }
+    const std::string_view rate = sheet.coins;
+    if (rate != "10" && rate != "20") {
+      return usageError("the coin rate '" + std::string(rate) + "' is neither 10 nor 20");
+    }
+    command.silverPerGold = rate == "10" ? 10 : 20;
+  }
+  // A tabletop file is one actor; a party's array of them would be none.
+  if (command.action == CommandLine::Action::Party && isTabletopFormat(command.sheetFormat)) {
+    const std::string format = sheetFormatName(command.sheetFormat);
+    if (!command.outputFile.empty()) {
+      return usageError("a party is not one file in format " + format +
+                        ", which holds one actor; use --sheets-beside without -o");
+    }
+    if (!command.sheetsBeside) {
+      return usageError("a party in format " + format +
+                        " is written one actor a file, with -d DIR --sheets-beside");
+    }
   }
   if (sheet.paper != nullptr) {
     if (!paperSizeNamed(sheet.paper)) {
@@ -262,6 +291,10 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         break;
       case kPaperOption:
         sheet.paper = optarg;
+        sheet.note(element, option);
+        break;
+      case kCoinsOption:
+        sheet.coins = optarg;
         sheet.note(element, option);
         break;
       case kSeedOption:
