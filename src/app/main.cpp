@@ -105,6 +105,7 @@ int main(int argc, char* argv[]) {
   SeededRandom random(command.seed ? *command.seed : systemSeed());
   FileSystemDisk disk(command.directory, file_location::kDiskSteps);
   Program program(console, printer, random, disk);
+  program.rollMethod = command.method;
 
   const Outcome outcome = runChargen(program);
   int outputFailure = terminal->outputFailure();
