@@ -17,7 +17,7 @@
 #include "formats/sheet_json.h"
 #include "formats/tabletop_mapping.h"
 #include "rules/derived_values.h"
-#include "trading/starting_kit.h"
+#include "rules/starting_kit.h"
 
 namespace chargen::testing {
 namespace {
