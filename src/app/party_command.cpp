@@ -1,6 +1,7 @@
 #include "app/party_command.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,12 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
   FileSystemDisk disk(directory, file_location::kDiskSteps);
   const std::string folder =
       directory.empty() || directory.ends_with('/') ? directory : directory + "/";
+  std::optional<NewFiles> files;
   for (const Character& character : party) {
-    const std::string cutName = normaliseFileName(character.name).cutName;
     try {
-      const std::string fileName =
-          saveUnderNewName(disk, cutName, characterFileBytes(character, kTables.catalog));
+      if (!files) files.emplace(disk);  // the folder listed once, for the whole party
+      const std::string fileName = files->save(characterFileStem(character.name),
+                                               characterFileBytes(character, kTables.catalog));
       std::string line = "chargen: " + character.name;
       line.append(" saved in ").append(folder).append(fileName);
       say(tell, line);

@@ -40,6 +40,7 @@ void createCharacter(Program& program) {
   // The character before is replaced from the first roll on; the new one
   // is work to keep once it is whole.
   program.unsavedChanges = false;
+  program.characterFile.reset();
   for (;;) {
     // Every new roll renews the flags, the inventory and all the scores.
     state = CreationState{};
