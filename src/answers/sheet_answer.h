@@ -15,7 +15,7 @@
 #include "answers/answer.h"
 #include "data/character.h"
 #include "data/tables.h"
-#include "sheet/sheet_formats.h"
+#include "formats/sheet_formats.h"
 
 namespace chargen {
 

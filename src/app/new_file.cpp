@@ -4,6 +4,7 @@
 
 #include "console/reply_reader.h"
 #include "files/file_names.h"
+#include "ports/disk.h"
 
 namespace chargen {
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "console/disk.h"
+#include "ports/disk.h"
 
 namespace chargen {
 

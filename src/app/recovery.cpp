@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "app/new_file.h"
-#include "console/error.h"
 #include "console/program.h"
 #include "console/utf8.h"
 #include "console/visible_char.h"
@@ -14,6 +13,7 @@
 #include "files/file_names.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/private_directory.h"
+#include "ports/error.h"
 
 namespace chargen {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/disk.h"
+#include "ports/disk.h"
 
 namespace chargen {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/error.h"
+#include "ports/error.h"
 #include "files/file_names.h"
 #include "support/harness.h"
 

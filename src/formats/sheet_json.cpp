@@ -1,4 +1,4 @@
-#include "sheet/sheet_json.h"
+#include "formats/sheet_json.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/game_indexes.h"
-#include "sheet/owned_goods.h"
+#include "formats/owned_goods.h"
 
 namespace chargen {
 
