@@ -60,7 +60,8 @@ NamedBytes readNamedFile(Disk& disk, const std::string& file) {
     if (error.code() != ErrorCode::FileNotFound || !staysInFolder(file)) throw;
     const std::size_t first = file.find_first_not_of(" \t");
     const std::size_t last = file.find_last_not_of(" \t");
-    const std::string typed = first == std::string::npos ? "" : file.substr(first, last - first + 1);
+    const std::string typed =
+        first == std::string::npos ? "" : file.substr(first, last - first + 1);
     const std::string fileName = normaliseFileName(typed).fileName;
     if (!hasNamePart(fileName)) throw;
     try {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ports/error.h"
 #include "files/file_names.h"
+#include "ports/error.h"
 #include "support/harness.h"
 
 namespace chargen::testing {
