@@ -31,6 +31,12 @@ struct SheetRequest {
   // Where the sheet goes; empty: standard output. A relative name is taken
   // in the current directory.
   std::string outputFile;
+  // Not empty: each character's sheet, alone, into the file of its place
+  // (one a character, in their order), claimed without replacing anything;
+  // the whole sheet then goes only to an output file. A line on `tell`
+  // names each sheet written.
+  std::vector<std::string> besideFiles;
+  Tell tell;
 };
 
 // A document that could not be made; what() says why.
@@ -51,8 +57,9 @@ using PdfWriter = std::string (*)(std::span<const Character> characters, const T
 // kExitFailure, and writes nothing.
 Answer writeSheet(const SheetRequest& request, PdfWriter pdf = nullptr);
 
-// The characters' sheets to standard output or the request's file; the
-// files of the request play no part.
+// The characters' sheets to standard output or the request's file, and
+// each beside its character file when the request names those; the files
+// of the request play no part.
 Answer writeCharacterSheets(std::span<const Character> characters, const SheetRequest& request,
                             PdfWriter pdf);
 

@@ -25,7 +25,12 @@ NewFiles::NewFiles(Disk& disk) : disk_(disk) {
   }
 }
 
-bool NewFiles::mayTake(const std::string& name, bool replacing) const {
+bool NewFiles::mayTake(const std::string& name, std::string_view besideExtension,
+                       bool replacing) const {
+  if (!besideExtension.empty() &&
+      taken_.contains(inCapitals(besideFileName(name, besideExtension)))) {
+    return false;
+  }
   const auto it = taken_.find(inCapitals(name));
   if (it == taken_.end()) return true;
   // The one file of that spelling: the disk looks at what it holds.
@@ -33,20 +38,24 @@ bool NewFiles::mayTake(const std::string& name, bool replacing) const {
 }
 
 std::string NewFiles::save(std::string_view stem, std::string_view bytes,
-                           const Disk::MayReplace& mayReplace) {
+                           std::string_view besideExtension, const Disk::MayReplace& mayReplace) {
   int& number = nextNumber_.try_emplace(inCapitals(stem), 1).first->second;
   // The numbers offered are passed over for good: each was taken, by a
   // file listed, an earlier save or another program meanwhile.
   const Disk::NextName next = [&]() -> std::optional<std::string> {
     while (number <= kLastFileNumber) {
       std::string name = numberedFileName(stem, number++);
-      if (mayTake(name, mayReplace != nullptr)) return name;
+      if (mayTake(name, besideExtension, mayReplace != nullptr)) return name;
     }
     return std::nullopt;
   };
   std::string taken = disk_.placeUnderFreeName(next, bytes, mayReplace);
   taken_.try_emplace(inCapitals(taken), 1);  // a file replaced was one already
   return taken;
+}
+
+std::string besideFileName(std::string_view fileName, std::string_view extension) {
+  return std::string(fileName.substr(0, fileName.rfind('.'))) + std::string(extension);
 }
 
 }  // namespace chargen

@@ -24,14 +24,18 @@ class NewFiles {
   // since reading would take that file, and it is claimed so that no other
   // program takes it meanwhile (Disk::placeUnderFreeName). Given
   // `mayReplace`, a name that one file has as it stands is offered too,
-  // and that file is replaced when `mayReplace` accepts it. ProgramError
-  // when every name is taken or the save fails.
+  // and that file is replaced when `mayReplace` accepts it. With a beside
+  // extension (".pdf"), a name is free only when no file has its base name
+  // with that extension either, so that the sheet written beside the
+  // character file takes no one's place. ProgramError when every name is
+  // taken or the save fails.
   std::string save(std::string_view stem, std::string_view bytes,
+                   std::string_view besideExtension = {},
                    const Disk::MayReplace& mayReplace = nullptr);
 
  private:
   // Whether the name is worth offering to the disk.
-  bool mayTake(const std::string& name, bool replacing) const;
+  bool mayTake(const std::string& name, std::string_view besideExtension, bool replacing) const;
 
   Disk& disk_;
   std::unordered_set<std::string> listed_;  // the folder's names, as they stand
@@ -41,5 +45,9 @@ class NewFiles {
   // For each stem in capitals, the first number that may still be free.
   std::unordered_map<std::string, int> nextNumber_;
 };
+
+// The name of the file beside a character file: its base name (the file
+// name up to its last ".") with the extension.
+std::string besideFileName(std::string_view fileName, std::string_view extension);
 
 }  // namespace chargen

@@ -95,7 +95,7 @@ std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk) {
   if (!program.unsavedChanges) return std::nullopt;
   std::string fileName =
       NewFiles(disk).save(characterFileStem(program.character.name),
-                          characterFileBytes(program.character, kTables.catalog),
+                          characterFileBytes(program.character, kTables.catalog), {},
                           [&program](DiskFile& file) { return isCharacterFile(program, file); });
   program.unsavedChanges = false;
   return fileName;

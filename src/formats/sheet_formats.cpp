@@ -27,6 +27,16 @@ const char* sheetFormatName(SheetFormat format) {
   return "text";
 }
 
+const char* sheetFileExtension(SheetFormat format) {
+  switch (format) {
+    case SheetFormat::Markdown: return ".md";
+    case SheetFormat::Json: return ".json";
+    case SheetFormat::Pdf: return ".pdf";
+    case SheetFormat::Text: break;
+  }
+  return ".txt";
+}
+
 std::optional<SheetFormat> sheetFormatNamed(std::string_view name) {
   const std::string lower = lowered(name);
   for (const SheetFormat format :

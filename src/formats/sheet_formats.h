@@ -14,6 +14,10 @@ enum class SheetFormat { Text, Markdown, Json, Pdf };
 const char* sheetFormatName(SheetFormat format);
 // The format of a name in any case; nothing for another name.
 std::optional<SheetFormat> sheetFormatNamed(std::string_view name);
+// The end of a sheet file's name in the format, its point included
+// (".pdf"): the one place that says it, for the sheets written beside the
+// character files.
+const char* sheetFileExtension(SheetFormat format);
 
 struct PaperSize {
   const char* name;  // as --paper takes it, in lower case

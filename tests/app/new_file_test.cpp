@@ -48,9 +48,19 @@ TEST(NewFiles, OfferAFileToReplaceOnlyUnderItsOwnSpelling) {
     bytes.resize(file.readPiece(bytes.data(), bytes.size()));
     return bytes == "mine";
   };
-  EXPECT_EQ(NewFiles(disk).save("ida", "new", mine), "ida3.HRO");
-  EXPECT_EQ(NewFiles(disk).save("Ida", "new", mine), "Ida.HRO");
+  EXPECT_EQ(NewFiles(disk).save("ida", "new", {}, mine), "ida3.HRO");
+  EXPECT_EQ(NewFiles(disk).save("Ida", "new", {}, mine), "Ida.HRO");
   EXPECT_EQ(disk.files["Ida.HRO"], "new");
+}
+
+// The sheet written beside a character file takes no one's place either.
+TEST(NewFiles, WithABesideExtensionTakeANameWhoseSheetsNameIsFreeToo) {
+  MemoryDisk disk;
+  disk.files["jem.PDF"] = "someone's sheet";
+  NewFiles files(disk);
+  EXPECT_EQ(files.save("Jem", "a", ".pdf"), "Jem2.HRO");
+  EXPECT_EQ(files.save("Ida", "b", ".pdf"), "Ida.HRO");
+  EXPECT_EQ(besideFileName("Jem2.HRO", ".pdf"), "Jem2.pdf");
 }
 
 TEST(NewFiles, FailWhenEveryNameIsTaken) {

@@ -45,7 +45,7 @@ chargen --party |
 chargen --k|--kit
 chargen -d |party
 chargen --seed |
-chargen --s|--seed --sheet
+chargen --s|--seed --sheet --sheets-beside
 CASES
 
 # Every option of --help, long and short, is offered after "-".
