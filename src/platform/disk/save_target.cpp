@@ -79,8 +79,8 @@ Reached reachedTarget(FileCalls& calls, int fd, const std::string& name) {
 // It does not follow a link to nothing yet, nor tell where a link led
 // without /proc: there the chain is taken one link at a time, each link
 // held open while its owner is checked as the system checks it and its
-// text is read, so that the link looked at is the link followed. Opening through the link with O_CREAT would let the
-// system follow it too, but would make an empty file before the save has
+// text is read, so that the link looked at is the link followed. Opening through the link with
+// O_CREAT would let the system follow it too, but would make an empty file before the save has
 // anything to put in it, and could open a device that takes its place.
 SaveTarget findSaveTarget(FileCalls& calls, const std::filesystem::path& name, const Saver& saver) {
   std::filesystem::path path = name;
