@@ -10,6 +10,8 @@
 #include "files/file_locations.h"
 #include "files/file_names.h"
 #include "files/text_file_items.h"
+#include "formats/foundry_ars.h"
+#include "formats/foundry_ose.h"
 #include "formats/report_text.h"
 #include "formats/sheet_json.h"
 #include "formats/sheet_markdown.h"
@@ -95,10 +97,14 @@ std::string textSheet(const Character& character, const Tables& tables) {
 }  // namespace
 
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
-                         const Tables& tables) {
+                         const Tables& tables, int silverPerGold) {
   switch (format) {
     case SheetFormat::Markdown: return joined(characters, tables, sheetMarkdown, "\n---\n\n");
     case SheetFormat::Json: return sheetJson(characters, tables);
+    case SheetFormat::FoundryArs:
+      return characters.empty() ? "" : foundryArsActor(characters[0], tables, silverPerGold);
+    case SheetFormat::FoundryOse:
+      return characters.empty() ? "" : foundryOseActor(characters[0], tables);
     case SheetFormat::Text:
     case SheetFormat::Pdf: break;
   }
@@ -172,8 +178,14 @@ namespace {
 // answer when it cannot be made.
 std::optional<Answer> makeDocument(std::span<const Character> characters,
                                    const SheetRequest& request, PdfWriter pdf, std::string& sheet) {
+  // An import takes one actor; an array of them is none.
+  if (isTabletopFormat(request.format) && characters.size() != 1) {
+    return failedAnswer(kExitFailure, std::string("chargen: a ") + sheetFormatName(request.format) +
+                                          " file holds one character; write each to a file "
+                                          "of its own");
+  }
   if (request.format != SheetFormat::Pdf) {
-    sheet = textDocument(request.format, characters, kTables);
+    sheet = textDocument(request.format, characters, kTables, request.silverPerGold);
     return std::nullopt;
   }
   if (pdf == nullptr)

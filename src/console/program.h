@@ -9,6 +9,7 @@
 #include "data/character.h"
 #include "data/tables.h"
 #include "ports/disk.h"
+#include "rules/ability_rolls.h"
 #include "rules/random_source.h"
 
 namespace chargen {
@@ -21,7 +22,8 @@ struct Program {
   PrinterChannel& printer;
   RandomSource& random;
   Disk& disk;
-  Character character;  // the one current character
+  RollMethod rollMethod = RollMethod::BestOfThree;  // how a creation rolls the scores
+  Character character;                              // the one current character
   // The character holds work that no save has written: it was created,
   // bought for or sold from since it was last saved or read.
   bool unsavedChanges = false;

@@ -7,9 +7,9 @@
 #include <cerrno>
 
 #include "platform/disk/file_errors.h"
-#include "platform/disk/held_signals.h"
 #include "platform/disk/save_target.h"
 #include "platform/disk/temporary_file.h"
+#include "platform/system/held_signals.h"
 #include "ports/error.h"
 
 namespace chargen {
@@ -115,7 +115,7 @@ FileIdentity FileSystemDisk::replaceFile(const std::string& name, std::string_vi
 
   // Only the user can read the new file until it has the old one's mode; a
   // new name gets what the umask leaves.
-  const EndingSignalsHeld held;  // to the temporary's rename or removal
+  const signals::Held held(signals::endingSignals());  // to the temporary's rename or removal
   TemporaryFile temporary(calls_, target.path, target.exists ? 0600 : 0666, temporaries_);
   if (temporary.fd() < 0) fail(FileUse::Save, steps_.createFile);
   if (target.exists) keepOwnerAndMode(temporary.fd(), target.old);
@@ -197,7 +197,7 @@ FileSystemDisk::AtName FileSystemDisk::lookAt(const std::filesystem::path& path,
 
 bool FileSystemDisk::claim(const std::filesystem::path& path, std::string_view bytes) {
   removeLeftTemporaries(calls_, path);
-  const EndingSignalsHeld held;  // to the temporary's rename or removal
+  const signals::Held held(signals::endingSignals());  // to the temporary's rename or removal
   TemporaryFile temporary(calls_, path, 0666, temporaries_);
   if (temporary.fd() < 0) fail(FileUse::Save, steps_.createFile);
   writeWhole(temporary, bytes);

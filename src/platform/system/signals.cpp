@@ -215,15 +215,6 @@ void suspendNow() {
   installSuspendHandler();
 }
 
-SuspendHeld::SuspendHeld() {
-  sigset_t suspend;
-  sigemptyset(&suspend);
-  sigaddset(&suspend, SIGTSTP);
-  sigprocmask(SIG_BLOCK, &suspend, &previous_);
-}
-
-SuspendHeld::~SuspendHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-
 void installResizeHandler() {
   makeWakePipe();
   const struct sigaction current = currentAction(SIGWINCH);

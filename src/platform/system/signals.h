@@ -55,20 +55,6 @@ bool takeSuspendRequest();
 // this same stop.
 void suspendNow();
 
-// While one lives, SIGTSTP waits: a Ctrl-Z that comes meanwhile is taken
-// when it ends. Drawing holds it, because the screen library sets SIGTSTP
-// to be ignored while it writes, which would drop the signal.
-class SuspendHeld {
- public:
-  SuspendHeld();
-  ~SuspendHeld();
-  SuspendHeld(const SuspendHeld&) = delete;
-  SuspendHeld& operator=(const SuspendHeld&) = delete;
-
- private:
-  sigset_t previous_;
-};
-
 // SIGWINCH wakes a wait, so that the terminal follows a new size during a
 // pause; the action there before (curses's own) still runs. Removing puts
 // that action back.
