@@ -33,7 +33,7 @@ _chargen() {
       ;;
     *)
       if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W $'--directory\n--sheet\n--party\n--kit\n--sheets-beside\n--alignments\n--races\n--classes\n--distinct\n--method\n--format\n--coins\n--output\n--paper\n--seed\n--plain\n--no-recovery\n--help\n--version\n-d\n-o\n-h\n-V' -- "$cur"))
+        COMPREPLY=($(compgen -W $'--directory\n--sheet\n--party\n--kit\n--sheets-beside\n--alignments\n--races\n--classes\n--distinct\n--method\n--format\n--coins\n--output\n--paper\n--seed\n--plain\n--screen-reader\n--no-recovery\n--help\n--version\n-d\n-o\n-h\n-V' -- "$cur"))
       else
         # More character files after --sheet's first.
         local word

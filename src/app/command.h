@@ -35,7 +35,9 @@ struct CommandLine {
   std::optional<std::uint32_t> seed;
   bool recovery = true;  // keep an unsaved character at the end (app/recovery.h)
   bool plain = false;    // Play: the line mode on a terminal too
-  std::string problem;   // UsageError: the line that names what is wrong
+  // Play: the full-screen game drawn for screen readers, its pauses longer.
+  bool screenReader = false;
+  std::string problem;  // UsageError: the line that names what is wrong
 };
 
 // The request for the command line's sheets, without the files to read.

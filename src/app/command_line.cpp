@@ -32,6 +32,7 @@ constexpr int kAlignmentsOption = 267;
 constexpr int kRacesOption = 268;
 constexpr int kClassesOption = 269;
 constexpr int kDistinctOption = 270;
+constexpr int kScreenReaderOption = 271;
 constexpr int kLargestParty = 100;
 
 // Stop at each argument, which only --sheet's files may follow; report a
@@ -53,6 +54,7 @@ constexpr option kLongOptions[] = {
     {"party", required_argument, nullptr, kPartyOption},
     {"plain", no_argument, nullptr, kPlainOption},
     {"races", required_argument, nullptr, kRacesOption},
+    {"screen-reader", no_argument, nullptr, kScreenReaderOption},
     {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
     {"sheets-beside", no_argument, nullptr, kSheetsBesideOption},
@@ -101,7 +103,12 @@ constexpr const char* kUsage =
     "                       and the same party\n"
     "      --plain          the line mode, for screen readers and braille displays:\n"
     "                       each screen written once as lines, in reading order,\n"
-    "                       with no escape sequences and no colour\n"
+    "                       with no escape sequences and no colour; on a\n"
+    "                       terminal a page drawn again writes only its lines\n"
+    "                       that changed\n"
+    "      --screen-reader  the full-screen game for screen readers that follow\n"
+    "                       the cursor: the cursor on each message, changed rows\n"
+    "                       written whole, no blinking, pauses three times as long\n"
     "      --no-recovery    do not keep an unsaved character in\n"
     "                       $XDG_STATE_HOME/chargen (~/.local/state/chargen)\n"
     "                       when the program ends\n"
@@ -359,6 +366,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         break;
       case kNoRecoveryOption: command.recovery = false; break;
       case kPlainOption: command.plain = true; break;
+      case kScreenReaderOption: command.screenReader = true; break;
       case 'h': command.action = CommandLine::Action::Help; return command;
       case 'V': command.action = CommandLine::Action::Version; return command;
       case ':': return usageError("option '" + optionName(element, optopt) + "' needs an argument");
@@ -393,6 +401,9 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
   }
   if (command.sheetsBeside && command.directory.empty()) {
     return usageError("option '--sheets-beside' needs -d DIR");
+  }
+  if (command.plain && command.screenReader) {
+    return usageError("options '--plain' and '--screen-reader' exclude each other");
   }
   if (!writesSheets(command.action) && sheet.lastElement == nullptr) return command;
   return checkedSheetOptions(std::move(command), sheet);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -34,19 +35,28 @@
 
 namespace {
 
+// A screen reader's pauses: long enough for a timed message to be heard
+// (the trading post's stands for about 3 s), in the same ratio as ever.
+constexpr std::chrono::milliseconds kScreenReaderCount{3};
+
 // curses on a terminal; the plain line mode when either end is not one,
 // when curses does not know the terminal, or when the player asks for it.
 std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curses,
-                                                chargen::Colors colors, bool plain) {
+                                                chargen::Colors colors, bool plain,
+                                                chargen::DrawingPolicy drawing) {
   curses = nullptr;
   if (!plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout, nullptr, colors)) {
+    if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout, nullptr, colors, drawing)) {
       curses = terminal.get();
       return terminal;
     }
   }
   chargen::signals::installStopHandlers();
-  return std::make_unique<chargen::LineTerminal>(stdin, stdout);
+  // Someone reading along on a terminal hears a page drawn again only
+  // where it changed; a transcript keeps every page whole.
+  using Redraws = chargen::LineTerminal::Redraws;
+  return std::make_unique<chargen::LineTerminal>(
+      stdin, stdout, isatty(STDOUT_FILENO) ? Redraws::ChangedLines : Redraws::Whole);
 }
 
 }  // namespace
@@ -92,10 +102,13 @@ int main(int argc, char* argv[]) {
   const bool colorless = noColor != nullptr && noColor[0] != '\0';
   NcursesTerminal* curses = nullptr;
   std::unique_ptr<Terminal> terminal =
-      openTerminal(curses, colorless ? Colors::None : Colors::Shown, command.plain);
-  SleepingPause pause([&curses] {
-    if (curses != nullptr) curses->idle();
-  });
+      openTerminal(curses, colorless ? Colors::None : Colors::Shown, command.plain,
+                   command.screenReader ? kScreenReaderDrawing : DrawingPolicy{});
+  SleepingPause pause(
+      [&curses] {
+        if (curses != nullptr) curses->idle();
+      },
+      command.screenReader ? kScreenReaderCount : std::chrono::milliseconds(1));
 
   Console console(*terminal, pause);
   CupsPrinterPort port;

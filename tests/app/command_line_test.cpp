@@ -91,6 +91,13 @@ TEST(CommandLine, PlainChoosesTheLineModeToPlay) {
   EXPECT_EQ(plain.seed, 7u);
   EXPECT_TRUE(parse({"--pl"}).plain);
   EXPECT_FALSE(answerCommandLine(plain).has_value());  // the game starts
+
+  EXPECT_FALSE(parse({}).screenReader);
+  const CommandLine reader = parse({"--screen-reader", "--seed", "7"});
+  EXPECT_EQ(reader.action, Action::Play);
+  EXPECT_TRUE(reader.screenReader);
+  EXPECT_FALSE(reader.plain);
+  EXPECT_FALSE(answerCommandLine(reader).has_value());
 }
 
 TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
@@ -102,6 +109,8 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
       {{"--bogus=1"}, hint("unknown option '--bogus'")},
       {{"--no-recovery=yes"}, hint("option '--no-recovery' takes no argument")},
       {{"--plain=yes"}, hint("option '--plain' takes no argument")},
+      {{"--plain", "--screen-reader"},
+       hint("options '--plain' and '--screen-reader' exclude each other")},
       {{"--p"}, hint("option '--p' is ambiguous")},
       {{"-x"}, hint("unknown option '-x'")},
       {{"-xh"}, hint("unknown option '-x'")},
@@ -296,7 +305,7 @@ TEST(CommandLineAnswer, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help->status, 0);
   EXPECT_TRUE(help->standardOutput.starts_with("Usage: chargen [OPTION]...\n"));
   for (const char* option : {"-d, --directory DIR", "--sheet FILE", "--seed N", "--no-recovery",
-                             "--plain", "-h, --help", "-V, --version"}) {
+                             "--plain", "--screen-reader", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help->standardOutput.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help->standardError, "");

@@ -37,7 +37,7 @@ for option in -h --help --he; do
   expect_status "$option" 0
   expect_empty "$option" err
   head -n1 "$WORK/out" | grep -qx 'Usage: chargen \[OPTION\]\.\.\.' || fail "$option: no usage line"
-  for documented in --directory --sheet --seed --no-recovery --plain --format --output --paper --help --version \
+  for documented in --directory --sheet --seed --no-recovery --plain --screen-reader --format --output --paper --help --version \
     text markdown json pdf a4 letter; do
     grep -qw -- "$documented" "$WORK/out" || fail "$option: the usage does not list $documented"
   done

@@ -50,7 +50,8 @@ chargen --party |
 chargen --k|--kit
 chargen -d |party
 chargen --seed |
-chargen --s|--seed --sheet --sheets-beside
+chargen --s|--screen-reader --seed --sheet --sheets-beside
+chargen --sc|--screen-reader
 CASES
 
 # Every option of --help, long and short, is offered after "-".

@@ -56,7 +56,7 @@ class ScriptedTerminal : public Terminal {
   long outputLimit = 0;  // 0: no limit
   void written(char32_t) override { countOutput(); }
   void lineEnded() override { countOutput(); }
-  void cleared() override { countOutput(); }
+  void restarted(Restart) override { countOutput(); }
   bool exhausted() const { return replies_.empty() && !inReply_; }
 
   std::vector<Screen> prompts;  // the screen when each reply was asked
