@@ -280,6 +280,18 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     const int next = optind == 0 ? 1 : optind;
     const char* element = next < argc ? argv[next] : "";
     const int option = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr);
+    // "--" ends the options wherever it stands, even where an option's
+    // value was due: --sheet's files then follow it, and any other option
+    // has none.
+    if (option != -1 && optarg != nullptr && optind - 1 > next && optarg == argv[optind - 1] &&
+        std::strcmp(optarg, "--") == 0) {
+      if (option != kSheetOption || optind == argc) {
+        return usageError("option '" + optionName(element, option) + "' needs an argument");
+      }
+      command.sheetFiles.insert(command.sheetFiles.end(), argv + optind, argv + argc);
+      optind = argc;
+      break;
+    }
     if (option == -1) {
       // More files after --sheet's, among the options (--sheet A B -o OUT);
       // after "--" all that follows is files.

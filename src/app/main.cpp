@@ -120,9 +120,14 @@ int main(int argc, char* argv[]) {
 
   const Outcome outcome = runChargen(program);
   int outputFailure = terminal->outputFailure();
+  // From here on nothing waits longer than a signalled way out may: an
+  // output that never drains cannot hold the program, and the character
+  // is kept before any line is written.
+  signals::boundTheWayOut(outputFailure != 0 ? 1 : 0);
   curses = nullptr;
   terminal.reset();  // the terminal is restored before any message
   if (std::fflush(stdout) != 0 && outputFailure == 0) outputFailure = errno;
+  signals::boundTheWayOut(outputFailure != 0 ? 1 : 0);
   // Written here on the way out, never in a signal handler.
   if (command.recovery) {
     const std::string kept = recoverUnsavedCharacter(

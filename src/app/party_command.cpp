@@ -42,12 +42,14 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
   FileSystemDisk disk(directory, file_location::kDiskSteps);
   const std::string folder =
       directory.empty() || directory.ends_with('/') ? directory : directory + "/";
+  std::optional<NewFiles> newFiles;
   for (const Character& character : party) {
     if (signals::stopRequested()) return false;
-    const std::string cutName = normaliseFileName(character.name).cutName;
     try {
-      const std::string fileName = saveUnderNewName(
-          disk, cutName, characterFileBytes(character, kTables.catalog), besideExtension);
+      if (!newFiles) newFiles.emplace(disk);  // the folder listed once, for the whole party
+      const std::string fileName =
+          newFiles->save(characterFileStem(character.name),
+                         characterFileBytes(character, kTables.catalog), besideExtension);
       files.push_back(folder + fileName);
       say(tell, "chargen: " + character.name + " saved in " + files.back());
     } catch (const ProgramError& error) {
