@@ -25,7 +25,8 @@ struct SheetRequest {
   std::string directory;
   std::vector<std::string> files;  // the character files, in the sheet's order
   SheetFormat format = SheetFormat::Text;
-  PaperSize paper = kA4;  // for a PDF
+  PaperSize paper = kA4;   // for a PDF
+  int silverPerGold = 10;  // for an ARS actor: the world's coin rates, 10 or 20
   // For a PDF: its creation date ("YYYY-MM-DDThh:mm:ssZ"); nothing: now.
   std::optional<std::string> creationDate;
   // Where the sheet goes; empty: standard output. A relative name is taken
@@ -70,9 +71,10 @@ std::string characterRecords(std::span<const Character> characters);
 // Reads such records and writes their sheets, as writeSheet does files'.
 Answer writeRecordSheets(std::string_view records, const SheetRequest& request, PdfWriter pdf);
 
-// The document in one of the text formats: text, Markdown or JSON. Text
-// and Markdown give the characters one after another; JSON one document.
+// The document in one of the text formats: text, Markdown, JSON or a
+// tabletop actor. Text and Markdown give the characters one after another;
+// JSON one document; a tabletop format the first character's actor.
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
-                         const Tables& tables);
+                         const Tables& tables, int silverPerGold = 10);
 
 }  // namespace chargen

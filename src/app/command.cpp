@@ -6,6 +6,7 @@ SheetRequest sheetRequest(const CommandLine& command) {
   SheetRequest request;
   request.format = command.sheetFormat;
   request.outputFile = command.outputFile;
+  request.silverPerGold = command.silverPerGold;
   return request;
 }
 

@@ -19,7 +19,8 @@ void Console::clearScreen() {
   column_ = 0;
   forgetMessage();
   rowHasText_ = false;
-  terminal_.cleared();
+  terminal_.restarted(afterPause_ ? Terminal::Restart::MessageCleared : Terminal::Restart::Cleared);
+  afterPause_ = false;
 }
 
 void Console::locate(int row, int column) {
@@ -28,7 +29,8 @@ void Console::locate(int row, int column) {
   column_ = screen_.cursorColumn;
   forgetMessage();
   rowHasText_ = false;
-  terminal_.cleared();  // a page written over the old one starts afresh
+  afterPause_ = false;
+  terminal_.restarted(Terminal::Restart::WrittenOver);
 }
 
 void Console::forgetMessage() {
@@ -59,6 +61,7 @@ void Console::noteText() {
 }
 
 void Console::emit(char32_t ch) {
+  afterPause_ = false;
   if (screen_.cursorColumn >= Screen::kColumns) {
     advanceRow();
     terminal_.lineEnded();
@@ -100,6 +103,7 @@ void Console::emitAscii(std::string_view text) {
 }
 
 void Console::emitLineEnd() {
+  afterPause_ = false;
   if (!rowHasText_ && !replyEnd_) messageStart_.reset();  // a blank line ends a message
   advanceRow();
   terminal_.lineEnded();
@@ -131,6 +135,7 @@ void Console::pause(int counts) {
   } focusEnd{*this};
   present();
   pause_.wait(counts);
+  afterPause_ = true;
 }
 
 std::u32string Console::readLine() {

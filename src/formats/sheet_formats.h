@@ -8,7 +8,12 @@
 
 namespace chargen {
 
-enum class SheetFormat { Text, Markdown, Json, Pdf };
+// FoundryArs and FoundryOse: one actor for the virtual tabletop's import,
+// in its ARS or OSE game system.
+enum class SheetFormat { Text, Markdown, Json, Pdf, FoundryArs, FoundryOse };
+
+// The formats whose file holds one actor, never more than one character.
+bool isTabletopFormat(SheetFormat format);
 
 // The name as --format takes it, in lower case.
 const char* sheetFormatName(SheetFormat format);

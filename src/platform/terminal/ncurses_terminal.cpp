@@ -13,6 +13,7 @@
 #include <string>
 
 #include "console/screen_diff.h"
+#include "platform/system/held_signals.h"
 #include "platform/system/signals.h"
 #include "platform/system/waits.h"
 #include "platform/terminal/curses_include.h"
@@ -261,7 +262,7 @@ void NcursesTerminal::refreshScreen() {
   clearok(curscr, TRUE);  // curses's idea of the terminal is not what it shows
   {
     // A Ctrl-Z while curses writes is served after it, not lost.
-    const signals::SuspendHeld held;
+    const signals::Held held(signals::suspendSignal());
     wrefresh(stdscr);
   }
   writer_->forget();
