@@ -209,15 +209,9 @@ void NcursesTerminal::present(const Screen& screen) {
     }
   }
   if (policy_.rows == DrawingPolicy::Rows::Whole) {
-    update.wholeRows = true;
-    // The reply being typed or erased goes out as it changes all the
-    // same: a reader that speaks the output then says the key, not the
-    // prompt again.
-    if (model_.cursorRow == screen.cursorRow && window == drawnWindow_) {
-      update.typingRow = screen.cursorRow - window.first;
-      update.typingFrom = std::min(model_.cursorColumn, screen.cursorColumn);
-      update.typingTo = std::max(model_.cursorColumn, screen.cursorColumn);
-    }
+    // Rows whole, unless the change is the reply being typed or erased.
+    update.wholeRows = !drawnValid_ || window != drawnWindow_ ||
+                       !rowsSentWhole(model_, screen, changedRuns(model_, screen, window)).empty();
   }
   bytes_.clear();
   writer_->write(update, bytes_);

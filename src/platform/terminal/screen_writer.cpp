@@ -495,22 +495,9 @@ void ScreenWriter::drawChanges(const Update& update, std::string& out) {
     return canErase_ && shift < update.count ? kBlankRow.data() : kUnknownRow.data();
   };
   const auto wantRow = [&](int t) { return update.screen->row(update.first + t); };
-  bool whole = update.wholeRows;
-  if (whole) {
-    // Typing changes nothing outside the reply's cells.
-    bool typing = update.typingRow >= 0;
-    for (int t = 0; t < update.count && typing; ++t) {
-      if (((update.rows >> t) & 1U) == 0) continue;
-      for (int c = 0; c < Screen::kColumns && typing; ++c) {
-        if (shownRow(t)[c] == wantRow(t)[c]) continue;
-        typing = t == update.typingRow && c >= update.typingFrom && c < update.typingTo;
-      }
-    }
-    whole = !typing;
-  }
   for (int t = 0; t < update.count; ++t) {
     if (((update.rows >> t) & 1U) == 0) continue;
-    if (whole) {
+    if (update.wholeRows) {
       drawWholeRow(t, shownRow(t), wantRow(t), out);
     } else {
       drawRow(t, shownRow(t), wantRow(t), out);

@@ -61,12 +61,8 @@ class ScreenWriter {
     int cursorRow = 0;
     int cursorColumn = 0;
     // Every row that changes is sent whole, from column 0 to its last
-    // visible character, unless all that changed lies on `typingRow`
-    // between typingFrom and typingTo (a reply typed or erased).
+    // visible character.
     bool wholeRows = false;
-    int typingRow = -1;
-    int typingFrom = 0;
-    int typingTo = 0;
   };
   void write(const Update& update, std::string& out);
 

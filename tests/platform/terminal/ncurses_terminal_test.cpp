@@ -398,6 +398,27 @@ TEST_F(PseudoTerminal, EveryUpdateLeavesTheModelOnTheTerminal) {
   }
 }
 
+// For a screen reader a changed row goes out whole, from its first
+// column; the reply being typed goes out a key at a time.
+TEST_F(PseudoTerminal, ForAScreenReaderAChangedRowGoesOutWhole) {
+  reopen(Colors::Shown, nullptr, kScreenReaderDrawing);
+  Screen screen;
+  write(screen, 3, 0, U"YOU HAVE  90 GOLD PIECES");
+  write(screen, 5, 0, U"ITEM#? ");
+  screen.cursorRow = 5;
+  screen.cursorColumn = 7;
+  terminal_->show(screen);
+  drain();
+  write(screen, 5, 7, U"1");
+  screen.cursorColumn = 8;
+  terminal_->show(screen);
+  EXPECT_EQ(drain(), "1");
+  write(screen, 3, 10, U"80");
+  terminal_->show(screen);
+  EXPECT_NE(drain().find("YOU HAVE  80 GOLD PIECES"), std::string::npos);
+  expectDrawn(screen);
+}
+
 TEST_F(PseudoTerminal, SendsOnlyWhatChanged) {
   Screen screen;
   for (int row = 0; row < Screen::kRows; ++row) write(screen, row, 0, U"ROW OF TEXT ON THE SCREEN");
