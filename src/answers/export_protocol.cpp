@@ -31,7 +31,10 @@ Answer exportAnswer(const ExportCall& call, std::string records) {
 std::optional<ExportCall> parseExportArguments(const std::vector<std::string>& arguments) {
   ExportCall call;
   // Each valued option at most once, then the characters.
-  std::optional<std::string> format, paper, directory, output;
+  std::optional<std::string> format;
+  std::optional<std::string> paper;
+  std::optional<std::string> directory;
+  std::optional<std::string> output;
   std::size_t k = 0;
   for (; k + 1 < arguments.size(); k += 2) {
     const std::string_view option = arguments[k];
