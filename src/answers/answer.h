@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "console/text_encoding.h"
+
 namespace chargen {
 
 inline constexpr int kExitFailure = 1;  // a file named on the command line gave nothing
@@ -26,9 +28,10 @@ struct Answer {
 
 // Writes the answer out, its message as a visible line; returns the exit
 // status, a failure when the standard output could not take it all.
-// `speaksUtf8` sets up the locale and tells whether the terminal speaks
-// UTF-8; it is asked only when there is a message, so that a sheet or
-// the usage written whole costs no locale.
-int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool (*speaksUtf8)());
+// `outputEncoding` sets up the locale and gives the character set the
+// terminal is written in; it is asked only when there is a message, so
+// that the usage or a PDF written whole costs no locale.
+int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err,
+                  TextEncoding (*outputEncoding)());
 
 }  // namespace chargen

@@ -70,14 +70,15 @@ std::string textSheet(const Character& character, const Tables& tables) {
 }  // namespace
 
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
-                         const Tables& tables) {
+                         const Tables& tables, const TextEncoding& output) {
   switch (format) {
-    case SheetFormat::Markdown: return joined(characters, tables, sheetMarkdown, "\n---\n\n");
-    case SheetFormat::Json: return sheetJson(characters, tables);
+    case SheetFormat::Markdown:
+      return output.fromUtf8(joined(characters, tables, sheetMarkdown, "\n---\n\n"));
+    case SheetFormat::Json: return sheetJson(characters, tables, output);
     case SheetFormat::Text:
     case SheetFormat::Pdf: break;
   }
-  return joined(characters, tables, textSheet, "\f\n");
+  return output.fromUtf8(joined(characters, tables, textSheet, "\f\n"));
 }
 
 Answer writeSheet(const SheetRequest& request, PdfWriter pdf) {
@@ -141,7 +142,7 @@ Answer writeCharacterSheets(std::span<const Character> characters, const SheetRe
                             PdfWriter pdf) {
   std::string sheet;
   if (request.format != SheetFormat::Pdf) {
-    sheet = textDocument(request.format, characters, kTables);
+    sheet = textDocument(request.format, characters, kTables, request.output);
   } else if (pdf == nullptr) {
     return failure("chargen: a PDF is made by the export program alone");
   } else {

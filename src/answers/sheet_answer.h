@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "answers/answer.h"
+#include "console/text_encoding.h"
 #include "data/character.h"
 #include "data/tables.h"
 #include "sheet/sheet_formats.h"
@@ -31,6 +32,8 @@ struct SheetRequest {
   // Where the sheet goes; empty: standard output. A relative name is taken
   // in the current directory.
   std::string outputFile;
+  // The character set a text format is written in (JSON stays UTF-8).
+  TextEncoding output = TextEncoding::utf8();
 };
 
 // A document that could not be made; what() says why.
@@ -64,8 +67,9 @@ std::string characterRecords(std::span<const Character> characters);
 Answer writeRecordSheets(std::string_view records, const SheetRequest& request, PdfWriter pdf);
 
 // The document in one of the text formats: text, Markdown or JSON. Text
-// and Markdown give the characters one after another; JSON one document.
+// and Markdown give the characters one after another, in the output's set;
+// JSON one document, which sheetJson writes for that set.
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
-                         const Tables& tables);
+                         const Tables& tables, const TextEncoding& output = TextEncoding::utf8());
 
 }  // namespace chargen

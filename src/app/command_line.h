@@ -43,15 +43,19 @@ CommandLine parseCommandLine(int argc, char* argv[]);
 // write, but refused at once when it would go to standard output and that
 // is a terminal.
 // A party's lines for standard error (its seed, each file it saved) go to
-// `tell` as they happen.
+// `tell` as they happen. A sheet in a text format is written in the set
+// `outputEncoding` sets the locale up for (none: UTF-8).
 using Tell = std::function<void(const std::string& line)>;
+using OutputEncoding = TextEncoding (*)();
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal = false,
-                                        const Tell& tell = {});
+                                        const Tell& tell = {},
+                                        OutputEncoding outputEncoding = nullptr);
 
 // What the parsing and the answers share with the party's answer.
 Answer failedAnswer(int status, const std::string& line);
-// The request for the command line's sheets, without the files to read.
-SheetRequest sheetRequest(const CommandLine& command);
+// The request for the command line's sheets, without the files to read;
+// a text format's in the set that `outputEncoding` gives.
+SheetRequest sheetRequest(const CommandLine& command, OutputEncoding outputEncoding);
 // The refusal of a PDF for standard output when that is a terminal.
 std::optional<Answer> refusedPdf(const CommandLine& command, bool outputIsTerminal);
 // The export program's arguments for a PDF, up to the characters it is to

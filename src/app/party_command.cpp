@@ -55,7 +55,7 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
 // Cold, as the sheet's answer is: the game's start-up never runs it, and its code
 // stays off the pages that the start-up touches (bench/README.md).
 [[gnu::cold, gnu::noinline]] Answer answerParty(const CommandLine& command, bool outputIsTerminal,
-                                                const Tell& tell) {
+                                                const Tell& tell, OutputEncoding outputEncoding) {
   if (const std::optional<Answer> refused = refusedPdf(command, outputIsTerminal)) return *refused;
   std::uint32_t seed = 0;
   if (command.seed) {
@@ -80,7 +80,7 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
     return failedAnswer(kExitFailure, "chargen: the party's sheets are not written");
   }
   if (command.sheetFormat != SheetFormat::Pdf) {
-    return writeCharacterSheets(party, sheetRequest(command), nullptr);
+    return writeCharacterSheets(party, sheetRequest(command, outputEncoding), nullptr);
   }
   Answer answer;
   answer.exportArguments = pdfExportArguments(command, "");

@@ -107,6 +107,7 @@ int main(int argc, char* argv[]) {
   if (!format || (optind == argc) != records) return wrongArguments();
   request.files.assign(argv + optind, argv + argc);
   request.format = *format;
+  if (request.format != SheetFormat::Pdf) request.output = setUpLocale();
   if (request.format == SheetFormat::Pdf) {
     const CreationDate date = fixedCreationDate();
     if (date.wrong) {

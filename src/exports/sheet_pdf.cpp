@@ -181,7 +181,7 @@ void showPage(cairo_t* cr, std::vector<cairo_glyph_t>& glyphs) {
 std::vector<std::string> continuationHeading(const Character& character, int page, int pages,
                                              const std::string* goodsHeads) {
   const std::string number = "page " + std::to_string(page) + " of " + std::to_string(pages);
-  const std::string name = visibleText(character.name, true);
+  const std::string name = visibleText(character.name, TextEncoding::utf8());
   const std::size_t nameWidth = utf8::decode(name).size();
   const std::size_t gap =
       nameWidth + number.size() + 2 <= kColumns ? kColumns - nameWidth - number.size() : 2;
@@ -256,7 +256,7 @@ std::string sheetPdf(std::span<const Character> characters, const Tables& tables
   std::string names;
   for (const Character& character : characters)
     names += (names.empty() ? "" : ", ") + character.name;
-  const std::string title = visibleText(names, true);
+  const std::string title = visibleText(names, TextEncoding::utf8());
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "chargen");
   if (creationDate) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "console/utf8.h"
+#include "console/visible_char.h"
 #include "data/game_indexes.h"
 #include "sheet/owned_goods.h"
 
@@ -14,6 +16,12 @@ namespace chargen {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr char32_t kDelete = 0x7F;
+constexpr char32_t kLastSingleUnit = 0xFFFF;  // the last character one \u escape holds
+constexpr char32_t kFirstPairedChar = 0x10000;
+constexpr char32_t kHighSurrogate = 0xD800;
+constexpr char32_t kLowSurrogate = 0xDC00;
 
 // The float's shortest decimal form that reads back as the same float,
 // as a double: the fewest digits printf's correct rounding gives that
@@ -150,13 +158,45 @@ Json characterJson(const Character& character, const Tables& tables) {
   return sheet;
 }
 
+// The library escapes only C0 in texts; DEL, C1 and the format characters
+// it writes as they are. Outside the texts the document is ASCII, so each
+// character beyond it stands in a text and may be written as an escape.
+std::string escapedForOutput(std::string_view dumped, const TextEncoding& output) {
+  std::string out;
+  out.reserve(dumped.size());
+  for (std::size_t pos = 0; pos < dumped.size();) {
+    const std::size_t start = pos;
+    const char32_t ch = utf8::next(dumped, pos);
+    const bool escaped =
+        ch >= kDelete && (isControlChar(ch) || isInvisibleFormatChar(ch) || !output.isUtf8());
+    if (!escaped) {
+      out.append(dumped.substr(start, pos - start));
+      continue;
+    }
+    const auto unit = [&out](char32_t value) {
+      char text[12];
+      std::snprintf(text, sizeof text, "\\u%04x", static_cast<unsigned>(value));
+      out += text;
+    };
+    if (ch <= kLastSingleUnit) {
+      unit(ch);
+    } else {  // beyond the first plane: a surrogate pair
+      unit(kHighSurrogate + ((ch - kFirstPairedChar) >> 10));
+      unit(kLowSurrogate + ((ch - kFirstPairedChar) & 0x3FF));
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
-std::string sheetJson(std::span<const Character> characters, const Tables& tables) {
+std::string sheetJson(std::span<const Character> characters, const Tables& tables,
+                      const TextEncoding& output) {
   Json list = Json::array();
   for (const Character& character : characters) list.push_back(characterJson(character, tables));
   const Json document{{"format_version", kSheetFormatVersion}, {"characters", list}};
-  return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  return escapedForOutput(document.dump(2, ' ', false, Json::error_handler_t::replace), output) +
+         "\n";
 }
 
 }  // namespace chargen

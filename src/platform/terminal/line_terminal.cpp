@@ -6,7 +6,6 @@
 #include <cerrno>
 
 #include "console/line_editing.h"
-#include "console/utf8.h"
 #include "console/visible_char.h"
 #include "platform/system/signals.h"
 #include "platform/system/waits.h"
@@ -49,8 +48,8 @@ bool hungUp(int fd) {
 
 }  // namespace
 
-LineTerminal::LineTerminal(std::FILE* in, std::FILE* out)
-    : in_(in), out_(out), terminalEchoes_(isatty(fileno(in)) != 0) {}
+LineTerminal::LineTerminal(std::FILE* in, std::FILE* out, TextEncoding output)
+    : in_(in), out_(out), output_(output), terminalEchoes_(isatty(fileno(in)) != 0) {}
 
 void LineTerminal::show(const Screen&) {
   echo_ = Echo::None;  // the console asks for the next key: the echo is done
@@ -75,9 +74,7 @@ void LineTerminal::flushOutput() {
 
 void LineTerminal::written(char32_t ch) {
   if (echo_ == Echo::UntilShown) return;
-  // The transcript is UTF-8 whatever the locale, as for every other
-  // character in it, so control characters show as their pictures.
-  utf8::append(outputLine_, visibleChar(ch, true));
+  output_.append(outputLine_, visibleChar(ch, output_));
   midLine_ = true;
 }
 
@@ -168,7 +165,7 @@ Key LineTerminal::readKey() {
       if (terminalEchoes_ && hungUp(fileno(in_))) signals::noteHangUp();
       return Key{Key::Kind::End, 0};
     }
-    pending_ = withEditingApplied(utf8::decode(*line));
+    pending_ = withEditingApplied(output_.decode(*line));
     next_ = 0;
     haveLine_ = true;
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/terminal.h"
+#include "console/text_encoding.h"
 
 namespace chargen {
 
@@ -20,7 +21,8 @@ class LineTerminal : public Terminal {
 
   // Where the input is a terminal, it has shown the typed reply itself,
   // so the transcript leaves the reply's echo out.
-  LineTerminal(std::FILE* in, std::FILE* out);
+  // Lines are written, and typed replies read, in the `output` set.
+  LineTerminal(std::FILE* in, std::FILE* out, TextEncoding output = TextEncoding::utf8());
   // Writes out a line begun and not yet ended.
   ~LineTerminal() override;
   LineTerminal(const LineTerminal&) = delete;
@@ -49,6 +51,7 @@ class LineTerminal : public Terminal {
 
   std::FILE* in_;
   std::FILE* out_;
+  TextEncoding output_;
   std::string inBuffer_;  // what was read of the input and not yet taken
   std::size_t inNext_ = 0;
   bool inputEnded_ = false;

@@ -1,6 +1,5 @@
 #include "platform/terminal/ncurses_terminal.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -89,7 +88,8 @@ std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
 }
 
 std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE* out,
-                                                       const char* type, Colors colors) {
+                                                       const char* type, Colors colors,
+                                                       TextEncoding output) {
   // The modes to return to come from before curses changes anything.
   signals::EmergencyRestore restore;
   restore.fd = fileno(out);
@@ -106,8 +106,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
     delscreen(curses);
     return nullptr;
   }
-  std::unique_ptr<NcursesTerminal> terminal(
-      new NcursesTerminal(curses, in, out, colors, restore.haveModes ? &restore.modes : nullptr));
+  std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(
+      curses, in, out, colors, restore.haveModes ? &restore.modes : nullptr, output));
   appendCapability(restore, "sgr0");
   appendCapability(restore, "cnorm");
   appendCapability(restore, "rmkx");
@@ -124,8 +124,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
 }
 
 NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
-                                 const termios* modes)
-    : curses_(curses), in_(in), out_(out) {
+                                 const termios* modes, TextEncoding output)
+    : curses_(curses), in_(in), out_(out), output_(output) {
   if (colors == Colors::Shown && has_colors() && start_color() == OK) {
     colors_ = COLORS;
     setUpColorPairs(colors_);
@@ -141,7 +141,6 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
 
   blink_ = colors == Colors::None ? steadyHighlight(termattrs())
                                   : blinkAttribute(termattrs(), tigetnum("ncv"), colors_ > 0);
-  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   // The editing characters the terminal had before curses took it over
   // (curses has no call for the word erase).
   keys_ = KeyDecoder(erasechar(), killchar(), modes != nullptr ? modes->c_cc[VWERASE] : 0);
@@ -215,7 +214,7 @@ void NcursesTerminal::keepModel(const Screen& screen) {
 void NcursesTerminal::drawCell(int row, int column, const Cell& cell) {
   const CursesLook look = lookOf(cell.color, colors_, blink_);
   const int width = wcwidth(static_cast<wchar_t>(cell.ch));
-  const wchar_t text[2] = {displayChar(cell.ch, width, utf8_), L'\0'};
+  const wchar_t text[2] = {displayChar(cell.ch, width, output_), L'\0'};
   cchar_t shown;
   setcchar(&shown, text, look.attrs, look.pair, nullptr);
   // The bottom-right cell reports an error (the cursor cannot move past

@@ -16,6 +16,7 @@
 #include "console/screen.h"
 #include "console/screen_diff.h"
 #include "console/terminal.h"
+#include "console/text_encoding.h"
 #include "platform/system/emergency_restore.h"
 #include "platform/terminal/key_decoder.h"
 
@@ -37,7 +38,8 @@ class NcursesTerminal : public Terminal {
   // Installs the program's signal handlers, after curses has set up its own.
   static std::unique_ptr<NcursesTerminal> open(std::FILE* in, std::FILE* out,
                                                const char* type = nullptr,
-                                               Colors colors = Colors::Shown);
+                                               Colors colors = Colors::Shown,
+                                               TextEncoding output = TextEncoding::utf8());
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -61,7 +63,7 @@ class NcursesTerminal : public Terminal {
 
  private:
   NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
-                  const termios* modes);
+                  const termios* modes, TextEncoding output);
 
   void present(const Screen& screen);
   void keepModel(const Screen& screen);
@@ -87,7 +89,7 @@ class NcursesTerminal : public Terminal {
   bool drawnValid_ = false;
   int colors_ = 0;
   unsigned blink_ = 0;
-  bool utf8_ = false;
+  TextEncoding output_;  // the character set the cells are drawn in
   KeyDecoder keys_;
   std::vector<Key> pendingKeys_;  // decoded, not yet handed out
   std::size_t nextKey_ = 0;
