@@ -4,17 +4,17 @@
 #include <cstring>
 #include <filesystem>
 
-#include "console/error.h"
 #include "files/character_files.h"
 #include "files/character_record.h"
 #include "files/file_data.h"
 #include "files/file_locations.h"
 #include "files/file_names.h"
+#include "formats/report_text.h"
+#include "formats/sheet_json.h"
+#include "formats/sheet_markdown.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/path_checks.h"
-#include "sheet/report_text.h"
-#include "sheet/sheet_json.h"
-#include "sheet/sheet_markdown.h"
+#include "ports/error.h"
 
 namespace chargen {
 

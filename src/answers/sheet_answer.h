@@ -16,7 +16,7 @@
 #include "console/text_encoding.h"
 #include "data/character.h"
 #include "data/tables.h"
-#include "sheet/sheet_formats.h"
+#include "formats/sheet_formats.h"
 
 namespace chargen {
 

@@ -11,7 +11,7 @@
 
 #include "answers/answer.h"
 #include "answers/sheet_answer.h"
-#include "sheet/sheet_formats.h"
+#include "formats/sheet_formats.h"
 
 namespace chargen {
 

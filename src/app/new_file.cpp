@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "console/disk.h"
 #include "files/file_names.h"
+#include "ports/disk.h"
 
 namespace chargen {
 

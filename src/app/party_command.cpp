@@ -6,7 +6,6 @@
 
 #include "answers/sheet_answer.h"
 #include "app/new_file.h"
-#include "console/error.h"
 #include "create/party_maker.h"
 #include "files/character_record.h"
 #include "files/file_locations.h"
@@ -14,6 +13,7 @@
 #include "platform/disk/file_system_disk.h"
 #include "platform/system/seeded_random.h"
 #include "platform/system/system_seed.h"
+#include "ports/error.h"
 #include "trading/starting_kit.h"
 
 namespace chargen {

@@ -20,8 +20,8 @@
 #include "console/visible_char.h"
 #include "exports/monospace_font.h"
 #include "exports/pdf_date.h"
-#include "sheet/owned_goods.h"
-#include "sheet/report_text.h"
+#include "formats/owned_goods.h"
+#include "formats/report_text.h"
 
 namespace chargen {
 

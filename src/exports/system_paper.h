@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "sheet/sheet_formats.h"
+#include "formats/sheet_formats.h"
 
 namespace chargen {
 

@@ -39,6 +39,7 @@ class NcursesTerminal : public Terminal {
   static std::unique_ptr<NcursesTerminal> open(std::FILE* in, std::FILE* out,
                                                const char* type = nullptr,
                                                Colors colors = Colors::Shown,
+                                               DrawingPolicy policy = {},
                                                TextEncoding output = TextEncoding::utf8());
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
@@ -63,11 +64,12 @@ class NcursesTerminal : public Terminal {
 
  private:
   NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
-                  const termios* modes, TextEncoding output);
+                  DrawingPolicy policy, const termios* modes, TextEncoding output);
 
   void present(const Screen& screen);
   void keepModel(const Screen& screen);
   void drawCell(int row, int column, const Cell& cell);
+  void sendWhole(const std::vector<CellRun>& runs, const Screen& screen, RowWindow window);
   void showNotice(int rows, int columns);
   void refreshScreen();
   void redrawAll();
@@ -83,6 +85,7 @@ class NcursesTerminal : public Terminal {
   ::screen* curses_;
   std::FILE* in_;
   std::FILE* out_;
+  DrawingPolicy policy_;
   Screen model_;           // the screen the program last showed; on the terminal, when drawnValid_
   RowWindow drawnWindow_;  // the rows of model_ that the terminal shows
   bool haveModel_ = false;

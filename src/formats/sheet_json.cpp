@@ -1,4 +1,4 @@
-#include "sheet/sheet_json.h"
+#include "formats/sheet_json.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "console/utf8.h"
 #include "console/visible_char.h"
 #include "data/game_indexes.h"
-#include "sheet/owned_goods.h"
+#include "formats/owned_goods.h"
 
 namespace chargen {
 
