@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "console/encoded_text.h"
 #include "files/character_files.h"
 #include "files/character_record.h"
 #include "files/file_data.h"
@@ -73,12 +74,12 @@ std::string textDocument(SheetFormat format, std::span<const Character> characte
                          const Tables& tables, const TextEncoding& output) {
   switch (format) {
     case SheetFormat::Markdown:
-      return output.fromUtf8(joined(characters, tables, sheetMarkdown, "\n---\n\n"));
+      return encodedIn(joined(characters, tables, sheetMarkdown, "\n---\n\n"), output);
     case SheetFormat::Json: return sheetJson(characters, tables, output);
     case SheetFormat::Text:
     case SheetFormat::Pdf: break;
   }
-  return output.fromUtf8(joined(characters, tables, textSheet, "\f\n"));
+  return encodedIn(joined(characters, tables, textSheet, "\f\n"), output);
 }
 
 Answer writeSheet(const SheetRequest& request, PdfWriter pdf) {

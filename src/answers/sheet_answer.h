@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "answers/answer.h"
-#include "console/text_encoding.h"
+#include "ports/text_encoding.h"
 #include "data/character.h"
 #include "data/tables.h"
 #include "formats/sheet_formats.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/text_encoding.h"
+#include "ports/text_encoding.h"
 
 namespace chargen {
 

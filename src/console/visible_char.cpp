@@ -1,5 +1,6 @@
 #include "console/visible_char.h"
 
+#include "console/encoded_text.h"
 #include "console/utf8.h"
 
 namespace chargen {
@@ -25,14 +26,14 @@ char32_t visibleChar(char32_t ch, const TextEncoding& output) {
   if (isControlChar(ch) || isInvisibleFormatChar(ch)) {
     shown = ch < 0x20 ? kFirstPicture + ch : ch == kDelete ? kDeletePicture : kReplacement;
   }
-  return output.has(shown) ? shown : U'?';
+  return encodes(output, shown) ? shown : U'?';
 }
 
 std::string visibleText(std::string_view text, const TextEncoding& output) {
   std::string shown;
   shown.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
-    output.append(shown, visibleChar(utf8::next(text, pos), output));
+    appendEncoded(shown, visibleChar(utf8::next(text, pos), output), output);
   }
   return shown;
 }

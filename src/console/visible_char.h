@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/text_encoding.h"
+#include "ports/text_encoding.h"
 
 namespace chargen {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "console/text_encoding.h"
+#include "ports/text_encoding.h"
 #include "data/character.h"
 #include "data/tables.h"
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "console/encoded_text.h"
 #include "support/latin1.h"
 
 namespace chargen::testing {
@@ -75,7 +76,7 @@ TEST(VisibleChar, NothingGetsThroughThatActsOnATerminal) {
   for (const TextEncoding& set : {TextEncoding::utf8(), latin1(), TextEncoding::ascii()}) {
     for (char32_t ch = 0; ch < 0x10000; ++ch) {
       const char32_t shown = visibleChar(ch, set);
-      EXPECT_FALSE(isControlChar(shown) || isInvisibleFormatChar(shown) || !set.has(shown))
+      EXPECT_FALSE(isControlChar(shown) || isInvisibleFormatChar(shown) || !encodes(set, shown))
           << std::hex << static_cast<unsigned>(ch);
     }
   }

@@ -2,7 +2,7 @@
 // byte of the upper half stands for the character of the same number.
 #pragma once
 
-#include "console/text_encoding.h"
+#include "ports/text_encoding.h"
 
 namespace chargen::testing {
 

@@ -7,8 +7,6 @@
 #include <cstring>
 #include <cwchar>
 
-#include "console/visible_char.h"
-
 namespace chargen {
 
 namespace {
@@ -24,8 +22,7 @@ const char* namedLocale() {
 }
 
 // The characters of the locale's bytes 0xA0 to 0xFF, in a set of one byte
-// a character; a byte the set leaves out, or gives a control or format
-// character, gives none.
+// a character; a byte the set leaves out gives none.
 TextEncoding::UpperHalf upperHalf() {
   TextEncoding::UpperHalf upper{};
   for (std::size_t i = 0; i < TextEncoding::kUpperCount; ++i) {
@@ -33,11 +30,7 @@ TextEncoding::UpperHalf upperHalf() {
     std::mbstate_t state{};
     wchar_t ch = 0;
     if (std::mbrtowc(&ch, &byte, 1, &state) != 1) continue;
-    const auto character = static_cast<char32_t>(ch);
-    if (character >= TextEncoding::kUpperFirst && !isControlChar(character) &&
-        !isInvisibleFormatChar(character)) {
-      upper[i] = character;
-    }
+    upper[i] = static_cast<char32_t>(ch);
   }
   return upper;
 }

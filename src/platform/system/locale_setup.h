@@ -1,7 +1,7 @@
 // The locale of a run, the game's and the export program's alike.
 #pragma once
 
-#include "console/text_encoding.h"
+#include "ports/text_encoding.h"
 
 namespace chargen {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "console/text_encoding.h"
+#include "console/encoded_text.h"
 #include "platform/terminal/curses_include.h"
 
 namespace chargen {

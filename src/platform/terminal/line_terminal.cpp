@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "console/encoded_text.h"
 #include "console/line_editing.h"
 #include "console/visible_char.h"
 #include "platform/system/signals.h"
@@ -74,7 +75,7 @@ void LineTerminal::flushOutput() {
 
 void LineTerminal::written(char32_t ch) {
   if (echo_ == Echo::UntilShown) return;
-  output_.append(outputLine_, visibleChar(ch, output_));
+  appendEncoded(outputLine_, visibleChar(ch, output_), output_);
   midLine_ = true;
 }
 
@@ -165,7 +166,7 @@ Key LineTerminal::readKey() {
       if (terminalEchoes_ && hungUp(fileno(in_))) signals::noteHangUp();
       return Key{Key::Kind::End, 0};
     }
-    pending_ = withEditingApplied(output_.decode(*line));
+    pending_ = withEditingApplied(decodedFrom(*line, output_));
     next_ = 0;
     haveLine_ = true;
   }

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "console/encoded_text.h"
 #include "console/terminal.h"
-#include "console/text_encoding.h"
 
 namespace chargen {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "console/encoded_text.h"
 #include "console/screen.h"
 #include "console/screen_diff.h"
 #include "console/terminal.h"
-#include "console/text_encoding.h"
 #include "platform/system/emergency_restore.h"
 #include "platform/terminal/key_decoder.h"
 
