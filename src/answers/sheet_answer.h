@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "answers/answer.h"
-#include "ports/text_encoding.h"
 #include "data/character.h"
 #include "data/tables.h"
 #include "formats/sheet_formats.h"
+#include "ports/text_encoding.h"
 
 namespace chargen {
 

@@ -40,7 +40,8 @@ std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curse
                                                 chargen::TextEncoding output) {
   curses = nullptr;
   if (!plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout, nullptr, colors, {}, output)) {
+    if (auto terminal =
+            chargen::NcursesTerminal::open(stdin, stdout, nullptr, colors, {}, output)) {
       curses = terminal.get();
       return terminal;
     }

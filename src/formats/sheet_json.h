@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
-#include "ports/text_encoding.h"
 #include "data/character.h"
 #include "data/tables.h"
+#include "ports/text_encoding.h"
 
 namespace chargen {
 
