@@ -29,7 +29,8 @@
 #             goods they list, and the names of the formats and papers
 #   answers   what a program answers a command line with, for both
 #             programs: the one Answer and its delivery, the exit codes,
-#             and a character file's sheet written out (the text formats
+#             the export program's arguments and hand-off as both build
+#             and read them, and a character file's sheet written out (the text formats
 #             here, a PDF only through the export program)
 #   exports   the PDF sheet and the export program's main: the layer that
 #             links the drawing libraries, beside app; the game links none of it

@@ -7,6 +7,10 @@
 
 namespace chargen {
 
+Answer failedAnswer(int status, const std::string& line) {
+  return Answer{status, "", line + "\n", {}, {}};
+}
+
 int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err,
                   TextEncoding (*outputEncoding)()) {
   const std::string& bytes = answer.standardOutput;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct Answer {
   std::string exportInput;
 };
 
+// Where a program's lines on the way go (a party's seed, each file it
+// saved), as they happen: standard error.
+using Tell = std::function<void(const std::string& line)>;
+
 // Writes the answer out, its message as a visible line; returns the exit
 // status, a failure when the standard output could not take it all.
 // `outputEncoding` sets up the locale and gives the character set the
@@ -33,5 +38,9 @@ struct Answer {
 // that the usage or a PDF written whole costs no locale.
 int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err,
                   TextEncoding (*outputEncoding)());
+
+// The one way a command line's answer fails: its status and one line on
+// standard error, nothing on standard output.
+Answer failedAnswer(int status, const std::string& line);
 
 }  // namespace chargen

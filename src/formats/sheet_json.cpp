@@ -1,61 +1,14 @@
 #include "formats/sheet_json.h"
 
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <nlohmann/json.hpp>
-
-#include "console/utf8.h"
-#include "console/visible_char.h"
 #include "data/game_indexes.h"
+#include "formats/json_number.h"
 #include "formats/owned_goods.h"
 
 namespace chargen {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-constexpr char32_t kDelete = 0x7F;
-constexpr char32_t kLastSingleUnit = 0xFFFF;  // the last character one \u escape holds
-constexpr char32_t kFirstPairedChar = 0x10000;
-constexpr char32_t kHighSurrogate = 0xD800;
-constexpr char32_t kLowSurrogate = 0xDC00;
-
-// The float's shortest decimal form that reads back as the same float,
-// as a double: the fewest digits printf's correct rounding gives that
-// strtof takes back to the value. (The C++ library's float to_chars would
-// give the same but bring in the maths library, a third of a mebibyte at
-// start-up, into the game.)
-double shortestForm(float value) {
-  char digits[32];
-  for (int precision = 1; precision < 9; ++precision) {
-    std::snprintf(digits, sizeof digits, "%.*g", precision, static_cast<double>(value));
-    if (std::strtof(digits, nullptr) == value) return std::strtod(digits, nullptr);
-  }
-  std::snprintf(digits, sizeof digits, "%.9g", static_cast<double>(value));  // always enough
-  return std::strtod(digits, nullptr);
-}
-
-// The number the program holds, with the digits of the float's shortest
-// form: 71.72985f is written 71.72985, not as the double it widens to.
-// Whole numbers are written without a fraction.
-Json number(float value) {
-  constexpr float kExactWhole = 16777216.0f;  // 2^24: every float below is exact as a whole
-  const bool negativeZero = value == 0 && std::signbit(value);
-  if (value > -kExactWhole && value < kExactWhole && !negativeZero &&
-      value == static_cast<float>(static_cast<std::int32_t>(value))) {
-    return static_cast<std::int64_t>(value);
-  }
-  const double shortest = shortestForm(value);
-  constexpr double kExactDouble = 9007199254740992.0;  // 2^53
-  if (shortest > -kExactDouble && shortest < kExactDouble && !negativeZero &&
-      shortest == static_cast<double>(static_cast<std::int64_t>(shortest))) {
-    return static_cast<std::int64_t>(shortest);
-  }
-  return shortest;
-}
+Json number(float value) { return jsonNumber(value); }
 
 Json named(float index, NameList names) {
   return Json{{"index", number(index)}, {"name", withoutPadding(nameOf(names, index))}};
@@ -158,45 +111,13 @@ Json characterJson(const Character& character, const Tables& tables) {
   return sheet;
 }
 
-// The library escapes only C0 in texts; DEL, C1 and the format characters
-// it writes as they are. Outside the texts the document is ASCII, so each
-// character beyond it stands in a text and may be written as an escape.
-std::string escapedForOutput(std::string_view dumped, const TextEncoding& output) {
-  std::string out;
-  out.reserve(dumped.size());
-  for (std::size_t pos = 0; pos < dumped.size();) {
-    const std::size_t start = pos;
-    const char32_t ch = utf8::next(dumped, pos);
-    const bool escaped =
-        ch >= kDelete && (isControlChar(ch) || isInvisibleFormatChar(ch) || !output.isUtf8());
-    if (!escaped) {
-      out.append(dumped.substr(start, pos - start));
-      continue;
-    }
-    const auto unit = [&out](char32_t value) {
-      char text[12];
-      std::snprintf(text, sizeof text, "\\u%04x", static_cast<unsigned>(value));
-      out += text;
-    };
-    if (ch <= kLastSingleUnit) {
-      unit(ch);
-    } else {  // beyond the first plane: a surrogate pair
-      unit(kHighSurrogate + ((ch - kFirstPairedChar) >> 10));
-      unit(kLowSurrogate + ((ch - kFirstPairedChar) & 0x3FF));
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
-std::string sheetJson(std::span<const Character> characters, const Tables& tables,
-                      const TextEncoding& output) {
+std::string sheetJson(std::span<const Character> characters, const Tables& tables) {
   Json list = Json::array();
   for (const Character& character : characters) list.push_back(characterJson(character, tables));
   const Json document{{"format_version", kSheetFormatVersion}, {"characters", list}};
-  return escapedForOutput(document.dump(2, ' ', false, Json::error_handler_t::replace), output) +
-         "\n";
+  return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace chargen

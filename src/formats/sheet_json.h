@@ -9,19 +9,13 @@
 
 #include "data/character.h"
 #include "data/tables.h"
-#include "ports/text_encoding.h"
 
 namespace chargen {
 
 inline constexpr int kSheetFormatVersion = 2;
 
 // Indented by two blanks, ended by a line end. Bytes of a text that are not
-// UTF-8 become U+FFFD. The document is UTF-8 whatever the output's set; a
-// control or format character in a text is written as a \u escape, which
-// no terminal acts on, and so is every character beyond ASCII where the
-// output is not UTF-8: the document's bytes are then ASCII, its texts the
-// same.
-std::string sheetJson(std::span<const Character> characters, const Tables& tables,
-                      const TextEncoding& output = TextEncoding::utf8());
+// UTF-8 become U+FFFD.
+std::string sheetJson(std::span<const Character> characters, const Tables& tables);
 
 }  // namespace chargen
