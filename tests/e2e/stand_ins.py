@@ -1,7 +1,7 @@
 """The table of stand_ins_test.sh: in each locale, each way the program
 writes a name (line mode on a pipe, --plain on a pty, --sheet as text,
-Markdown and JSON) is run, and every byte it writes is checked against
-the locale's set: in UTF-8 the text decodes and holds no control or format
+Markdown, JSON and the tabletop actors) is run, and every byte it writes
+is checked against the locale's set: in UTF-8 the text decodes and holds no control or format
 character but its line ends; in ISO-8859-1 no byte is a C0 or C1 control;
 in C every byte is printable ASCII. The names must show as the set can
 show them, so that a program that wrote nothing would fail too.
@@ -110,6 +110,13 @@ for locale, (name, file_name, accent) in SHOWN.items():
         names = [str(error)]
     if names != [HOSTILE.encode("utf-8", "surrogateescape").decode("utf-8"), "Br\u00fcnhild"]:
         failures.append("--sheet --format json in %s: the names are %r" % (locale, names))
+
+    # The tabletop actors are JSON too, written the same way.
+    for form in ("foundry-ars", "foundry-ose"):
+        actor = run(locale, ["--sheet", "EVIL.HRO", "--format", form])
+        check("--sheet --format " + form, locale, actor, [b'"name"'])
+        if locale != "UTF-8" and any(byte > 0x7F for byte in actor):
+            failures.append("--sheet --format %s in %s: a byte beyond ASCII" % (form, locale))
 
 for failure in failures:
     print("FAIL: " + failure)
