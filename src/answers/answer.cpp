@@ -12,7 +12,7 @@ Answer failedAnswer(int status, const std::string& line) {
 }
 
 int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err,
-                  TextEncoding (*outputEncoding)()) {
+                  OutputEncoding outputEncoding) {
   const std::string& bytes = answer.standardOutput;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
   // Names in a message show their control and format characters visibly,

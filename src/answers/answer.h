@@ -36,8 +36,9 @@ using Tell = std::function<void(const std::string& line)>;
 // `outputEncoding` sets up the locale and gives the character set the
 // terminal is written in; it is asked only when there is a message, so
 // that the usage or a PDF written whole costs no locale.
+using OutputEncoding = TextEncoding (*)();
 int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err,
-                  TextEncoding (*outputEncoding)());
+                  OutputEncoding outputEncoding);
 
 // The one way a command line's answer fails: its status and one line on
 // standard error, nothing on standard output.

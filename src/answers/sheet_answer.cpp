@@ -1,5 +1,6 @@
 #include "answers/sheet_answer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -64,6 +65,13 @@ std::string joined(std::span<const Character> characters, const Tables& tables,
   return document;
 }
 
+// Whether the text is ASCII below DEL, which every set writes as it is
+// (DEL itself the JSON writes as an escape).
+bool isPlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x7F; });
+}
+
 std::string textSheet(const Character& character, const Tables& tables) {
   return reportText(character, tables.names);
 }
@@ -71,21 +79,31 @@ std::string textSheet(const Character& character, const Tables& tables) {
 }  // namespace
 
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
-                         const Tables& tables, int silverPerGold, const TextEncoding& output) {
+                         const Tables& tables, int silverPerGold, OutputEncoding output) {
+  std::string document;
+  bool json = true;
   switch (format) {
     case SheetFormat::Markdown:
-      return encodedIn(joined(characters, tables, sheetMarkdown, "\n---\n\n"), output);
-    case SheetFormat::Json: return jsonForOutput(sheetJson(characters, tables), output);
+      document = joined(characters, tables, sheetMarkdown, "\n---\n\n");
+      json = false;
+      break;
+    case SheetFormat::Json: document = sheetJson(characters, tables); break;
     case SheetFormat::FoundryArs:
-      if (characters.empty()) return "";
-      return jsonForOutput(foundryArsActor(characters[0], tables, silverPerGold), output);
+      if (!characters.empty()) document = foundryArsActor(characters[0], tables, silverPerGold);
+      break;
     case SheetFormat::FoundryOse:
-      if (characters.empty()) return "";
-      return jsonForOutput(foundryOseActor(characters[0], tables), output);
+      if (!characters.empty()) document = foundryOseActor(characters[0], tables);
+      break;
     case SheetFormat::Text:
-    case SheetFormat::Pdf: break;
+    case SheetFormat::Pdf:
+      document = joined(characters, tables, textSheet, "\f\n");
+      json = false;
+      break;
   }
-  return encodedIn(joined(characters, tables, textSheet, "\f\n"), output);
+  // ASCII is the same in every set: only a document beyond it asks for one.
+  if (isPlainAscii(document)) return document;
+  const TextEncoding set = output != nullptr ? output() : TextEncoding::utf8();
+  return json ? jsonForOutput(document, set) : encodedIn(document, set);
 }
 
 Answer writeSheet(const SheetRequest& request, PdfWriter pdf) {

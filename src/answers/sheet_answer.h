@@ -39,9 +39,12 @@ struct SheetRequest {
   // names each sheet written.
   std::vector<std::string> besideFiles;
   Tell tell;
-  // The character set a text format is written in: the locale's for text
-  // and Markdown; JSON and the actors stay UTF-8, escaping what it lacks.
-  TextEncoding output = TextEncoding::utf8();
+  // Sets the locale up and gives the character set a text format is
+  // written in (the locale's for text and Markdown; JSON and the actors
+  // stay UTF-8, escaping what it lacks). It is asked only for a sheet that
+  // holds a character beyond ASCII, so that the others cost no locale;
+  // none: UTF-8.
+  OutputEncoding output = nullptr;
 };
 
 // A document that could not be made; what() says why.
@@ -81,6 +84,6 @@ Answer writeRecordSheets(std::string_view records, const SheetRequest& request, 
 // character's actor (both as jsonForOutput writes them for that set).
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
                          const Tables& tables, int silverPerGold = 10,
-                         const TextEncoding& output = TextEncoding::utf8());
+                         OutputEncoding output = nullptr);
 
 }  // namespace chargen

@@ -7,9 +7,7 @@ SheetRequest sheetRequest(const CommandLine& command, OutputEncoding outputEncod
   request.format = command.sheetFormat;
   request.outputFile = command.outputFile;
   request.silverPerGold = command.silverPerGold;
-  if (request.format != SheetFormat::Pdf && outputEncoding != nullptr) {
-    request.output = outputEncoding();
-  }
+  request.output = outputEncoding;
   return request;
 }
 

@@ -34,10 +34,6 @@ struct CommandLine {
   std::string problem;   // UsageError: the line that names what is wrong
 };
 
-// What sets the locale up and gives the character set a text sheet is
-// written in; none: UTF-8.
-using OutputEncoding = TextEncoding (*)();
-
 // The request for the command line's sheets, without the files to read;
 // a text format's in the set that `outputEncoding` gives.
 SheetRequest sheetRequest(const CommandLine& command, OutputEncoding outputEncoding = nullptr);

@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
         stdout, stderr, setUpLocale);
   }
   SheetRequest request = exportSheetRequest(*call);
-  if (request.format != SheetFormat::Pdf) request.output = setUpLocale();
+  request.output = setUpLocale;
   if (request.format == SheetFormat::Pdf) {
     const CreationDate date = fixedCreationDate();
     if (date.wrong) {
