@@ -1,6 +1,7 @@
 #include "app/party_command.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "answers/export_protocol.h"
 #include "answers/sheet_answer.h"
 #include "app/new_file.h"
-#include "create/party_maker.h"
 #include "files/character_record.h"
 #include "files/file_locations.h"
 #include "files/file_names.h"
@@ -17,7 +17,8 @@
 #include "platform/system/seeded_random.h"
 #include "platform/system/system_seed.h"
 #include "ports/error.h"
-#include "trading/starting_kit.h"
+#include "rules/party_maker.h"
+#include "rules/starting_kit.h"
 
 namespace chargen {
 
@@ -36,11 +37,13 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
   FileSystemDisk disk(directory, file_location::kDiskSteps);
   const std::string folder =
       directory.empty() || directory.ends_with('/') ? directory : directory + "/";
+  std::optional<NewFiles> newFiles;
   for (const Character& character : party) {
-    const std::string cutName = normaliseFileName(character.name).cutName;
     try {
-      const std::string fileName = saveUnderNewName(
-          disk, cutName, characterFileBytes(character, kTables.catalog), besideExtension);
+      if (!newFiles) newFiles.emplace(disk);  // the folder listed once, for the whole party
+      const std::string fileName =
+          newFiles->save(characterFileStem(character.name),
+                         characterFileBytes(character, kTables.catalog), besideExtension);
       files.push_back(folder + fileName);
       say(tell, "chargen: " + character.name + " saved in " + files.back());
     } catch (const ProgramError& error) {
@@ -76,7 +79,13 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
                   std::to_string(seed) + " makes it again");
   }
   SeededRandom random(seed);
-  std::vector<Character> party = makeParty(command.partySize, random);
+  std::vector<Character> party;
+  try {
+    party = makeParty(command.partySize, random, command.tableRules, command.method);
+  } catch (const PartyNotMade& error) {
+    return failedAnswer(kExitFailure, std::string("chargen: the table's rules cannot be met: ") +
+                                          error.what() + "; nothing is saved");
+  }
   for (Character& character : party) {
     if (command.kit) buyStartingKit(character, kTables.catalog);
     // Each as its file holds it, numbers to 7 digits: every sheet then

@@ -16,7 +16,7 @@
 #include "formats/json_number.h"
 #include "formats/sheet_json.h"
 #include "formats/tabletop_mapping.h"
-#include "trading/starting_kit.h"
+#include "rules/starting_kit.h"
 
 namespace chargen::testing {
 namespace {
