@@ -280,6 +280,18 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     const int next = optind == 0 ? 1 : optind;
     const char* element = next < argc ? argv[next] : "";
     const int option = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr);
+    // "--" ends the options wherever it stands, even where an option's
+    // value was due: --sheet's files then follow it, and any other option
+    // has none.
+    if (option != -1 && optarg != nullptr && optind - 1 > next && optarg == argv[optind - 1] &&
+        std::strcmp(optarg, "--") == 0) {
+      if (option != kSheetOption || optind == argc) {
+        return usageError("option '" + optionName(element, option) + "' needs an argument");
+      }
+      command.sheetFiles.insert(command.sheetFiles.end(), argv + optind, argv + argc);
+      optind = argc;
+      break;
+    }
     if (option == -1) {
       // More files after --sheet's, among the options (--sheet A B -o OUT);
       // after "--" all that follows is files.
@@ -420,7 +432,8 @@ std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputI
     case Action::Sheet:
     case Action::Party: break;
   }
-  if (!command.directory.empty()) {
+  // The party checks its folder itself, and may make it.
+  if (!command.directory.empty() && command.action != Action::Party) {
     if (const int cause = directoryUseError(command.directory); cause != 0) {
       return failedAnswer(kExitUsage, "chargen: cannot use the directory " + command.directory +
                                           ": " + std::strerror(cause));

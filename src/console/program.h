@@ -2,6 +2,8 @@
 // and passed on, so that no state is global.
 #pragma once
 
+#include <optional>
+
 #include "console/console.h"
 #include "console/printer_channel.h"
 #include "data/character.h"
@@ -25,6 +27,9 @@ struct Program {
   // The character holds work that no save has written: it was created,
   // bought for or sold from since it was last saved or read.
   bool unsavedChanges = false;
+  // The file that holds the current character as this program last read
+  // or saved it; nothing for a character made since, or never in a file.
+  std::optional<KnownFile> characterFile;
 };
 
 }  // namespace chargen

@@ -44,6 +44,7 @@ void createCharacter(Program& program) {
   // The character before is replaced from the first roll on; the new one
   // is work to keep once it is whole.
   program.unsavedChanges = false;
+  program.characterFile.reset();
   // The player never gives up: the dialogue ends with a character.
   createByRules(program.character, program.random, program.rollMethod, asked);
   program.unsavedChanges = true;

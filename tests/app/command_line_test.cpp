@@ -128,6 +128,9 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
       {{"--directory"}, hint("option '--directory' needs an argument")},
       {{"--sheet"}, hint("option '--sheet' needs an argument")},
       {{"-d", "party", "--sheet"}, hint("option '--sheet' needs an argument")},
+      {{"--sheet", "--"}, hint("option '--sheet' needs an argument")},
+      {{"-d", "--", "--sheet", "A"}, hint("option '-d' needs an argument")},
+      {{"--sheet", "A", "-o", "--", "B"}, hint("option '-o' needs an argument")},
       {{"--sheet=A", "--format", "yaml"},
        hint("unknown format 'yaml' (text, markdown, json, pdf, foundry-ars or foundry-ose)")},
       {{"--sheet=A", "--format="},
@@ -247,6 +250,11 @@ TEST(CommandLine, TakesAPartyAndSeveralSheets) {
       {{"--sheet", "A", "B", "-o", "OUT", "C"}, {"A", "B", "C"}},
       {{"--sheet", "A", "--sheet=B"}, {"A", "B"}},
       {{"--sheet", "A", "--", "-B", "--format"}, {"A", "-B", "--format"}},
+      // "--" ends the options where --sheet's own file was due, too.
+      {{"--sheet", "--", "-x.HRO"}, {"-x.HRO"}},
+      {{"-d", "D", "--sheet", "--", "--sheet", "-o"}, {"--sheet", "-o"}},
+      {{"--sheet", "A", "--sheet", "--", "B"}, {"A", "B"}},
+      {{"--sheet=--", "A"}, {"--", "A"}},  // a value given with "=" is the value
   };
   for (const auto& c : sheets) {
     const CommandLine command = parse(c.args);

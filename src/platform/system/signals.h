@@ -29,6 +29,13 @@ void installStopHandlers();
 // SIGHUP would have, unless SIGHUP is ignored (nohup) or a stop was
 // already asked for.
 void noteHangUp();
+// Bounds a way out that no stop signal began (the menu's exit, the end of
+// the input) as a signalled one is bounded: should the program not have
+// ended within the same limit from now, as when standard error never
+// drains, its alarm restores the terminal and ends it with `status`. A
+// stop signal that comes meanwhile bounds it from then on. Called again,
+// it only changes the status.
+void boundTheWayOut(int status);
 bool stopRequested();
 int stopSignal();  // the signal that asked, 0 when none
 void clearStop();  // forgets an earlier request (a fresh start in tests)
