@@ -16,6 +16,7 @@
 #include "data/character.h"
 #include "data/tables.h"
 #include "formats/sheet_formats.h"
+#include "ports/text_encoding.h"
 
 namespace chargen {
 
@@ -38,6 +39,12 @@ struct SheetRequest {
   // names each sheet written.
   std::vector<std::string> besideFiles;
   Tell tell;
+  // Sets the locale up and gives the character set a text format is
+  // written in (the locale's for text and Markdown; JSON and the actors
+  // stay UTF-8, escaping what it lacks). It is asked only for a sheet that
+  // holds a character beyond ASCII, so that the others cost no locale;
+  // none: UTF-8.
+  OutputEncoding output = nullptr;
 };
 
 // A document that could not be made; what() says why.
@@ -72,9 +79,11 @@ std::string characterRecords(std::span<const Character> characters);
 Answer writeRecordSheets(std::string_view records, const SheetRequest& request, PdfWriter pdf);
 
 // The document in one of the text formats: text, Markdown, JSON or a
-// tabletop actor. Text and Markdown give the characters one after another;
-// JSON one document; a tabletop format the first character's actor.
+// tabletop actor. Text and Markdown give the characters one after another,
+// in the output's set; JSON one document; a tabletop format the first
+// character's actor (both as jsonForOutput writes them for that set).
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
-                         const Tables& tables, int silverPerGold = 10);
+                         const Tables& tables, int silverPerGold = 10,
+                         OutputEncoding output = nullptr);
 
 }  // namespace chargen

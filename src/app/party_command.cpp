@@ -106,7 +106,7 @@ std::optional<Answer> stopped() {
 // Cold, as the sheet's answer is: the game's start-up never runs it, and its code
 // stays off the pages that the start-up touches (bench/README.md).
 [[gnu::cold, gnu::noinline]] Answer answerParty(const CommandLine& command, bool outputIsTerminal,
-                                                const Tell& tell) {
+                                                const Tell& tell, OutputEncoding outputEncoding) {
   // The sheets beside the files are all a party's sheet then, unless -o
   // asks for the whole one too.
   if (!command.sheetsBeside) {
@@ -164,7 +164,7 @@ std::optional<Answer> stopped() {
     for (const std::string& file : files) besideFiles.push_back(besideFileName(file, beside));
   }
   if (command.sheetFormat != SheetFormat::Pdf) {
-    SheetRequest request = sheetRequest(command);
+    SheetRequest request = sheetRequest(command, outputEncoding);
     request.besideFiles = std::move(besideFiles);
     request.tell = tell;
     return writeCharacterSheets(party, request, nullptr);
