@@ -1,6 +1,5 @@
 #include "platform/terminal/ncurses_terminal.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -87,7 +86,7 @@ std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
 
 std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE* out,
                                                        const char* type, Colors colors,
-                                                       DrawingPolicy policy) {
+                                                       DrawingPolicy policy, TextEncoding output) {
   // The modes to return to come from before curses changes anything.
   signals::EmergencyRestore restore;
   restore.fd = fileno(out);
@@ -105,7 +104,7 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
     return nullptr;
   }
   std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(
-      curses, in, out, colors, policy, restore.haveModes ? &restore.modes : nullptr));
+      curses, in, out, colors, policy, restore.haveModes ? &restore.modes : nullptr, output));
   appendCapability(restore, "sgr0");
   appendCapability(restore, "cnorm");
   appendCapability(restore, "rmkx");
@@ -122,8 +121,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
 }
 
 NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
-                                 DrawingPolicy policy, const termios* modes)
-    : curses_(curses), in_(in), out_(out), policy_(policy) {
+                                 DrawingPolicy policy, const termios* modes, TextEncoding output)
+    : curses_(curses), in_(in), out_(out), policy_(policy), output_(output) {
   if (colors == Colors::Shown && has_colors() && start_color() == OK) {
     colors_ = COLORS;
     setUpColorPairs(colors_);
@@ -138,14 +137,13 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
   const attr_t shownAttrs = policy.blinking ? termattrs() : termattrs() & ~A_BLINK;
   blink_ = colors == Colors::None ? steadyHighlight(termattrs())
                                   : blinkAttribute(shownAttrs, tigetnum("ncv"), colors_ > 0);
-  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   // The editing characters the terminal had before curses took it over
   // (curses has no call for the word erase).
   keys_ = KeyDecoder(erasechar(), killchar(), modes != nullptr ? modes->c_cc[VWERASE] : 0);
   // The strings are read once the modes are set: a line feed's meaning
   // depends on them.
   writer_ = std::make_unique<ScreenWriter>(TerminalStrings::fromTerminfo(fileno(out_)), colors_,
-                                           blink_, utf8_);
+                                           blink_, output_);
   bytes_.reserve(4096);
 }
 

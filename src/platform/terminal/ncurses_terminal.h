@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "console/encoded_text.h"
 #include "console/screen.h"
 #include "console/screen_diff.h"
 #include "console/terminal.h"
@@ -41,7 +42,8 @@ class NcursesTerminal : public Terminal {
   static std::unique_ptr<NcursesTerminal> open(std::FILE* in, std::FILE* out,
                                                const char* type = nullptr,
                                                Colors colors = Colors::Shown,
-                                               DrawingPolicy policy = {});
+                                               DrawingPolicy policy = {},
+                                               TextEncoding output = TextEncoding::utf8());
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -65,7 +67,7 @@ class NcursesTerminal : public Terminal {
 
  private:
   NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
-                  DrawingPolicy policy, const termios* modes);
+                  DrawingPolicy policy, const termios* modes, TextEncoding output);
 
   void present(const Screen& screen);
   void showNotice(int rows, int columns);
@@ -96,7 +98,7 @@ class NcursesTerminal : public Terminal {
   bool drawnValid_ = false;
   int colors_ = 0;
   unsigned blink_ = 0;
-  bool utf8_ = false;
+  TextEncoding output_;  // the character set the cells are drawn in
   std::unique_ptr<ScreenWriter> writer_;
   std::string bytes_;        // one drawing's bytes, kept for the next
   bool inputReady_ = false;  // the last wait found the input readable

@@ -9,7 +9,7 @@
 #include <cwchar>
 
 #include "console/colors.h"
-#include "console/utf8.h"
+#include "console/encoded_text.h"
 #include "platform/terminal/curses_include.h"
 
 namespace chargen {
@@ -99,8 +99,8 @@ TerminalStrings TerminalStrings::fromTerminfo(int out) {
   return s;
 }
 
-ScreenWriter::ScreenWriter(TerminalStrings strings, int colors, attr_t blink, bool utf8)
-    : s_(std::move(strings)), colours_(colors > 0 && !s_.setaf.empty()), utf8_(utf8) {
+ScreenWriter::ScreenWriter(TerminalStrings strings, int colors, attr_t blink, TextEncoding output)
+    : s_(std::move(strings)), colours_(colors > 0 && !s_.setaf.empty()), output_(std::move(output)) {
   canErase_ = !s_.el.empty() && (!colours_ || s_.eraseInColour);
   for (int code = 0; code < static_cast<int>(looks_.size()); ++code) {
     const CursesLook curses = lookOf(code, colours_ ? colors : 0, blink);
@@ -167,19 +167,8 @@ void ScreenWriter::appendChar(const Cell& cell, std::string& out) const {
     out.push_back(static_cast<char>(cell.ch));
     return;
   }
-  const wchar_t shown = displayChar(cell.ch, wcwidth(static_cast<wchar_t>(cell.ch)), utf8_);
-  if (utf8_) {
-    utf8::append(out, static_cast<char32_t>(shown));
-    return;
-  }
-  char bytes[MB_LEN_MAX];
-  std::mbstate_t state{};
-  const std::size_t length = std::wcrtomb(bytes, shown, &state);
-  if (length == static_cast<std::size_t>(-1)) {
-    out.push_back('?');
-  } else {
-    out.append(bytes, length);
-  }
+  const wchar_t shown = displayChar(cell.ch, wcwidth(static_cast<wchar_t>(cell.ch)), output_);
+  appendEncoded(out, static_cast<char32_t>(shown), output_);
 }
 
 std::size_t ScreenWriter::charBytes(const Cell& cell) const {

@@ -15,6 +15,7 @@
 
 #include "console/screen.h"
 #include "platform/terminal/curses_mapping.h"
+#include "ports/text_encoding.h"
 
 namespace chargen {
 
@@ -39,9 +40,9 @@ struct TerminalStrings {
 class ScreenWriter {
  public:
   // `colors`: the colours the terminal is sent (0: none); `blink`: the
-  // attribute that shows blinking (curses_mapping.h); `utf8`: whether the
-  // terminal's character set is UTF-8.
-  ScreenWriter(TerminalStrings strings, int colors, attr_t blink, bool utf8);
+  // attribute that shows blinking (curses_mapping.h); `output`: the
+  // terminal's character set.
+  ScreenWriter(TerminalStrings strings, int colors, attr_t blink, TextEncoding output);
 
   // Appends to `out` what brings terminal rows 0 to count - 1 from showing
   // `shown` rows shownFirst... to showing `screen` rows first...; only the
@@ -128,7 +129,7 @@ class ScreenWriter {
 
   TerminalStrings s_;
   bool colours_;
-  bool utf8_;
+  TextEncoding output_;
   bool canErase_;
   std::array<Look, 32> looks_{};         // by colour code
   std::array<bool, 32> visibleBlank_{};  // a blank in this look still shows

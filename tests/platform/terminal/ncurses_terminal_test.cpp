@@ -196,7 +196,7 @@ class PseudoTerminal : public ::testing::Test {
         const Cell& want = model.at(row, column);
         const std::string where = std::to_string(row) + "," + std::to_string(column);
         const char32_t ch =
-            displayChar(want.ch, wcwidth(static_cast<wchar_t>(want.ch)), true);
+            displayChar(want.ch, wcwidth(static_cast<wchar_t>(want.ch)), TextEncoding::utf8());
         ASSERT_EQ(shown.rows[t][column], ch) << where << ": " << utf8::encode(shown.rows[t]);
         const Emulated::Look& got = shown.looks[t][column];
         const CursesLook look = lookOf(want.color, colors, blink);
@@ -752,6 +752,7 @@ TEST_F(PseudoTerminal, AScreenReaderGetsEachChangedRowWhole) {
     write(before, 0, 0, U"       ARMOR");
     write(before, 2, 0, U"STRENGTH             18");
     write(before, 3, 0, U"TRADING POST", 27);
+    write(before, 4, 0, U"WISDOM               12");  // blanks curses would skip or erase
     write(before, 21, 0, U"YOU HAVE  132 GOLD PIECES");
     write(before, 22, 0, U"ITEM# (M)ORE (N)ONE (R)EFUND? ");
     before.cursorRow = 22;
@@ -762,10 +763,12 @@ TEST_F(PseudoTerminal, AScreenReaderGetsEachChangedRowWhole) {
 
     Screen after = before;
     write(after, 2, 21, U"17");
+    write(after, 4, 21, U"11");
     write(after, 21, 11, U"27");
     terminal_->show(after);
     const std::string sent = drain();
     EXPECT_EQ(sent.find("STRENGTH             17") != std::string::npos, whole) << sent;
+    EXPECT_EQ(sent.find("WISDOM               11") != std::string::npos, whole) << sent;
     EXPECT_EQ(sent.find("YOU HAVE  127 GOLD PIECES") != std::string::npos, whole) << sent;
     EXPECT_EQ(sent.find("ARMOR"), std::string::npos) << "an unchanged row stays";
     EXPECT_EQ(sent.find("ITEM#"), std::string::npos) << "an unchanged row stays";
