@@ -394,7 +394,8 @@ void printActionBytes() {
       const Bound bound = lowerBound(action.fresh ? nullptr : &action.before, action.after,
                                      action.before.cursorRow, action.before.cursorColumn);
       std::printf("%-30s %8zu %12zu %8d\n", action.name, sent.size(), bound.bytes, bound.cells);
-      if (sent.size() <= 120 || getenv("SHOW_BYTES")) std::printf("    %s\n", readable(sent).c_str());
+      if (sent.size() <= 120 || getenv("SHOW_BYTES"))
+        std::printf("    %s\n", readable(sent).c_str());
       terminal.reset();
     }
   }
@@ -501,13 +502,15 @@ int main(int argc, char** argv) {
       s.bytes.push_back(f.bytes);
     }
   }
-  std::printf("\nA scripted session of %zu replies, each typed after %lld ms at rest (median of %d):\n",
-              kSessionReplies.size(), static_cast<long long>(window.count()), sessions);
+  std::printf(
+      "\nA scripted session of %zu replies, each typed after %lld ms at rest (median of %d):\n",
+      kSessionReplies.size(), static_cast<long long>(window.count()), sessions);
   for (std::size_t p = 0; p < programs.size(); ++p) {
     const Series& s = series[p];
-    std::printf("%s%s\n  CPU %.2f ms, wake-ups while waiting %ld, context switches %ld, %zu bytes sent",
-                programs[p].c_str(), s.failures ? " (some runs failed)" : "", median(s.cpu),
-                median(s.waiting), median(s.switches), median(s.bytes));
+    std::printf(
+        "%s%s\n  CPU %.2f ms, wake-ups while waiting %ld, context switches %ld, %zu bytes sent",
+        programs[p].c_str(), s.failures ? " (some runs failed)" : "", median(s.cpu),
+        median(s.waiting), median(s.switches), median(s.bytes));
     if (p > 0 && median(series[0].cpu) > 0) {
       std::printf(", CPU %.2fx the first's", median(s.cpu) / median(series[0].cpu));
     }

@@ -1,5 +1,7 @@
 #include "console/output.h"
 
+#include <algorithm>
+
 #include "console/number_text.h"
 #include "console/utf8.h"
 
@@ -12,10 +14,7 @@ void Output::fit(std::size_t length) {
 namespace {
 
 bool isAscii(std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace

@@ -167,8 +167,7 @@ void NcursesTerminal::show(const Screen& screen) {
 // since the screen was last shown are compared with it, and copied into it
 // after the drawing.
 void NcursesTerminal::present(const Screen& screen) {
-  const Screen::RowMarks changed =
-      &screen == lastShown_ ? screen.changedRows() : Screen::kAllRows;
+  const Screen::RowMarks changed = &screen == lastShown_ ? screen.changedRows() : Screen::kAllRows;
   lastShown_ = &screen;
   const auto keep = [&] {
     if (&screen != &model_) model_.copyRows(screen, changed);

@@ -94,13 +94,13 @@ TerminalStrings TerminalStrings::fromTerminfo(int out) {
   s.moveInHighlight = flag("msgr");
   s.eraseInColour = flag("bce");
   termios modes{};
-  s.lineFeedReturns = tcgetattr(out, &modes) == 0 && (modes.c_oflag & OPOST) != 0 &&
-                      (modes.c_oflag & ONLCR) != 0;
+  s.lineFeedReturns =
+      tcgetattr(out, &modes) == 0 && (modes.c_oflag & OPOST) != 0 && (modes.c_oflag & ONLCR) != 0;
   return s;
 }
 
 ScreenWriter::ScreenWriter(TerminalStrings strings, int colors, attr_t blink, TextEncoding output)
-    : s_(std::move(strings)), colours_(colors > 0 && !s_.setaf.empty()), output_(std::move(output)) {
+    : s_(std::move(strings)), colours_(colors > 0 && !s_.setaf.empty()), output_(output) {
   canErase_ = !s_.el.empty() && (!colours_ || s_.eraseInColour);
   for (int code = 0; code < static_cast<int>(looks_.size()); ++code) {
     const CursesLook curses = lookOf(code, colours_ ? colors : 0, blink);
@@ -116,9 +116,9 @@ ScreenWriter::ScreenWriter(TerminalStrings strings, int colors, attr_t blink, Te
 const ScreenWriter::Formatted& ScreenWriter::formatted(Param param, int value) {
   Formatted& kept = params_[param][static_cast<std::size_t>(value)];
   if (kept.length != 0) return kept;
-  static const std::string TerminalStrings::* const kStrings[kParams] = {
-      &TerminalStrings::hpa, &TerminalStrings::vpa, &TerminalStrings::cuf,
-      &TerminalStrings::cub, &TerminalStrings::cud, &TerminalStrings::cuu,
+  static const std::string TerminalStrings::*const kStrings[kParams] = {
+      &TerminalStrings::hpa, &TerminalStrings::vpa,   &TerminalStrings::cuf,
+      &TerminalStrings::cub, &TerminalStrings::cud,   &TerminalStrings::cuu,
       &TerminalStrings::ech, &TerminalStrings::setaf, &TerminalStrings::indn};
   const std::string text = withoutPadding(tiparm((s_.*kStrings[param]).c_str(), value));
   kept.length = static_cast<std::uint8_t>(std::min(text.size(), sizeof kept.text));
@@ -128,13 +128,14 @@ const ScreenWriter::Formatted& ScreenWriter::formatted(Param param, int value) {
 
 std::size_t ScreenWriter::paramCost(Param param, int value) {
   if (value >= 0 && value < kParamValues) {
-    if (const std::uint8_t known = params_[param][static_cast<std::size_t>(value)].length; known != 0) {
+    if (const std::uint8_t known = params_[param][static_cast<std::size_t>(value)].length;
+        known != 0) {
       return known;
     }
   }
-  static const std::string TerminalStrings::* const kStrings[kParams] = {
-      &TerminalStrings::hpa, &TerminalStrings::vpa, &TerminalStrings::cuf,
-      &TerminalStrings::cub, &TerminalStrings::cud, &TerminalStrings::cuu,
+  static const std::string TerminalStrings::*const kStrings[kParams] = {
+      &TerminalStrings::hpa, &TerminalStrings::vpa,   &TerminalStrings::cuf,
+      &TerminalStrings::cub, &TerminalStrings::cud,   &TerminalStrings::cuu,
       &TerminalStrings::ech, &TerminalStrings::setaf, &TerminalStrings::indn};
   if ((s_.*kStrings[param]).empty() || value < 0 || value >= kParamValues) return kNone;
   const std::size_t length = formatted(param, value).length;
@@ -148,8 +149,8 @@ void ScreenWriter::putParam(Param param, int value, std::string& out) {
 
 std::size_t ScreenWriter::cupCost(int row, int column) {
   if (s_.cup.empty()) return kNone;
-  std::uint8_t& length =
-      cupLengths_[static_cast<std::size_t>(row) * Screen::kColumns + static_cast<std::size_t>(column)];
+  std::uint8_t& length = cupLengths_[static_cast<std::size_t>(row) * Screen::kColumns +
+                                     static_cast<std::size_t>(column)];
   if (length == 0) {
     length = static_cast<std::uint8_t>(
         std::min<std::size_t>(withoutPadding(tiparm(s_.cup.c_str(), row, column)).size(), 255));
@@ -160,7 +161,6 @@ std::size_t ScreenWriter::cupCost(int row, int column) {
 bool ScreenWriter::looksBlank(const Cell& cell) const {
   return cell.ch == U' ' && !visibleBlank_[cell.color & color::kCodeBits];
 }
-
 
 void ScreenWriter::appendChar(const Cell& cell, std::string& out) const {
   if (cell.ch >= 0x20 && cell.ch < 0x7F) {
@@ -253,7 +253,8 @@ std::size_t ScreenWriter::columnMove(int from, int column, const Cell* want, std
     case Way::Forward: forward(column - from); break;
     case Way::Overwrite: overwrite(from); break;
     case Way::Back:
-      if (paramCost(kCub, from - column) <= s_.cub1.size() * static_cast<std::size_t>(from - column) ||
+      if (paramCost(kCub, from - column) <=
+              s_.cub1.size() * static_cast<std::size_t>(from - column) ||
           s_.cub1.empty()) {
         putParam(kCub, from - column, *out);
       } else {
@@ -401,7 +402,8 @@ void ScreenWriter::drawRow(int row, const Cell* shown, const Cell* want, std::st
       int from = c;
       if (row_ == row && column_ >= tail && column_ < c) from = column_;
       if (moveTo(row, tail, want, nullptr) < moveTo(row, from, want, nullptr)) from = tail;
-      if (s_.el.size() <= static_cast<std::size_t>(lastChange - from + 1)) {
+      if (s_.el.size() <=
+          static_cast<std::size_t>(lastChange) - static_cast<std::size_t>(from) + 1) {
         moveTo(row, from, want, &out);
         setLook(looks_[last.color & color::kCodeBits], out);
         out += s_.el;
@@ -423,7 +425,8 @@ void ScreenWriter::drawRow(int row, const Cell* shown, const Cell* want, std::st
           static_cast<std::size_t>(blanks) +
           (next < Screen::kColumns ? columnMove(end, next, want, nullptr) : 0);
       const std::size_t afterErase =
-          paramCost(kEch, blanks) + (next < Screen::kColumns ? columnMove(c, next, want, nullptr) : 0);
+          paramCost(kEch, blanks) +
+          (next < Screen::kColumns ? columnMove(c, next, want, nullptr) : 0);
       if (blanks > 1 && afterErase < afterSpaces) {
         putParam(kEch, blanks, out);
       } else {

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <string>
 
+#include "console/encoded_text.h"
 #include "console/screen.h"
 #include "platform/terminal/curses_mapping.h"
-#include "ports/text_encoding.h"
 
 namespace chargen {
 
@@ -137,7 +137,7 @@ class ScreenWriter {
   std::array<std::uint8_t, std::size_t{Screen::kRows} * Screen::kColumns> cupLengths_{};
   std::size_t cupShortest_ = kNone;
   bool lineFeedDown_ = false;  // cud1 is a line feed
-  int rows_ = Screen::kRows;  // the rows of the last update
+  int rows_ = Screen::kRows;   // the rows of the last update
   // The cursor: row and column; column -1 where it is not known (after the
   // last column was written), row -1 where nothing is.
   int row_ = -1;

@@ -121,7 +121,8 @@ class PseudoTerminal : public ::testing::Test {
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string text;
     char buffer[4096];
-    for (std::size_t n = 0; pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    for (std::size_t n = 0;
+         pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
       text.append(buffer, n);
     }
     if (pipe != nullptr) pclose(pipe);
@@ -129,7 +130,8 @@ class PseudoTerminal : public ::testing::Test {
     Emulated screen;
     std::istringstream lines(text);
     std::string line;
-    if (std::getline(lines, line)) std::istringstream(line) >> screen.cursorRow >> screen.cursorColumn;
+    if (std::getline(lines, line))
+      std::istringstream(line) >> screen.cursorRow >> screen.cursorColumn;
     while (std::getline(lines, line)) {
       screen.rows.push_back(utf8::decode(line));
       std::string looks;
@@ -187,9 +189,9 @@ class PseudoTerminal : public ::testing::Test {
     static const char* const kNames[8] = {"black", "red",     "green", "brown",
                                           "blue",  "magenta", "cyan",  "white"};
     const int colors = colors_ == Colors::Shown ? COLORS : 0;
-    const attr_t blink = colors_ == Colors::None  ? steadyHighlight(termattrs())
-                         : policy_.blinking     ? A_BLINK
-                                                : blinkAttribute(termattrs() & ~A_BLINK, -1, true);
+    const attr_t blink = colors_ == Colors::None ? steadyHighlight(termattrs())
+                         : policy_.blinking      ? A_BLINK
+                                                 : blinkAttribute(termattrs() & ~A_BLINK, -1, true);
     for (int row = window.first; row < window.first + window.count; ++row) {
       const int t = row - window.first;
       for (int column = 0; column < Screen::kColumns; ++column) {
@@ -320,8 +322,7 @@ TEST_F(PseudoTerminal, EveryUpdateLeavesTheModelOnTheTerminal) {
          write(s, 5, 1, U"SHORT        ");
          for (int column = 0; column < Screen::kColumns; ++column) s.at(7, column) = Cell{};
        }},
-      {"blanks within a row, text after them",
-       [](Screen& s) { write(s, 8, 2, U"           "); }},
+      {"blanks within a row, text after them", [](Screen& s) { write(s, 8, 2, U"           "); }},
       {"changes a few cells apart, the cursor up and back",
        [](Screen& s) {
          write(s, 2, 2, U"X");
@@ -377,8 +378,9 @@ TEST_F(PseudoTerminal, EveryUpdateLeavesTheModelOnTheTerminal) {
       {"tmux-256color", Colors::Shown, 25, {}},  // no erasing in the current colours
   };
   for (const Setup& setup : kSetups) {
-    SCOPED_TRACE(std::string(setup.type) + (setup.colors == Colors::None ? " without colours" : "") +
-                 ", " + std::to_string(setup.rows) + " rows" +
+    SCOPED_TRACE(std::string(setup.type) +
+                 (setup.colors == Colors::None ? " without colours" : "") + ", " +
+                 std::to_string(setup.rows) + " rows" +
                  (setup.policy == kScreenReaderDrawing ? ", for a screen reader" : ""));
     reopen(setup.colors, nullptr, setup.policy, setup.type);
     if (setup.rows != Screen::kRows) {
