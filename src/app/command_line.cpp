@@ -432,7 +432,8 @@ std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputI
     case Action::Sheet:
     case Action::Party: break;
   }
-  if (!command.directory.empty()) {
+  // The party checks its folder itself, and may make it.
+  if (!command.directory.empty() && command.action != Action::Party) {
     if (const int cause = directoryUseError(command.directory); cause != 0) {
       return failedAnswer(kExitUsage, "chargen: cannot use the directory " + command.directory +
                                           ": " + std::strerror(cause));

@@ -76,7 +76,18 @@ int main(int argc, char* argv[]) {
   };
   if (const std::optional<Answer> answer =
           answerCommandLine(command, isatty(STDOUT_FILENO) == 1, tell)) {
-    if (answer->exportArguments.empty()) return deliverAnswer(*answer, stdout, stderr, setUpLocale);
+    if (answer->exportArguments.empty()) {
+      const int status = deliverAnswer(*answer, stdout, stderr, setUpLocale);
+      // A party stopped by a signal ends as the signal would have, the
+      // signal named last (by the answer, unless it came as that was made).
+      if (const int signal = signals::stopSignal(); signal != 0) {
+        if (answer->status != 128 + signal) {
+          std::fprintf(stderr, "chargen: stopped by signal %d (%s).\n", signal, strsignal(signal));
+        }
+        signals::endAs(signal);
+      }
+      return status;
+    }
     std::string line = "chargen: cannot find the export program";
     if (const std::optional<std::string> program = exportProgramPath()) {
       const int cause = runExportProgram(*program, answer->exportArguments, answer->exportInput);
