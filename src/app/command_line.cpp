@@ -253,9 +253,10 @@ struct SheetOptions {
 
 // A text format's sheets written here; for a PDF the export program's
 // arguments, in its one form.
-[[gnu::cold, gnu::noinline]] Answer answerSheet(const CommandLine& command, bool outputIsTerminal) {
+[[gnu::cold, gnu::noinline]] Answer answerSheet(const CommandLine& command, bool outputIsTerminal,
+                                                OutputEncoding outputEncoding) {
   if (command.sheetFormat != SheetFormat::Pdf) {
-    SheetRequest request = sheetRequest(command);
+    SheetRequest request = sheetRequest(command, outputEncoding);
     request.directory = command.directory;
     request.files = command.sheetFiles;
     return writeSheet(request);
@@ -422,7 +423,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
 }
 
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal,
-                                        const Tell& tell) {
+                                        const Tell& tell, OutputEncoding outputEncoding) {
   using Action = CommandLine::Action;
   switch (command.action) {
     case Action::Help: return Answer{0, kUsage, "", {}, {}};
@@ -440,8 +441,10 @@ std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputI
     }
   }
   if (command.action == Action::Play) return std::nullopt;
-  if (command.action == Action::Party) return answerParty(command, outputIsTerminal, tell);
-  return answerSheet(command, outputIsTerminal);
+  if (command.action == Action::Party) {
+    return answerParty(command, outputIsTerminal, tell, outputEncoding);
+  }
+  return answerSheet(command, outputIsTerminal, outputEncoding);
 }
 
 }  // namespace chargen
