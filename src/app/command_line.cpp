@@ -285,8 +285,8 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     // "--" ends the options wherever it stands, even where an option's
     // value was due: --sheet's files then follow it, and any other option
     // has none.
-    if (option != -1 && optarg != nullptr && optind - 1 > next && optarg == argv[optind - 1] &&
-        std::strcmp(optarg, "--") == 0) {
+    if (option != -1 && optind - 1 > next && optind <= argc && optarg == argv[optind - 1] &&
+        std::strcmp(argv[optind - 1], "--") == 0) {
       if (option != kSheetOption || optind == argc) {
         return usageError("option '" + optionName(element, option) + "' needs an argument");
       }
