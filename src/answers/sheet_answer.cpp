@@ -134,6 +134,26 @@ std::string textDocument(SheetFormat format, std::span<const Character> characte
   return json ? jsonForOutput(document, set) : encodedIn(document, set);
 }
 
+std::string partyDocument(SheetFormat format, std::span<const Character> characters,
+                          const Tables& tables, const PartyRecord& record) {
+  std::string roster;
+  for (const std::string& line : rosterLines(characters, tables, record)) roster += line + "\n";
+  if (format == SheetFormat::Json) return sheetJson(characters, tables, &record);
+  if (format == SheetFormat::Markdown) {
+    return codeFenceFor(roster) + "\n" + roster + codeFenceFor(roster) + "\n\n---\n\n" +
+           joined(characters, tables, sheetMarkdown, "\n---\n\n");
+  }
+  // The roster on a page of its own, then each sheet, its goods after it.
+  std::string document = roster;
+  for (const Character& character : characters) {
+    document += "\f\n" + reportText(character, tables.names);
+    if (!record.kit) continue;
+    document += "\n";
+    for (const std::string& line : goodsLines(character, tables.catalog)) document += line + "\n";
+  }
+  return document;
+}
+
 Answer writeSheet(const SheetRequest& request, PdfWriter pdf) {
   FileSystemDisk disk(request.directory, file_location::kDiskSteps);
   std::vector<Character> characters;
@@ -207,6 +227,10 @@ std::optional<Answer> makeDocument(std::span<const Character> characters,
                                           " file holds one character; write each to a file "
                                           "of its own");
   }
+  if (request.party && !isTabletopFormat(request.format) && request.format != SheetFormat::Pdf) {
+    sheet = partyDocument(request.format, characters, kTables, *request.party);
+    return std::nullopt;
+  }
   if (request.format != SheetFormat::Pdf) {
     sheet =
         textDocument(request.format, characters, kTables, request.silverPerGold, request.output);
@@ -231,10 +255,12 @@ std::optional<Answer> writeEachBeside(std::span<const Character> characters,
     return failedAnswer(kExitFailure, "chargen: not one sheet file for each character");
   }
   FileSystemDisk disk("", file_location::kDiskSteps);
+  // A player's own sheet, with no roster.
+  SheetRequest one = request;
+  one.party.reset();
   for (std::size_t k = 0; k < characters.size(); ++k) {
     std::string sheet;
-    if (std::optional<Answer> failed =
-            makeDocument(characters.subspan(k, 1), request, pdf, sheet)) {
+    if (std::optional<Answer> failed = makeDocument(characters.subspan(k, 1), one, pdf, sheet)) {
       return failed;
     }
     const std::string& file = request.besideFiles[k];

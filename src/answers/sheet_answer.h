@@ -15,6 +15,7 @@
 #include "answers/answer.h"
 #include "data/character.h"
 #include "data/tables.h"
+#include "formats/roster.h"
 #include "formats/sheet_formats.h"
 #include "ports/text_encoding.h"
 
@@ -28,6 +29,9 @@ struct SheetRequest {
   SheetFormat format = SheetFormat::Text;
   PaperSize paper = kA4;   // for a PDF
   int silverPerGold = 10;  // for an ARS actor: the world's coin rates, 10 or 20
+  // A party's sheet: its record, which the roster that opens the sheet
+  // names (not a sheet written beside a file, which is one player's).
+  std::optional<PartyRecord> party;
   // For a PDF: its creation date ("YYYY-MM-DDThh:mm:ssZ"); nothing: now.
   std::optional<std::string> creationDate;
   // Where the sheet goes; empty: standard output. A relative name is taken
@@ -85,5 +89,10 @@ Answer writeRecordSheets(std::string_view records, const SheetRequest& request, 
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
                          const Tables& tables, int silverPerGold = 10,
                          OutputEncoding output = nullptr);
+
+// A party's document in text, Markdown or JSON: the roster first, then the
+// characters; in text each kitted character's goods follow its sheet.
+std::string partyDocument(SheetFormat format, std::span<const Character> characters,
+                          const Tables& tables, const PartyRecord& record);
 
 }  // namespace chargen

@@ -163,15 +163,18 @@ std::optional<Answer> stopped() {
   if (command.sheetsBeside) {
     for (const std::string& file : files) besideFiles.push_back(besideFileName(file, beside));
   }
+  const PartyRecord record{seed, rollMethodName(command.method), command.kit};
   if (command.sheetFormat != SheetFormat::Pdf) {
     SheetRequest request = sheetRequest(command, outputEncoding);
     request.besideFiles = std::move(besideFiles);
     request.tell = tell;
+    request.party = record;
     return writeCharacterSheets(party, request, nullptr);
   }
   ExportCall call = pdfExportCall(command);
   call.records = true;
   call.besideFiles = std::move(besideFiles);
+  call.party = record;
   return exportAnswer(call, characterRecords(party));
 }
 

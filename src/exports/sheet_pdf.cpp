@@ -245,7 +245,7 @@ std::vector<std::string> pdfSheetLines(const Character& character, const Tables&
 
 std::string sheetPdf(std::span<const Character> characters, const Tables& tables,
                      const PaperSize& paper, const std::optional<std::string>& creationDate,
-                     const std::string& fontFile) {
+                     const std::string& fontFile, const std::vector<std::string>& openingLines) {
   std::string bytes;
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
       cairo_pdf_surface_create_for_stream(appendBytes, &bytes, paper.width, paper.height));
@@ -285,6 +285,16 @@ std::string sheetPdf(std::span<const Character> characters, const Tables& tables
   cairo_set_source_rgb(cr, 0, 0, 0);
   GlyphTable glyphTable(cairo_get_scaled_font(cr), size);
   std::vector<cairo_glyph_t> glyphs;  // those of one page, drawn at once
+  for (std::size_t first = 0; first < openingLines.size();
+       first += static_cast<std::size_t>(linesPerPage)) {
+    const std::size_t end =
+        std::min(openingLines.size(), first + static_cast<std::size_t>(linesPerPage));
+    for (std::size_t k = first; k < end; ++k) {
+      placeLine(glyphTable, openingLines[k],
+                kMargin + font.ascent + static_cast<double>(k - first) * lineHeight, glyphs);
+    }
+    showPage(cr, glyphs);
+  }
   for (const Character& character : characters) {
     for (const std::vector<std::string>& page : pdfSheetPages(character, tables, linesPerPage)) {
       int row = 0;
