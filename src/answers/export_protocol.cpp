@@ -62,7 +62,11 @@ Answer exportAnswer(const ExportCall& call, std::string records) {
 std::optional<ExportCall> parseExportArguments(const std::vector<std::string>& arguments) {
   ExportCall call;
   // Each valued option at most once, then the characters.
-  std::optional<std::string> format, paper, directory, output, roster;
+  std::optional<std::string> format;
+  std::optional<std::string> paper;
+  std::optional<std::string> directory;
+  std::optional<std::string> output;
+  std::optional<std::string> roster;
   std::size_t k = 0;
   for (; k + 1 < arguments.size(); k += 2) {
     const std::string_view option = arguments[k];

@@ -190,7 +190,11 @@ void NcursesTerminal::present(const Screen& screen) {
         drawCell(row - window.first, column, screen.at(row, column));
       }
     }
-    if (policy_.rows == DrawingPolicy::Rows::Whole) wredrawln(stdscr, 0, window.count);
+    if (policy_.rows == DrawingPolicy::Rows::Whole) {
+      for (int row = window.first; row < window.first + window.count; ++row) {
+        sendWhole(row, screen, window);
+      }
+    }
   } else {
     const std::vector<CellRun> runs = changedRuns(model_, screen, window);
     for (const CellRun& run : runs) {
@@ -199,10 +203,7 @@ void NcursesTerminal::present(const Screen& screen) {
       }
     }
     if (policy_.rows == DrawingPolicy::Rows::Whole) {
-      // curses sends a row whole once it takes the terminal's row for unknown.
-      for (const int row : rowsSentWhole(model_, screen, runs)) {
-        wredrawln(stdscr, row - window.first, 1);
-      }
+      for (const int row : rowsSentWhole(model_, screen, runs)) sendWhole(row, screen, window);
     }
   }
   // The window follows the cursor; the terminal's cursor stands where the
@@ -223,12 +224,26 @@ void NcursesTerminal::keepModel(const Screen& screen) {
   if (&screen != &model_) model_ = screen;
 }
 
-void NcursesTerminal::drawCell(int row, int column, const Cell& cell) {
+// curses sends a row whole once it takes the terminal's row for unknown.
+// Blanks it would still erase or skip with one sequence, which splits the
+// row for a reader that speaks the output ("WISDOM", "11"), but not cells
+// marked protected (a mark that shows nothing): so the row is marked so up
+// to its last character, and written out, blanks and all.
+void NcursesTerminal::sendWhole(int row, const Screen& screen, RowWindow window) {
+  int last = Screen::kColumns - 1;
+  while (last >= 0 && screen.at(row, last).ch == U' ') --last;
+  for (int column = 0; column < Screen::kColumns; ++column) {
+    drawCell(row - window.first, column, screen.at(row, column), column <= last ? A_PROTECT : 0);
+  }
+  wredrawln(stdscr, row - window.first, 1);
+}
+
+void NcursesTerminal::drawCell(int row, int column, const Cell& cell, unsigned extra) {
   const CursesLook look = lookOf(cell.color, colors_, blink_);
   const int width = wcwidth(static_cast<wchar_t>(cell.ch));
   const wchar_t text[2] = {displayChar(cell.ch, width, output_), L'\0'};
   cchar_t shown;
-  setcchar(&shown, text, look.attrs, look.pair, nullptr);
+  setcchar(&shown, text, look.attrs | extra, look.pair, nullptr);
   // The bottom-right cell reports an error (the cursor cannot move past
   // it) but is drawn all the same.
   mvwadd_wch(stdscr, row, column, &shown);

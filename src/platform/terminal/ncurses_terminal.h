@@ -68,7 +68,9 @@ class NcursesTerminal : public Terminal {
 
   void present(const Screen& screen);
   void keepModel(const Screen& screen);
-  void drawCell(int row, int column, const Cell& cell);
+  // `extra`: curses attributes beyond the cell's look.
+  void drawCell(int row, int column, const Cell& cell, unsigned extra = 0);
+  void sendWhole(int row, const Screen& screen, RowWindow window);
   void showNotice(int rows, int columns);
   void refreshScreen();
   void redrawAll();
