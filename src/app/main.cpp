@@ -123,19 +123,21 @@ int main(int argc, char* argv[]) {
   const Outcome outcome = runChargen(program);
   int outputFailure = terminal->outputFailure();
   // From here on nothing waits longer than a signalled way out may: an
-  // output that never drains cannot hold the program, and the character
-  // is kept before any line is written.
+  // output that never drains cannot hold the program.
   signals::boundTheWayOut(outputFailure != 0 ? 1 : 0);
+  // The character is kept first, before anything that writes to an
+  // output; written here on the way out, never in a signal handler.
+  const std::string kept =
+      command.recovery
+          ? recoverUnsavedCharacter(
+                program, recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
+                output)
+          : std::string();
   curses = nullptr;
   terminal.reset();  // the terminal is restored before any message
   if (std::fflush(stdout) != 0 && outputFailure == 0) outputFailure = errno;
   signals::boundTheWayOut(outputFailure != 0 ? 1 : 0);
-  // Written here on the way out, never in a signal handler.
-  if (command.recovery) {
-    const std::string kept = recoverUnsavedCharacter(
-        program, recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), output);
-    if (!kept.empty()) std::fputs(visibleLine(kept, output).c_str(), stderr);
-  }
+  if (!kept.empty()) std::fputs(visibleLine(kept, output).c_str(), stderr);
   if (const std::string& failure = port.libraryFailure(); !failure.empty()) {
     const std::string line = "chargen: the print service's library could not be loaded: " + failure;
     std::fputs(visibleLine(line, output).c_str(), stderr);

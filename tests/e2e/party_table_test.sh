@@ -38,5 +38,12 @@ chargen --party 3 --seed 9 >default.txt || fail "default"
 cmp -s first.txt again.txt || fail "the same seed and method made another party"
 cmp -s first.txt default.txt && fail "4d6-drop-lowest made the default party"
 
+# The game rolls by the method too: the same seed and method, the same
+# first roll; the default method, another.
+roll() { printf '1\n' | bounded "$BIN" --no-recovery --seed 9 "$@" 2>/dev/null | grep -E '^(STRENGTH|CHARISMA) '; }
+[ "$(roll --method best-of-six)" = "$(roll --method best-of-six)" ] || fail "the game's method twice"
+[ "$(roll --method best-of-six)" = "$(roll)" ] && fail "best-of-six rolled the default scores"
+[ -n "$(roll --method 3d6)" ] || fail "no roll with --method 3d6"
+
 [ "$FAILURES" = 0 ] && echo "PASS"
 [ "$FAILURES" = 0 ]
