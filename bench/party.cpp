@@ -1,7 +1,8 @@
 // The party's cost: chargen --party 100 --seed 7 --kit in each format, to
 // a pipe: wall time, CPU time (the export program's included for the PDF,
 // which the game becomes) and peak memory, medians of the runs; and the
-// party saved with -d into a fresh folder each run.
+// party saved with -d into a fresh folder each run, alone and with its
+// sheets beside the files as JSON and as the tabletop's actors.
 // Usage: party [runs [build folder]]   (build/bench/party; the program is
 // build/chargen unless given)
 #include <unistd.h>
@@ -26,7 +27,11 @@ int main(int argc, char** argv) {
   const std::vector<std::string> party = {game, "--party", "100", "--seed", "7", "--kit"};
 
   const char* formats[] = {"text", "markdown", "json", "pdf"};
+  // Written beside the files, one a character: the JSON sheet for scale,
+  // and the tabletop's actors.
+  const char* besideFormats[] = {"json", "foundry-ars", "foundry-ose"};
   std::vector<RunSeries> series(5);
+  std::vector<RunSeries> beside(3);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("chargen-party-bench." + std::to_string(getpid()));
   for (int r = 0; r < runs; ++r) {
@@ -40,6 +45,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> saved = party;
     saved.insert(saved.end(), {"-d", folder.string()});
     series[4].add(runProgram(saved, ""));
+    for (int f = 0; f < 3; ++f) {
+      std::filesystem::remove_all(folder, error);
+      std::filesystem::create_directory(folder, error);
+      std::vector<std::string> sheets = saved;
+      sheets.insert(sheets.end(), {"--sheets-beside", "--format", besideFormats[f]});
+      beside[static_cast<std::size_t>(f)].add(runProgram(sheets, ""));
+    }
   }
   std::filesystem::remove_all(folder, error);
   std::printf("%d runs each, medians; a party of 100 with kits, seed 7\n\n", runs);
@@ -48,5 +60,11 @@ int main(int argc, char** argv) {
                    series[static_cast<std::size_t>(f)]);
   }
   printRunSeries("--format text -d FOLDER (100 files)", series[4]);
+  for (int f = 0; f < 3; ++f) {
+    printRunSeries(
+        ("-d FOLDER --sheets-beside --format " + std::string(besideFormats[f]) + " (200 files)")
+            .c_str(),
+        beside[static_cast<std::size_t>(f)]);
+  }
   return 0;
 }

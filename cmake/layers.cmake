@@ -9,8 +9,11 @@
 #             minimums, race and class pairs, alignments, racial
 #             adjustments, the derived-value tables, starting gold, used
 #             prices; the dice they draw from
-#   console   the 80x25 model, output, number text, replies, the printer
-#             channel, error codes, and the interfaces the platform fills
+#   ports     the interfaces the platform fills and what they carry: the
+#             disk, the printer port, the pause, the error codes their
+#             failures travel with; no code of their own
+#   console   the 80x25 model and the terminal it is shown on, output,
+#             number text, replies, the printer channel, the program context
 #   sheet, create, files, trading
 #             the activities; an activity uses another only by design:
 #             creation and reading end on the sheet, checkout saves
@@ -22,27 +25,32 @@
 #     platform/disk      the file-system disk, the safe save, its calls
 #     platform/print     the print service: its loader, talk and port
 #     platform/terminal  ncurses, line mode, keys and escape sequences
+#   formats   the sheet's formats: the report's text, Markdown, JSON, the
+#             goods they list, and the names of the formats and papers
 #   answers   what a program answers a command line with, for both
 #             programs: the one Answer and its delivery, the exit codes,
-#             and a character file's sheet written out (the text formats
+#             the export program's arguments and hand-off as both build
+#             and read them, and a character file's sheet written out (the text formats
 #             here, a PDF only through the export program)
 #   exports   the PDF sheet and the export program's main: the layer that
 #             links the drawing libraries, beside app; the game links none of it
 #   app       start-up, the main menu, the command line, main.cpp
-set(CHARGEN_LAYERS data rules console sheet create files trading
-                   platform/system platform/disk platform/print platform/terminal answers exports app)
+set(CHARGEN_LAYERS data rules ports console sheet create files trading
+                   platform/system platform/disk platform/print platform/terminal formats answers exports app)
 set(CHARGEN_USES_data "")
 set(CHARGEN_USES_rules data)
-set(CHARGEN_USES_console rules data)
-set(CHARGEN_USES_sheet console rules data)
-set(CHARGEN_USES_create sheet console rules data)
-set(CHARGEN_USES_files sheet console rules data)
-set(CHARGEN_USES_trading files sheet console rules data)
-set(CHARGEN_USES_platform/system console rules data)
-set(CHARGEN_USES_platform/disk console data)
-set(CHARGEN_USES_platform/print platform/system console data)
+set(CHARGEN_USES_ports "")
+set(CHARGEN_USES_console ports rules data)
+set(CHARGEN_USES_sheet console ports rules data)
+set(CHARGEN_USES_create sheet console ports rules data)
+set(CHARGEN_USES_files sheet console ports rules data)
+set(CHARGEN_USES_trading files sheet console ports rules data)
+set(CHARGEN_USES_platform/system ports rules data)
+set(CHARGEN_USES_platform/disk ports data)
+set(CHARGEN_USES_platform/print platform/system ports data)
 set(CHARGEN_USES_platform/terminal platform/system console data)
-set(CHARGEN_USES_answers platform/disk files sheet console rules data)
-set(CHARGEN_USES_exports answers platform/disk platform/system files sheet console rules data)
-set(CHARGEN_USES_app answers platform/terminal platform/print platform/disk platform/system
-                     trading files create sheet console rules data)
+set(CHARGEN_USES_formats sheet console ports data)
+set(CHARGEN_USES_answers formats platform/disk files sheet console ports rules data)
+set(CHARGEN_USES_exports formats answers platform/disk platform/system files sheet console ports rules data)
+set(CHARGEN_USES_app formats answers platform/terminal platform/print platform/disk platform/system
+                     trading files create sheet console ports rules data)

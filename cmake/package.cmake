@@ -98,7 +98,8 @@ install(FILES completions/_chargen DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vend
 install(FILES README.md ${package_files}/copyright ${package_files}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # Installed when the tree has them.
-install(FILES LICENSE doc/chargen-sheet.schema.json OPTIONAL DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES LICENSE doc/chargen-sheet.schema.json doc/chargen-foundry-ars.schema.json
+              doc/chargen-foundry-ose.schema.json OPTIONAL DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME chargen)

@@ -11,7 +11,8 @@ _chargen() {
   local IFS=$'\n'
   COMPREPLY=()
   case $prev in
-    --format) COMPREPLY=($(compgen -W $'text\nmarkdown\njson\npdf' -- "$cur")) ;;
+    --format) COMPREPLY=($(compgen -W $'text\nmarkdown\njson\npdf\nfoundry-ars\nfoundry-ose' -- "$cur")) ;;
+    --coins) COMPREPLY=($(compgen -W $'10\n20' -- "$cur")) ;;
     --paper) COMPREPLY=($(compgen -W $'a4\nletter' -- "$cur")) ;;
     --seed | --party) ;;
     -d | --directory)
@@ -28,7 +29,7 @@ _chargen() {
       ;;
     *)
       if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W $'--directory\n--sheet\n--party\n--kit\n--format\n--output\n--paper\n--seed\n--plain\n--no-recovery\n--help\n--version\n-d\n-o\n-h\n-V' -- "$cur"))
+        COMPREPLY=($(compgen -W $'--directory\n--sheet\n--party\n--kit\n--sheets-beside\n--format\n--coins\n--output\n--paper\n--seed\n--plain\n--no-recovery\n--help\n--version\n-d\n-o\n-h\n-V' -- "$cur"))
       else
         # More character files after --sheet's first.
         local word

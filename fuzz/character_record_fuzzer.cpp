@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "console/error.h"
 #include "files/character_record.h"
+#include "ports/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/error.h"
+#include "ports/error.h"
 #include "support/harness.h"
 #include "trading/trading_post.h"
 

@@ -7,6 +7,10 @@
 
 namespace chargen {
 
+Answer failedAnswer(int status, const std::string& line) {
+  return Answer{status, "", line + "\n", {}, {}};
+}
+
 int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool (*speaksUtf8)()) {
   const std::string& bytes = answer.standardOutput;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,23 @@ struct Answer {
   std::string exportInput;
 };
 
+// Where a program's lines on the way go (a party's seed, each file it
+// saved), as they happen: standard error.
+using Tell = std::function<void(const std::string& line)>;
+
 // Writes the answer out, its message as a visible line; returns the exit
 // status, a failure when the standard output could not take it all.
 // `speaksUtf8` sets up the locale and tells whether the terminal speaks
 // UTF-8; it is asked only when there is a message, so that a sheet or
 // the usage written whole costs no locale.
+// Where a program's lines on the way go (a party's seed, each file it
+// saved), as they happen: standard error.
+using Tell = std::function<void(const std::string& line)>;
+
 int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool (*speaksUtf8)());
+
+// The one way a command line's answer fails: its status and one line on
+// standard error, nothing on standard output.
+Answer failedAnswer(int status, const std::string& line);
 
 }  // namespace chargen

@@ -4,25 +4,24 @@
 #include <cstring>
 #include <filesystem>
 
-#include "console/error.h"
 #include "files/character_files.h"
 #include "files/character_record.h"
 #include "files/file_data.h"
 #include "files/file_locations.h"
 #include "files/file_names.h"
+#include "files/text_file_items.h"
+#include "formats/foundry_ars.h"
+#include "formats/foundry_ose.h"
+#include "formats/report_text.h"
+#include "formats/sheet_json.h"
+#include "formats/sheet_markdown.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/path_checks.h"
-#include "sheet/report_text.h"
-#include "sheet/sheet_json.h"
-#include "sheet/sheet_markdown.h"
+#include "ports/error.h"
 
 namespace chargen {
 
 namespace {
-
-Answer failure(const std::string& line) { return Answer{kExitFailure, "", line + "\n", {}, {}}; }
-
-constexpr char kEndOfRecord = 26;
 
 // The disk reports anything but a plain file as missing; a directory or a
 // device that is there is no character file rather than a missing one.
@@ -70,10 +69,14 @@ std::string textSheet(const Character& character, const Tables& tables) {
 }  // namespace
 
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
-                         const Tables& tables) {
+                         const Tables& tables, int silverPerGold) {
   switch (format) {
     case SheetFormat::Markdown: return joined(characters, tables, sheetMarkdown, "\n---\n\n");
     case SheetFormat::Json: return sheetJson(characters, tables);
+    case SheetFormat::FoundryArs:
+      return characters.empty() ? "" : foundryArsActor(characters[0], tables, silverPerGold);
+    case SheetFormat::FoundryOse:
+      return characters.empty() ? "" : foundryOseActor(characters[0], tables);
     case SheetFormat::Text:
     case SheetFormat::Pdf: break;
   }
@@ -90,13 +93,14 @@ Answer writeSheet(const SheetRequest& request, PdfWriter pdf) {
     try {
       read = readNamedFile(disk, file);
     } catch (const ProgramError& error) {
-      return failure(named + readProblem(error, given));
+      return failedAnswer(kExitFailure, named + readProblem(error, given));
     }
     // The sheet never takes the place of a character it is made from.
     if (!request.outputFile.empty() &&
         sameFile(std::filesystem::path(request.directory) / read.fileName, request.outputFile)) {
-      return failure("chargen: " + request.outputFile +
-                     ": is the character file itself; the sheet would replace it");
+      return failedAnswer(kExitFailure,
+                          "chargen: " + request.outputFile +
+                              ": is the character file itself; the sheet would replace it");
     }
     Character& character = characters.emplace_back();
     resetOwned(character, kTables.catalog);
@@ -104,7 +108,7 @@ Answer writeSheet(const SheetRequest& request, PdfWriter pdf) {
       readCharacterRecord(read.bytes, character, kTables.catalog);
     } catch (const ProgramError&) {
       // What the game itself refuses to read (it ends before its record does).
-      return failure(named + "not a character file");
+      return failedAnswer(kExitFailure, named + "not a character file");
     }
   }
   return writeCharacterSheets(characters, request, pdf);
@@ -122,44 +126,97 @@ Answer writeRecordSheets(std::string_view records, const SheetRequest& request, 
   std::vector<Character> characters;
   std::size_t start = 0;
   while (start < records.size()) {
-    const std::size_t end = std::min(records.find(kEndOfRecord, start), records.size());
+    const std::size_t end = std::min(records.find(kEndOfData, start), records.size());
     Character& character = characters.emplace_back();
     resetOwned(character, kTables.catalog);
     try {
       readCharacterRecord(records.substr(start, end - start), character, kTables.catalog);
     } catch (const ProgramError&) {
-      return failure("chargen: record " + std::to_string(characters.size()) +
-                     " on standard input is not a character");
+      return failedAnswer(kExitFailure, "chargen: record " + std::to_string(characters.size()) +
+                                            " on standard input is not a character");
     }
     start = end + 1;
   }
-  if (characters.empty()) return failure("chargen: no character on standard input");
+  if (characters.empty())
+    return failedAnswer(kExitFailure, "chargen: no character on standard input");
   return writeCharacterSheets(characters, request, pdf);
 }
 
+namespace {
+
+// The document of the characters in the request's format; a failure's
+// answer when it cannot be made.
+std::optional<Answer> makeDocument(std::span<const Character> characters,
+                                   const SheetRequest& request, PdfWriter pdf, std::string& sheet) {
+  // An import takes one actor; an array of them is none.
+  if (isTabletopFormat(request.format) && characters.size() != 1) {
+    return failedAnswer(kExitFailure, std::string("chargen: a ") + sheetFormatName(request.format) +
+                                          " file holds one character; write each to a file "
+                                          "of its own");
+  }
+  if (request.format != SheetFormat::Pdf) {
+    sheet = textDocument(request.format, characters, kTables, request.silverPerGold);
+    return std::nullopt;
+  }
+  if (pdf == nullptr)
+    return failedAnswer(kExitFailure, "chargen: a PDF is made by the export program alone");
+  try {
+    sheet = pdf(characters, kTables, request);
+  } catch (const DocumentError& error) {
+    return failedAnswer(kExitFailure,
+                        std::string("chargen: the PDF could not be made: ") + error.what());
+  }
+  return std::nullopt;
+}
+
+// Each character's sheet under its own name, which must be free: what
+// stands there is never replaced, and stops the sheets that follow.
+std::optional<Answer> writeEachBeside(std::span<const Character> characters,
+                                      const SheetRequest& request, PdfWriter pdf) {
+  if (request.besideFiles.size() != characters.size()) {
+    return failedAnswer(kExitFailure, "chargen: not one sheet file for each character");
+  }
+  FileSystemDisk disk("", file_location::kDiskSteps);
+  for (std::size_t k = 0; k < characters.size(); ++k) {
+    std::string sheet;
+    if (std::optional<Answer> failed =
+            makeDocument(characters.subspan(k, 1), request, pdf, sheet)) {
+      return failed;
+    }
+    const std::string& file = request.besideFiles[k];
+    try {
+      disk.placeUnderFreeName({file}, sheet, nullptr);
+    } catch (const ProgramError& error) {
+      const std::string output = "chargen: " + file + ": cannot be written";
+      if (error.systemError() == 0) return failedAnswer(kExitFailure, output);
+      return failedAnswer(kExitFailure, output + ": " + std::strerror(error.systemError()));
+    }
+    if (request.tell)
+      request.tell("chargen: the sheet of " + characters[k].name + " saved in " + file);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Answer writeCharacterSheets(std::span<const Character> characters, const SheetRequest& request,
                             PdfWriter pdf) {
-  std::string sheet;
-  if (request.format != SheetFormat::Pdf) {
-    sheet = textDocument(request.format, characters, kTables);
-  } else if (pdf == nullptr) {
-    return failure("chargen: a PDF is made by the export program alone");
-  } else {
-    try {
-      sheet = pdf(characters, kTables, request);
-    } catch (const DocumentError& error) {
-      return failure(std::string("chargen: the PDF could not be made: ") + error.what());
-    }
+  if (!request.besideFiles.empty()) {
+    if (std::optional<Answer> failed = writeEachBeside(characters, request, pdf)) return *failed;
+    if (request.outputFile.empty()) return Answer{};
   }
+  std::string sheet;
+  if (std::optional<Answer> failed = makeDocument(characters, request, pdf, sheet)) return *failed;
   if (request.outputFile.empty()) return Answer{0, std::move(sheet), "", {}, {}};
 
   try {
     FileSystemDisk("", file_location::kDiskSteps).replaceFile(request.outputFile, sheet);
   } catch (const ProgramError& error) {
     const std::string output = "chargen: " + request.outputFile + ": cannot be written";
-    if (isSpecialFile(request.outputFile)) return failure(output + ": not a plain file");
-    if (error.systemError() == 0) return failure(output);
-    return failure(output + ": " + std::strerror(error.systemError()));
+    if (isSpecialFile(request.outputFile))
+      return failedAnswer(kExitFailure, output + ": not a plain file");
+    if (error.systemError() == 0) return failedAnswer(kExitFailure, output);
+    return failedAnswer(kExitFailure, output + ": " + std::strerror(error.systemError()));
   }
   return Answer{};
 }

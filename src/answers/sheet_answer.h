@@ -15,7 +15,7 @@
 #include "answers/answer.h"
 #include "data/character.h"
 #include "data/tables.h"
-#include "sheet/sheet_formats.h"
+#include "formats/sheet_formats.h"
 
 namespace chargen {
 
@@ -25,12 +25,19 @@ struct SheetRequest {
   std::string directory;
   std::vector<std::string> files;  // the character files, in the sheet's order
   SheetFormat format = SheetFormat::Text;
-  PaperSize paper = kA4;  // for a PDF
+  PaperSize paper = kA4;   // for a PDF
+  int silverPerGold = 10;  // for an ARS actor: the world's coin rates, 10 or 20
   // For a PDF: its creation date ("YYYY-MM-DDThh:mm:ssZ"); nothing: now.
   std::optional<std::string> creationDate;
   // Where the sheet goes; empty: standard output. A relative name is taken
   // in the current directory.
   std::string outputFile;
+  // Not empty: each character's sheet, alone, into the file of its place
+  // (one a character, in their order), claimed without replacing anything;
+  // the whole sheet then goes only to an output file. A line on `tell`
+  // names each sheet written.
+  std::vector<std::string> besideFiles;
+  Tell tell;
 };
 
 // A document that could not be made; what() says why.
@@ -51,8 +58,9 @@ using PdfWriter = std::string (*)(std::span<const Character> characters, const T
 // kExitFailure, and writes nothing.
 Answer writeSheet(const SheetRequest& request, PdfWriter pdf = nullptr);
 
-// The characters' sheets to standard output or the request's file; the
-// files of the request play no part.
+// The characters' sheets to standard output or the request's file, and
+// each beside its character file when the request names those; the files
+// of the request play no part.
 Answer writeCharacterSheets(std::span<const Character> characters, const SheetRequest& request,
                             PdfWriter pdf);
 
@@ -63,9 +71,10 @@ std::string characterRecords(std::span<const Character> characters);
 // Reads such records and writes their sheets, as writeSheet does files'.
 Answer writeRecordSheets(std::string_view records, const SheetRequest& request, PdfWriter pdf);
 
-// The document in one of the text formats: text, Markdown or JSON. Text
-// and Markdown give the characters one after another; JSON one document.
+// The document in one of the text formats: text, Markdown, JSON or a
+// tabletop actor. Text and Markdown give the characters one after another;
+// JSON one document; a tabletop format the first character's actor.
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
-                         const Tables& tables);
+                         const Tables& tables, int silverPerGold = 10);
 
 }  // namespace chargen

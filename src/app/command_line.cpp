@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "answers/export_protocol.h"
 #include "answers/sheet_answer.h"
 #include "app/party_command.h"
 #include "app/version.h"
@@ -24,12 +25,15 @@ constexpr int kNoRecoveryOption = 260;
 constexpr int kPlainOption = 261;
 constexpr int kPartyOption = 262;
 constexpr int kKitOption = 263;
+constexpr int kSheetsBesideOption = 264;
+constexpr int kCoinsOption = 265;
 constexpr int kLargestParty = 100;
 
 // Stop at each argument, which only --sheet's files may follow; report a
 // missing value.
 constexpr char kShortOptions[] = "+:d:ho:V";
 constexpr option kLongOptions[] = {
+    {"coins", required_argument, nullptr, kCoinsOption},
     {"directory", required_argument, nullptr, 'd'},
     {"format", required_argument, nullptr, kFormatOption},
     {"help", no_argument, nullptr, 'h'},
@@ -41,6 +45,7 @@ constexpr option kLongOptions[] = {
     {"plain", no_argument, nullptr, kPlainOption},
     {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
+    {"sheets-beside", no_argument, nullptr, kSheetsBesideOption},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
@@ -58,9 +63,16 @@ constexpr const char* kUsage =
     "                       write their sheets; with -d also save each in DIR\n"
     "                       under a name no file has yet\n"
     "      --kit            with --party: each buys its class's starting kit\n"
+    "      --sheets-beside  with --party and -d: each character's sheet also in a\n"
+    "                       file of its own beside its character file (Jem.HRO,\n"
+    "                       Jem.pdf); no file is ever replaced\n"
     "      --format FORMAT  the sheets' format: text (the default, as the printer\n"
     "                       gets it), markdown, json or pdf; each but text also\n"
-    "                       lists the gold and the goods\n"
+    "                       lists the gold and the goods; foundry-ars or\n"
+    "                       foundry-ose: one character as an actor for the\n"
+    "                       virtual tabletop's Import Data\n"
+    "      --coins N        with foundry-ars: the world's 10 (the default) or 20\n"
+    "                       silver to the gold\n"
     "  -o, --output FILE    write the sheets to FILE instead (- is standard\n"
     "                       output); a PDF is never written to a terminal\n"
     "      --paper SIZE     a4 or letter for a PDF (default: the system's paper\n"
@@ -134,14 +146,6 @@ bool isAmbiguous(std::string_view typed) {
   return matches > 1;
 }
 
-}  // namespace
-
-Answer failedAnswer(int status, const std::string& line) {
-  return Answer{status, "", line + "\n", {}, {}};
-}
-
-namespace {
-
 bool writesSheets(CommandLine::Action action) {
   return action == CommandLine::Action::Sheet || action == CommandLine::Action::Party;
 }
@@ -153,6 +157,7 @@ struct SheetOptions {
   const char* format = nullptr;
   const char* output = nullptr;
   const char* paper = nullptr;
+  const char* coins = nullptr;
   // The elements and letters of -o and of the last sheet option, for naming them.
   const char* outputElement = nullptr;
   int outputLetter = 0;
@@ -185,9 +190,31 @@ struct SheetOptions {
     const std::optional<SheetFormat> named = sheetFormatNamed(sheet.format);
     if (!named) {
       return usageError("unknown format '" + std::string(sheet.format) +
-                        "' (text, markdown, json or pdf)");
+                        "' (text, markdown, json, pdf, foundry-ars or foundry-ose)");
     }
     command.sheetFormat = *named;
+  }
+  if (sheet.coins != nullptr) {
+    if (command.sheetFormat != SheetFormat::FoundryArs) {
+      return usageError("option '--coins' needs --format foundry-ars");
+    }
+    const std::string_view rate = sheet.coins;
+    if (rate != "10" && rate != "20") {
+      return usageError("the coin rate '" + std::string(rate) + "' is neither 10 nor 20");
+    }
+    command.silverPerGold = rate == "10" ? 10 : 20;
+  }
+  // A tabletop file is one actor; a party's array of them would be none.
+  if (command.action == CommandLine::Action::Party && isTabletopFormat(command.sheetFormat)) {
+    const std::string format = sheetFormatName(command.sheetFormat);
+    if (!command.outputFile.empty()) {
+      return usageError("a party is not one file in format " + format +
+                        ", which holds one actor; use --sheets-beside without -o");
+    }
+    if (!command.sheetsBeside) {
+      return usageError("a party in format " + format +
+                        " is written one actor a file, with -d DIR --sheets-beside");
+    }
   }
   if (sheet.paper != nullptr) {
     if (!paperSizeNamed(sheet.paper)) {
@@ -208,12 +235,10 @@ struct SheetOptions {
     return writeSheet(request);
   }
   if (const std::optional<Answer> refused = refusedPdf(command, outputIsTerminal)) return *refused;
-  Answer answer;
-  answer.exportArguments = pdfExportArguments(command, command.directory);
-  std::vector<std::string>& arguments = answer.exportArguments;
-  arguments.emplace_back("--");
-  arguments.insert(arguments.end(), command.sheetFiles.begin(), command.sheetFiles.end());
-  return answer;
+  ExportCall call = pdfExportCall(command);
+  call.directory = command.directory;
+  call.files = command.sheetFiles;
+  return exportAnswer(call);
 }
 
 }  // namespace
@@ -253,6 +278,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         break;
       }
       case kKitOption: command.kit = true; break;
+      case kSheetsBesideOption: command.sheetsBeside = true; break;
       case kFormatOption:
         sheet.format = optarg;
         sheet.note(element, option);
@@ -265,6 +291,10 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         break;
       case kPaperOption:
         sheet.paper = optarg;
+        sheet.note(element, option);
+        break;
+      case kCoinsOption:
+        sheet.coins = optarg;
         sheet.note(element, option);
         break;
       case kSeedOption:
@@ -303,35 +333,14 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     command.action = CommandLine::Action::Party;
   } else if (command.kit) {
     return usageError("option '--kit' needs --party");
+  } else if (command.sheetsBeside) {
+    return usageError("option '--sheets-beside' needs --party");
+  }
+  if (command.sheetsBeside && command.directory.empty()) {
+    return usageError("option '--sheets-beside' needs -d DIR");
   }
   if (!writesSheets(command.action) && sheet.lastElement == nullptr) return command;
   return checkedSheetOptions(std::move(command), sheet);
-}
-
-SheetRequest sheetRequest(const CommandLine& command) {
-  SheetRequest request;
-  request.format = command.sheetFormat;
-  request.outputFile = command.outputFile;
-  return request;
-}
-
-std::optional<Answer> refusedPdf(const CommandLine& command, bool outputIsTerminal) {
-  if (command.sheetFormat != SheetFormat::Pdf || !command.outputFile.empty() || !outputIsTerminal) {
-    return std::nullopt;
-  }
-  return failedAnswer(kExitFailure, "chargen: a PDF is not written to a terminal; use -o FILE");
-}
-
-std::vector<std::string> pdfExportArguments(const CommandLine& command,
-                                            const std::string& directory) {
-  std::vector<std::string> arguments = {"--format", sheetFormatName(SheetFormat::Pdf)};
-  if (const std::optional<PaperSize> paper = paperSizeNamed(command.paper)) {
-    arguments.insert(arguments.end(), {"--paper", paper->name});
-  }
-  if (!directory.empty()) arguments.insert(arguments.end(), {"--directory", directory});
-  if (!command.outputFile.empty())
-    arguments.insert(arguments.end(), {"--output", command.outputFile});
-  return arguments;
 }
 
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal,

@@ -3,35 +3,13 @@
 // sheets, a party, a usage error), each with its exit status.
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "answers/answer.h"
-#include "answers/sheet_answer.h"
-#include "sheet/sheet_formats.h"
+#include "app/command.h"
 
 namespace chargen {
-
-struct CommandLine {
-  enum class Action { Play, Help, Version, Sheet, Party, UsageError };
-  Action action = Action::Play;
-  std::string directory;                // where character files are kept; empty: the current one
-  std::vector<std::string> sheetFiles;  // Sheet: the character files to write out
-  int partySize = 0;                    // Party: how many characters, 1 to 100
-  bool kit = false;                     // Party: each buys its class's starting kit
-  SheetFormat sheetFormat = SheetFormat::Text;
-  std::string outputFile;  // Sheet, Party: where it goes; empty: standard output
-  std::string paper;       // Sheet, Party as a PDF: a4 or letter; empty: the system's
-  // Play, Party: the seed of every roll, for a run that can be replayed;
-  // without one the system's random source gives it.
-  std::optional<std::uint32_t> seed;
-  bool recovery = true;  // keep an unsaved character at the end (app/recovery.h)
-  bool plain = false;    // Play: the line mode on a terminal too
-  std::string problem;   // UsageError: the line that names what is wrong
-};
 
 // Parses the options; help and version take effect where they stand, the
 // first wrong option or argument ends the parsing.
@@ -44,19 +22,7 @@ CommandLine parseCommandLine(int argc, char* argv[]);
 // is a terminal.
 // A party's lines for standard error (its seed, each file it saved) go to
 // `tell` as they happen.
-using Tell = std::function<void(const std::string& line)>;
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal = false,
                                         const Tell& tell = {});
-
-// What the parsing and the answers share with the party's answer.
-Answer failedAnswer(int status, const std::string& line);
-// The request for the command line's sheets, without the files to read.
-SheetRequest sheetRequest(const CommandLine& command);
-// The refusal of a PDF for standard output when that is a terminal.
-std::optional<Answer> refusedPdf(const CommandLine& command, bool outputIsTerminal);
-// The export program's arguments for a PDF, up to the characters it is to
-// read; the directory where it finds their files, if any.
-std::vector<std::string> pdfExportArguments(const CommandLine& command,
-                                            const std::string& directory);
 
 }  // namespace chargen

@@ -4,8 +4,8 @@
 // itself when it meets one.
 #pragma once
 
-#include "console/error.h"
 #include "files/missing_file.h"
+#include "ports/error.h"
 
 namespace chargen {
 

@@ -27,6 +27,7 @@
 #include "platform/system/seeded_random.h"
 #include "platform/system/signals.h"
 #include "platform/system/sleeping_pause.h"
+#include "platform/system/standard_descriptors.h"
 #include "platform/system/system_seed.h"
 #include "platform/terminal/line_terminal.h"
 #include "platform/terminal/ncurses_terminal.h"
@@ -52,6 +53,7 @@ std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curse
 
 int main(int argc, char* argv[]) {
   using namespace chargen;
+  holdStandardDescriptors();
   // Nothing before the game depends on the locale: an answer sets it up
   // only for a message.
   const CommandLine command = parseCommandLine(argc, argv);
@@ -70,8 +72,7 @@ int main(int argc, char* argv[]) {
       const int cause = runExportProgram(*program, answer->exportArguments, answer->exportInput);
       line = "chargen: the export program " + *program + " cannot be run: " + std::strerror(cause);
     }
-    return deliverAnswer(Answer{kExitFailure, "", line + "\n", {}, {}}, stdout, stderr,
-                         setUpLocale);
+    return deliverAnswer(failedAnswer(kExitFailure, line), stdout, stderr, setUpLocale);
   }
   const bool utf8 = setUpLocale();
 

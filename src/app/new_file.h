@@ -16,6 +16,14 @@ class Disk;
 // claimed so that no other program takes it meanwhile
 // (Disk::placeUnderFreeName); returns the name taken. ProgramError when
 // every name is taken or the save fails.
-std::string saveUnderNewName(Disk& disk, std::string_view cutName, std::string_view bytes);
+// With a beside extension (".pdf"), a name is free only when no file has
+// its base name with that extension either, so that the sheet written
+// beside the character file takes no one's place.
+std::string saveUnderNewName(Disk& disk, std::string_view cutName, std::string_view bytes,
+                             std::string_view besideExtension = {});
+
+// The name of the file beside a character file: its base name (the file
+// name up to its last ".") with the extension.
+std::string besideFileName(std::string_view fileName, std::string_view extension);
 
 }  // namespace chargen

@@ -2,18 +2,21 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "answers/export_protocol.h"
 #include "answers/sheet_answer.h"
 #include "app/new_file.h"
-#include "console/error.h"
 #include "create/party_maker.h"
 #include "files/character_record.h"
 #include "files/file_locations.h"
 #include "files/file_names.h"
+#include "formats/sheet_formats.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/system/seeded_random.h"
 #include "platform/system/system_seed.h"
+#include "ports/error.h"
 #include "trading/starting_kit.h"
 
 namespace chargen {
@@ -24,9 +27,11 @@ void say(const Tell& tell, const std::string& line) {
   if (tell) tell(line);
 }
 
-// Each character into the folder; false, having said why, at the first
-// that cannot be saved.
+// Each character into the folder, its file's name in `files`; false,
+// having said why, at the first that cannot be saved. With a beside
+// extension, a name is taken only where the sheet's name is free too.
 bool saveParty(const std::vector<Character>& party, const std::string& directory,
+               std::string_view besideExtension, std::vector<std::string>& files,
                const Tell& tell) {
   FileSystemDisk disk(directory, file_location::kDiskSteps);
   const std::string folder =
@@ -34,11 +39,10 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
   for (const Character& character : party) {
     const std::string cutName = normaliseFileName(character.name).cutName;
     try {
-      const std::string fileName =
-          saveUnderNewName(disk, cutName, characterFileBytes(character, kTables.catalog));
-      std::string line = "chargen: " + character.name;
-      line.append(" saved in ").append(folder).append(fileName);
-      say(tell, line);
+      const std::string fileName = saveUnderNewName(
+          disk, cutName, characterFileBytes(character, kTables.catalog), besideExtension);
+      files.push_back(folder + fileName);
+      say(tell, "chargen: " + character.name + " saved in " + files.back());
     } catch (const ProgramError& error) {
       const int cause = error.systemError();
       say(tell, "chargen: " + character.name + " could not be saved in " +
@@ -56,7 +60,13 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
 // stays off the pages that the start-up touches (bench/README.md).
 [[gnu::cold, gnu::noinline]] Answer answerParty(const CommandLine& command, bool outputIsTerminal,
                                                 const Tell& tell) {
-  if (const std::optional<Answer> refused = refusedPdf(command, outputIsTerminal)) return *refused;
+  // The sheets beside the files are all a party's sheet then, unless -o
+  // asks for the whole one too.
+  if (!command.sheetsBeside) {
+    if (const std::optional<Answer> refused = refusedPdf(command, outputIsTerminal)) {
+      return *refused;
+    }
+  }
   std::uint32_t seed = 0;
   if (command.seed) {
     seed = *command.seed;
@@ -76,17 +86,26 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
     readCharacterRecord(characterFileBytes(character, kTables.catalog), saved, kTables.catalog);
     character = std::move(saved);
   }
-  if (!command.directory.empty() && !saveParty(party, command.directory, tell)) {
+  const std::string_view beside =
+      command.sheetsBeside ? sheetFileExtension(command.sheetFormat) : std::string_view();
+  std::vector<std::string> files;
+  if (!command.directory.empty() && !saveParty(party, command.directory, beside, files, tell)) {
     return failedAnswer(kExitFailure, "chargen: the party's sheets are not written");
   }
-  if (command.sheetFormat != SheetFormat::Pdf) {
-    return writeCharacterSheets(party, sheetRequest(command), nullptr);
+  std::vector<std::string> besideFiles;
+  if (command.sheetsBeside) {
+    for (const std::string& file : files) besideFiles.push_back(besideFileName(file, beside));
   }
-  Answer answer;
-  answer.exportArguments = pdfExportArguments(command, "");
-  answer.exportArguments.emplace_back("--records");
-  answer.exportInput = characterRecords(party);
-  return answer;
+  if (command.sheetFormat != SheetFormat::Pdf) {
+    SheetRequest request = sheetRequest(command);
+    request.besideFiles = std::move(besideFiles);
+    request.tell = tell;
+    return writeCharacterSheets(party, request, nullptr);
+  }
+  ExportCall call = pdfExportCall(command);
+  call.records = true;
+  call.besideFiles = std::move(besideFiles);
+  return exportAnswer(call, characterRecords(party));
 }
 
 }  // namespace chargen

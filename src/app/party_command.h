@@ -3,7 +3,7 @@
 #pragma once
 
 #include "answers/answer.h"
-#include "app/command_line.h"
+#include "app/command.h"
 
 namespace chargen {
 

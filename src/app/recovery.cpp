@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "console/error.h"
 #include "console/program.h"
 #include "console/reply_reader.h"
 #include "console/utf8.h"
@@ -14,6 +13,7 @@
 #include "files/file_names.h"
 #include "platform/disk/file_system_disk.h"
 #include "platform/disk/private_directory.h"
+#include "ports/error.h"
 
 namespace chargen {
 

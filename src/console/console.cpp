@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "console/error.h"
 #include "console/line_editing.h"
 #include "console/utf8.h"
 #include "console/visible_char.h"
+#include "ports/error.h"
 
 namespace chargen {
 

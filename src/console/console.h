@@ -10,10 +10,10 @@
 
 #include "console/colors.h"
 #include "console/output.h"
-#include "console/pause.h"
 #include "console/reply_reader.h"
 #include "console/screen.h"
 #include "console/terminal.h"
+#include "ports/pause.h"
 
 namespace chargen {
 

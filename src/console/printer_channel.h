@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/output.h"
-#include "console/printer_port.h"
+#include "ports/printer_port.h"
 
 namespace chargen {
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/disk.h"
 #include "console/printer_channel.h"
 #include "data/character.h"
 #include "data/tables.h"
+#include "ports/disk.h"
 #include "rules/random_source.h"
 
 namespace chargen {

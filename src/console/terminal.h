@@ -14,6 +14,29 @@ struct Key {
   char32_t ch = 0;
 };
 
+// How a full-screen terminal draws the model, chosen once at start-up. The
+// default shows the cursor where output leaves it and sends the fewest
+// bytes; a screen reader's user wants the cursor on what is to be read,
+// rows that can be spoken whole, and nothing that blinks.
+struct DrawingPolicy {
+  // Where the terminal's cursor stands: where the output leaves it, or on
+  // the screen's focus while there is one (a timed message's first
+  // character).
+  enum class Cursor { AtOutput, OnFocus };
+  // What an update sends of a row it changes: the changed cells alone, or
+  // the row whole, from column 0 to its last visible character. Either
+  // way the reply being typed goes out a character at a time.
+  enum class Rows { ChangedCells, Whole };
+  Cursor cursor = Cursor::AtOutput;
+  Rows rows = Rows::ChangedCells;
+  bool blinking = true;  // false: blinking text shows a steady highlight
+  bool operator==(const DrawingPolicy&) const = default;
+};
+
+// The drawing for screen readers and braille displays.
+inline constexpr DrawingPolicy kScreenReaderDrawing{DrawingPolicy::Cursor::OnFocus,
+                                                    DrawingPolicy::Rows::Whole, false};
+
 class Terminal {
  public:
   virtual ~Terminal() = default;

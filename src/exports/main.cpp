@@ -1,16 +1,8 @@
 // chargen-export: writes character sheets as text, Markdown, JSON or PDF.
 // chargen runs it for a PDF once it has checked the command line, so that
-// the game itself never loads the drawing code; its arguments are
-// chargen's, in one of two forms:
-//
-//   chargen-export --format FORMAT [--paper SIZE] [--directory DIR]
-//                  [--output FILE] -- CHARACTER-FILE...
-//   chargen-export --format FORMAT [--paper SIZE] [--output FILE] --records
-//
-// With --records the characters are the records on standard input, one
-// after another, each ended by its byte 26: a party that is in no file.
+// the game itself never loads the drawing code; its arguments are the
+// game's, in one of the two forms of answers/export_protocol.h.
 #include <fcntl.h>
-#include <getopt.h>
 #include <paper.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,10 +12,14 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "answers/answer.h"
+#include "answers/export_protocol.h"
+#include "console/visible_char.h"
 #include "exports/sheet_export.h"
 #include "platform/system/locale_setup.h"
+#include "platform/system/standard_descriptors.h"
 
 namespace {
 
@@ -99,64 +95,39 @@ CreationDate fixedCreationDate() {
   return {std::string(text), false};
 }
 
-std::string readAll(std::FILE* in) {
-  std::string bytes;
-  char buffer[65536];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) bytes.append(buffer, n);
-  return bytes;
-}
-
-int wrongArguments() {
-  std::fprintf(stderr, "chargen-export: wrong arguments; chargen --sheet runs this program\n");
-  return kExitUsage;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  SheetRequest request;
-  std::optional<SheetFormat> format;
-  std::optional<PaperSize> paper;
-  static const option kOptions[] = {
-      {"format", required_argument, nullptr, 'f'},    {"paper", required_argument, nullptr, 'p'},
-      {"directory", required_argument, nullptr, 'd'}, {"output", required_argument, nullptr, 'o'},
-      {"records", no_argument, nullptr, 'r'},         {nullptr, 0, nullptr, 0}};
-  bool records = false;
-  opterr = 0;
-  for (int option; (option = getopt_long(argc, argv, "", kOptions, nullptr)) != -1;) {
-    switch (option) {
-      case 'f': format = sheetFormatNamed(optarg); break;
-      case 'p':
-        paper = paperSizeNamed(optarg);
-        if (!paper) return wrongArguments();
-        break;
-      case 'd': request.directory = optarg; break;
-      case 'o': request.outputFile = optarg; break;
-      case 'r': records = true; break;
-      default: return wrongArguments();
-    }
+  holdStandardDescriptors();
+  const std::optional<ExportCall> call =
+      parseExportArguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (!call) {
+    return deliverAnswer(
+        failedAnswer(kExitUsage,
+                     "chargen-export: wrong arguments; chargen --sheet runs this program"),
+        stdout, stderr, setUpLocale);
   }
-  // The characters come as files or, from the game's party, as records.
-  if (!format || (optind == argc) != records) return wrongArguments();
-  request.files.assign(argv + optind, argv + argc);
-  request.format = *format;
+  SheetRequest request = exportSheetRequest(*call);
   if (request.format == SheetFormat::Pdf) {
     const CreationDate date = fixedCreationDate();
     if (date.wrong) {
-      const Answer refused{
-          kExitFailure,
-          "",
-          "chargen: SOURCE_DATE_EPOCH is not a whole number of seconds from 0 to " +
-              std::to_string(kLastSecond) + "\n",
-          {},
-          {}};
-      return deliverAnswer(refused, stdout, stderr, setUpLocale);
+      return deliverAnswer(
+          failedAnswer(kExitFailure,
+                       "chargen: SOURCE_DATE_EPOCH is not a whole number of seconds "
+                       "from 0 to " +
+                           std::to_string(kLastSecond)),
+          stdout, stderr, setUpLocale);
     }
     request.creationDate = date.date;
-    request.paper = paper ? *paper : systemPaper();
+    request.paper = call->paper ? *call->paper : systemPaper();
   }
 
-  if (records)
-    return deliverAnswer(exportRecordSheets(readAll(stdin), request), stdout, stderr, setUpLocale);
+  request.tell = [](const std::string& line) {
+    std::fputs(visibleLine(line, setUpLocale()).c_str(), stderr);
+  };
+  if (call->records) {
+    return deliverAnswer(exportRecordSheets(readHandedRecords(stdin), request), stdout, stderr,
+                         setUpLocale);
+  }
   return deliverAnswer(exportSheet(request), stdout, stderr, setUpLocale);
 }

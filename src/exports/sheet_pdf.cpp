@@ -18,8 +18,8 @@
 #include "console/number_text.h"
 #include "console/utf8.h"
 #include "exports/monospace_font.h"
-#include "sheet/owned_goods.h"
-#include "sheet/report_text.h"
+#include "formats/owned_goods.h"
+#include "formats/report_text.h"
 
 namespace chargen {
 

@@ -13,7 +13,7 @@
 #include "data/character.h"
 #include "data/tables.h"
 #include "exports/monospace_font.h"
-#include "sheet/sheet_formats.h"
+#include "formats/sheet_formats.h"
 
 namespace chargen {
 

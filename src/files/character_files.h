@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/disk.h"
+#include "ports/disk.h"
 
 namespace chargen {
 

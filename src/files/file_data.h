@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "console/disk.h"
+#include "ports/disk.h"
 
 namespace chargen {
 

@@ -2,7 +2,7 @@
 // handler's generic message. Each failing step has its own.
 #pragma once
 
-#include "console/disk.h"
+#include "ports/disk.h"
 
 namespace chargen::file_location {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/error.h"
+#include "ports/error.h"
 
 namespace chargen {
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "console/error.h"
 #include "console/number_reader.h"
 #include "console/number_text.h"
+#include "ports/error.h"
 
 namespace chargen {
 

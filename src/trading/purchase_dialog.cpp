@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "console/error.h"
 #include "console/number_reader.h"
 #include "console/program.h"
 #include "console/reply_reader.h"
 #include "data/whole_number.h"
+#include "ports/error.h"
 #include "rules/purchase.h"
 #include "trading/department_listing.h"
 #include "trading/notice.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "console/error.h"
+#include "ports/error.h"
 #include "support/harness.h"
 
 namespace chargen::testing {

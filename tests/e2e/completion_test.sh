@@ -1,7 +1,8 @@
 #!/bin/bash
 # The shell completions: bash's offers the formats after --format, the
-# paper sizes after --paper, character files and folders after --sheet,
-# and every option that --help lists; zsh's knows every option too.
+# coin rates after --coins, the paper sizes after --paper, character files
+# and folders after --sheet, and every option that --help lists; zsh's
+# knows every option too.
 # Usage: completion_test.sh PATH/TO/chargen
 . "$(dirname "$0")/lib.sh" "$1"
 COMPLETIONS=$(cd "$E2E/../../completions" && pwd)
@@ -33,9 +34,11 @@ offers() {
 while IFS='|' read -r words expected; do
   offers "$words" "$expected"
 done <<'CASES'
-chargen --format |json markdown pdf text
+chargen --format |foundry-ars foundry-ose json markdown pdf text
+chargen --format f|foundry-ars foundry-ose
 chargen --format j|json
-chargen --sheet X --format = |json markdown pdf text
+chargen --sheet X --format = |foundry-ars foundry-ose json markdown pdf text
+chargen --coins |10 20
 chargen --format = m|markdown
 chargen --paper |a4 letter
 chargen --sheet |HERO.HRO old.hro party
@@ -45,7 +48,7 @@ chargen --party |
 chargen --k|--kit
 chargen -d |party
 chargen --seed |
-chargen --s|--seed --sheet
+chargen --s|--seed --sheet --sheets-beside
 CASES
 
 # Every option of --help, long and short, is offered after "-".

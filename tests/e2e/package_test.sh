@@ -45,7 +45,8 @@ DOC=$ROOT/usr/share/doc/chargen
 expected=(usr/games/chargen usr/libexec/chargen/chargen-export usr/share/man/man6/chargen.6.gz
   usr/share/bash-completion/completions/chargen usr/share/zsh/vendor-completions/_chargen
   usr/share/doc/chargen/README.md usr/share/doc/chargen/copyright usr/share/doc/chargen/changelog.gz)
-for optional in LICENSE doc/chargen-sheet.schema.json; do
+for optional in LICENSE doc/chargen-sheet.schema.json doc/chargen-foundry-ars.schema.json \
+  doc/chargen-foundry-ose.schema.json; do
   [ -f "$SOURCE/$optional" ] && expected+=("usr/share/doc/chargen/$(basename "$optional")")
 done
 for file in "${expected[@]}"; do

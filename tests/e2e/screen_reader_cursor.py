@@ -1,9 +1,13 @@
 """The full-screen game read through a terminal emulator, as a screen
 reader and a braille display read it: a creation, a trading-post visit
-with a purchase and a refused item, a save. At every prompt the cursor
-stands after the prompt and then after the typed reply; during every
-timed message, on the message's first character; never hidden.
-Usage: screen_reader_cursor.py PATH/TO/chargen WORK"""
+with a purchase, refused items (one below a full page) and an item too
+dear, a file name refused at the checkout. At every prompt the cursor
+stands after the prompt and then after the typed reply, never hidden.
+During the title and every timed message the default mode leaves it where
+the output leaves it: after a line end, at column 0 of the row below; after
+a message that ends no line, at its end. With --screen-reader it stands on
+the message's first character, and after the title on its first row.
+Usage: screen_reader_cursor.py PATH/TO/chargen WORK [--screen-reader]"""
 
 import os
 import sys
@@ -11,10 +15,20 @@ import sys
 from pty_session import EmulatedScreen, Failure, fail
 
 BIN, WORK = sys.argv[1], sys.argv[2]
+OPTIONS = sys.argv[3:]
+FOLLOWS_FOCUS = "--screen-reader" in OPTIONS
 
-# Seed 2026 rolls a fighter for these replies (as the seed replay does).
+TITLE = ("CHARGEN: CHARACTERS FOR THE CLASSIC FANTASY ROLE-PLAYING GAME",
+         "THE MAIN MENU FOLLOWS IN A MOMENT")
+BOOTHS = "THAT ITEM IS IN ONE OF THE OTHER BOOTHS, I THINK, SIR"
+DEPARTMENT = "WHAT DEPARTMENT WILL YOU SEE (RETURN FOR NEXT DEPT)? "
+ITEM = "ITEM# (M)ORE (N)ONE (R)EFUND? "
+
+# Seed 2026 rolls a fighter with 132 gold pieces for these replies (as the
+# seed replay does). A message step: its text, whether it ends its line,
+# and whether that line end leaves the cursor on the bottom row.
 STEPS = [
-    ("message", "CHARGEN: CHARACTERS FOR THE CLASSIC FANTASY ROLE-PLAYING GAME"),
+    ("title",),
     ("prompt", "ENTER 1-6? ", "1"),
     ("prompt", "DO YOU WISH TO TRY AGAIN? ", "Y"),
     ("prompt", "DO YOU WISH TO TRY AGAIN? ", "N"),
@@ -27,14 +41,21 @@ STEPS = [
     ("prompt", "RETURN WHEN READY TO CONTINUE? ", ""),  # the sheet's two pages
     ("prompt", "HIT RETURN TO CONTINUE", ""),
     ("prompt", "ENTER 1-6? ", "3"),
-    ("prompt", "WHAT DEPARTMENT WILL YOU SEE (RETURN FOR NEXT DEPT)? ", ""),
-    ("prompt", "ITEM# (M)ORE (N)ONE (R)EFUND? ", "5"),  # LEATHER, 5 g.p.
+    ("prompt", DEPARTMENT, ""),
+    ("prompt", ITEM, "5"),  # LEATHER, 5 g.p.
     ("shows", "YOU HAVE  127 GOLD PIECES"),
-    ("prompt", "ITEM# (M)ORE (N)ONE (R)EFUND? ", "99"),
-    ("message", "THAT ITEM IS IN ONE OF THE OTHER BOOTHS, I THINK, SIR"),
-    ("prompt", "ITEM# (M)ORE (N)ONE (R)EFUND? ", "N"),
-    ("prompt", "WHAT DEPARTMENT WILL YOU SEE (RETURN FOR NEXT DEPT)? ", "11"),
-    ("prompt", "ENTER FILENAME OR (?) ? ", "ELSA"),
+    ("prompt", ITEM, "99"),
+    ("message", BOOTHS, True, False),
+    ("prompt", ITEM, "7"),  # PLATE, 400 g.p.
+    ("message", "YOU CAN'T AFFORD THAT", False, False),
+    ("prompt", ITEM, "N"),
+    ("prompt", DEPARTMENT, "2"),  # ARMS: 18 items, the prompt on row 22
+    ("prompt", ITEM, "99"),
+    ("message", BOOTHS, True, True),
+    ("prompt", ITEM, "N"),
+    ("prompt", DEPARTMENT, "11"),
+    ("prompt", "ENTER FILENAME OR (?) ? ", "A/B"),
+    ("message", "BAD FILE NAME", True, False),
     ("prompt", "ENTER 1-6? ", "6"),
 ]
 
@@ -50,14 +71,42 @@ def at_prompt(text):
     return holds
 
 
-def on_message(text):
-    """The cursor on the first character of `text`."""
+def on_message(text, bottom):
+    """The cursor on the first character of `text`, on the row above the
+    bottom one when the message's line end reaches the bottom row."""
 
     def holds(s):
         x, y = s.cursor()
-        return not s.screen.cursor.hidden and s.row(y)[x:].startswith(text)
+        return (not s.screen.cursor.hidden and s.row(y)[x:].startswith(text) and
+                (not bottom or y == s.screen.lines - 2))
 
     return holds
+
+
+def after_message(text, ends_line, bottom):
+    """The cursor where writing `text` at column 0 left it: at column 0 of
+    the row below when the message ended its line (the bottom row when
+    `bottom`), else right after it."""
+
+    def holds(s):
+        x, y = s.cursor()
+        if s.screen.cursor.hidden:
+            return False
+        if not ends_line:
+            return x == len(text) and s.row(y).startswith(text)
+        return (x == 0 and y > 0 and s.row(y - 1).startswith(text) and
+                (not bottom or y == s.screen.lines - 1))
+
+    return holds
+
+
+def title_shown(s):
+    x, y = s.cursor()
+    if s.screen.cursor.hidden or not s.row(0).startswith(TITLE[0]):
+        return False
+    if FOLLOWS_FOCUS:
+        return (x, y) == (0, 0)
+    return (x, y) == (0, 5) and s.row(4).startswith(TITLE[1])
 
 
 def shows(text):
@@ -67,17 +116,24 @@ def shows(text):
 env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
 env.pop("LC_ALL", None)
 env.pop("NO_COLOR", None)
-session = EmulatedScreen([BIN, "--seed", "2026", "--no-recovery"], env, WORK,
+session = EmulatedScreen([BIN, "--seed", "2026", "--no-recovery"] + OPTIONS, env, WORK,
                          os.path.join(WORK, "err"))
+cursor_rule = "on the message" if FOLLOWS_FOCUS else "where the message leaves it"
 try:
     for step in STEPS:
-        kind, text = step[0], step[1]
-        if kind == "message":
-            session.wait_until(on_message(text), 'the cursor on the message "%s"' % text)
+        kind = step[0]
+        if kind == "title":
+            session.wait_until(title_shown, "the title with the cursor %s" %
+                               ("on its first row" if FOLLOWS_FOCUS else "on the row below it"))
+        elif kind == "message":
+            text, ends_line, bottom = step[1:]
+            holds = on_message(text, bottom) if FOLLOWS_FOCUS else \
+                after_message(text, ends_line, bottom)
+            session.wait_until(holds, 'the cursor %s "%s"' % (cursor_rule, text))
         elif kind == "shows":
-            session.wait_until(shows(text), '"%s"' % text)
+            session.wait_until(shows(step[1]), '"%s"' % step[1])
         else:
-            reply = step[2]
+            text, reply = step[1:]
             session.wait_until(at_prompt(text), 'the cursor after the prompt "%s"' % text)
             session.type(reply)
             session.wait_until(at_prompt(text + reply),
@@ -89,6 +145,4 @@ except Failure as failure:
     fail(str(failure))
 if status != 0:
     fail("the game ended with status %s: %s" % (status, open(os.path.join(WORK, "err")).read()))
-if not os.path.exists(os.path.join(WORK, "ELSA.HRO")):
-    fail("nothing saved")
 print("PASS")

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The full-screen game through a terminal emulator on a pty: at every
-# prompt and every timed message the cursor stands where the eye would be
-# (screen_reader_cursor.py).
+# prompt the cursor stands after what is typed; during the title and every
+# timed message, where the output leaves it (screen_reader_cursor.py).
 . "$(dirname "$0")/lib.sh" "$1"
 PYTHON=/usr/bin/python3 # Debian's, with python3-pyte
 "$PYTHON" -c 'import pyte' 2>/dev/null || { echo "SKIP: no python3-pyte"; exit 77; }

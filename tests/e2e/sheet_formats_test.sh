@@ -165,7 +165,7 @@ while IFS='|' read -r what code pattern args; do
   expect "$what" "$code"
   expect_one_line "$what" "$pattern"
 done <<CASES
-an unknown format|2|unknown format 'yaml' \(text, markdown, json or pdf\); try 'chargen --help'|--sheet $FIGHTER --format yaml
+an unknown format|2|unknown format 'yaml' \(text, markdown, json, pdf, foundry-ars or foundry-ose\); try 'chargen --help'|--sheet $FIGHTER --format yaml
 an unknown paper|2|unknown paper size 'a3'|--sheet $FIGHTER --format pdf --paper a3
 an empty -o|2|option '--output' needs a file name|--sheet $FIGHTER --output=
 --format without --sheet|2|option '--format' needs --sheet|--format json

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "sheet/report_text.h"
+#include "formats/report_text.h"
 #include "support/loaded_character.h"
 #include "support/temp_directory.h"
 

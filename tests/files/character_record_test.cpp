@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "console/error.h"
 #include "files/character_files.h"
+#include "ports/error.h"
 #include "support/golden_characters.h"
 #include "support/harness.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <variant>
 
-#include "console/error.h"
+#include "ports/error.h"
 
 namespace chargen {
 namespace {

@@ -25,13 +25,13 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "console/error.h"
 #include "console/number_text.h"
 #include "console/program.h"
 #include "data/character.h"
 #include "files/character_files.h"
 #include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
+#include "ports/error.h"
 #include "support/golden_characters.h"
 #include "support/harness.h"
 #include "support/temp_directory.h"

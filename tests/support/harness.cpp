@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "console/error.h"
 #include "console/utf8.h"
 #include "files/file_locations.h"
+#include "ports/error.h"
 
 namespace chargen::testing {
 

@@ -14,12 +14,12 @@
 
 #include "app/main_menu.h"
 #include "console/console.h"
-#include "console/disk.h"
-#include "console/error.h"
 #include "console/printer_channel.h"
-#include "console/printer_port.h"
 #include "console/program.h"
 #include "platform/system/seeded_random.h"
+#include "ports/disk.h"
+#include "ports/error.h"
+#include "ports/printer_port.h"
 
 namespace chargen::testing {
 

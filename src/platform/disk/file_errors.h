@@ -4,7 +4,7 @@
 // bad file name when saving.
 #pragma once
 
-#include "console/error.h"
+#include "ports/error.h"
 
 namespace chargen {
 

@@ -6,11 +6,11 @@
 
 #include <cerrno>
 
-#include "console/error.h"
 #include "platform/disk/file_errors.h"
 #include "platform/disk/held_signals.h"
 #include "platform/disk/save_target.h"
 #include "platform/disk/temporary_file.h"
+#include "ports/error.h"
 
 namespace chargen {
 

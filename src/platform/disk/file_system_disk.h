@@ -9,9 +9,9 @@
 
 #include <filesystem>
 
-#include "console/disk.h"
 #include "platform/disk/file_calls.h"
 #include "platform/disk/temporary_file.h"
+#include "ports/disk.h"
 
 namespace chargen {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "console/error.h"
 #include "platform/system/child_process.h"
+#include "ports/error.h"
 
 namespace chargen {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "console/error.h"
 #include "platform/print/cups_conversation.h"
 #include "platform/print/cups_library.h"
 #include "platform/system/child_process.h"
+#include "ports/error.h"
 
 namespace chargen {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/printer_port.h"
+#include "ports/printer_port.h"
 
 namespace chargen {
 

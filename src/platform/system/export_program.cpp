@@ -55,8 +55,16 @@ int giveAsStandardInput(std::string_view input) {
     }
     written += static_cast<std::size_t>(n);
   }
-  const bool placed = lseek(fd, 0, SEEK_SET) == 0 && dup2(fd, STDIN_FILENO) == STDIN_FILENO;
-  const int cause = placed ? 0 : errno;
+  if (lseek(fd, 0, SEEK_SET) != 0) {
+    const int cause = errno;
+    close(fd);
+    return cause;
+  }
+  // Standard input closed at the start would leave its descriptor to the
+  // memory file itself (holdStandardDescriptors prevents it): it is then
+  // in place already, and must stay open.
+  if (fd == STDIN_FILENO) return 0;
+  const int cause = dup2(fd, STDIN_FILENO) == STDIN_FILENO ? 0 : errno;
   close(fd);
   return cause;
 }

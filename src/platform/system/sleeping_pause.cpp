@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "console/error.h"
 #include "platform/system/signals.h"
 #include "platform/system/waits.h"
+#include "ports/error.h"
 
 namespace chargen {
 

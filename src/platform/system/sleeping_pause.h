@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "console/pause.h"
+#include "ports/pause.h"
 
 namespace chargen {
 

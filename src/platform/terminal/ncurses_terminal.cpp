@@ -89,7 +89,8 @@ std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
 }
 
 std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE* out,
-                                                       const char* type, Colors colors) {
+                                                       const char* type, Colors colors,
+                                                       DrawingPolicy policy) {
   // The modes to return to come from before curses changes anything.
   signals::EmergencyRestore restore;
   restore.fd = fileno(out);
@@ -106,8 +107,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
     delscreen(curses);
     return nullptr;
   }
-  std::unique_ptr<NcursesTerminal> terminal(
-      new NcursesTerminal(curses, in, out, colors, restore.haveModes ? &restore.modes : nullptr));
+  std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(
+      curses, in, out, colors, policy, restore.haveModes ? &restore.modes : nullptr));
   appendCapability(restore, "sgr0");
   appendCapability(restore, "cnorm");
   appendCapability(restore, "rmkx");
@@ -124,8 +125,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
 }
 
 NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
-                                 const termios* modes)
-    : curses_(curses), in_(in), out_(out) {
+                                 DrawingPolicy policy, const termios* modes)
+    : curses_(curses), in_(in), out_(out), policy_(policy) {
   if (colors == Colors::Shown && has_colors() && start_color() == OK) {
     colors_ = COLORS;
     setUpColorPairs(colors_);
@@ -139,8 +140,9 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
   set_escdelay(kEscapeDelayMs);
   curs_set(1);
 
+  const attr_t shownAttrs = policy.blinking ? termattrs() : termattrs() & ~A_BLINK;
   blink_ = colors == Colors::None ? steadyHighlight(termattrs())
-                                  : blinkAttribute(termattrs(), tigetnum("ncv"), colors_ > 0);
+                                  : blinkAttribute(shownAttrs, tigetnum("ncv"), colors_ > 0);
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   // The editing characters the terminal had before curses took it over
   // (curses has no call for the word erase).
@@ -189,16 +191,21 @@ void NcursesTerminal::present(const Screen& screen) {
         drawCell(row - window.first, column, screen.at(row, column));
       }
     }
+    if (policy_.rows == DrawingPolicy::Rows::Whole) wredrawln(stdscr, 0, window.count);
   } else {
-    for (const CellRun& run : changedRuns(model_, screen, window)) {
+    const std::vector<CellRun> runs = changedRuns(model_, screen, window);
+    for (const CellRun& run : runs) {
       for (int column = run.column; column < run.column + run.length; ++column) {
         drawCell(run.row - window.first, column, screen.at(run.row, column));
       }
     }
+    if (policy_.rows == DrawingPolicy::Rows::Whole) sendWhole(runs, screen, window);
   }
-  // The window follows the cursor; the terminal's cursor stands on the
-  // focus where there is one.
-  const CellPlace shown = screen.focus.value_or(CellPlace{screen.cursorRow, screen.cursorColumn});
+  // The window follows the cursor; the terminal's cursor stands where the
+  // output leaves it, or on the focus where the policy says so.
+  const CellPlace output{screen.cursorRow, screen.cursorColumn};
+  const CellPlace shown =
+      policy_.cursor == DrawingPolicy::Cursor::OnFocus ? screen.focus.value_or(output) : output;
   wmove(stdscr, std::clamp(shown.row - window.first, 0, window.count - 1),
         std::min(shown.column, Screen::kColumns - 1));
   refreshScreen();
@@ -210,6 +217,27 @@ void NcursesTerminal::present(const Screen& screen) {
 // A redraw draws the model itself, which needs no copy.
 void NcursesTerminal::keepModel(const Screen& screen) {
   if (&screen != &model_) model_ = screen;
+}
+
+// curses sends a row whole once it takes the terminal's row for unknown.
+// The reply being typed or erased goes out as it changes all the same: a
+// reader that speaks the output then says the key, not the prompt again.
+void NcursesTerminal::sendWhole(const std::vector<CellRun>& runs, const Screen& screen,
+                                RowWindow window) {
+  const int row = screen.cursorRow;
+  const int from = std::min(model_.cursorColumn, screen.cursorColumn);
+  const int to = std::max(model_.cursorColumn, screen.cursorColumn);
+  const bool typing =
+      model_.cursorRow == row && std::all_of(runs.begin(), runs.end(), [&](const CellRun& run) {
+        return run.row == row && run.column >= from && run.column + run.length <= to;
+      });
+  if (typing) return;
+  int sent = -1;
+  for (const CellRun& run : runs) {  // in row order
+    if (run.row == sent) continue;
+    sent = run.row;
+    wredrawln(stdscr, run.row - window.first, 1);
+  }
 }
 
 void NcursesTerminal::drawCell(int row, int column, const Cell& cell) {

@@ -37,7 +37,8 @@ class NcursesTerminal : public Terminal {
   // Installs the program's signal handlers, after curses has set up its own.
   static std::unique_ptr<NcursesTerminal> open(std::FILE* in, std::FILE* out,
                                                const char* type = nullptr,
-                                               Colors colors = Colors::Shown);
+                                               Colors colors = Colors::Shown,
+                                               DrawingPolicy policy = {});
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -61,11 +62,12 @@ class NcursesTerminal : public Terminal {
 
  private:
   NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
-                  const termios* modes);
+                  DrawingPolicy policy, const termios* modes);
 
   void present(const Screen& screen);
   void keepModel(const Screen& screen);
   void drawCell(int row, int column, const Cell& cell);
+  void sendWhole(const std::vector<CellRun>& runs, const Screen& screen, RowWindow window);
   void showNotice(int rows, int columns);
   void refreshScreen();
   void redrawAll();
@@ -81,6 +83,7 @@ class NcursesTerminal : public Terminal {
   ::screen* curses_;
   std::FILE* in_;
   std::FILE* out_;
+  DrawingPolicy policy_;
   Screen model_;           // the screen the program last showed; on the terminal, when drawnValid_
   RowWindow drawnWindow_;  // the rows of model_ that the terminal shows
   bool haveModel_ = false;

@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <csignal>
 
-#include "console/error.h"
 #include "files/file_locations.h"
 #include "platform/disk/temporary_file.h"
+#include "ports/error.h"
 #include "support/failing_file_calls.h"
 #include "support/temp_directory.h"
 

@@ -17,9 +17,9 @@
 #include <map>
 #include <optional>
 
-#include "console/error.h"
 #include "files/file_locations.h"
 #include "platform/disk/file_system_disk.h"
+#include "ports/error.h"
 #include "support/temp_directory.h"
 
 namespace chargen::testing {

@@ -8,9 +8,9 @@
 #include <csignal>
 #include <thread>
 
-#include "console/error.h"
 #include "platform/system/signals.h"
 #include "platform/system/sleeping_pause.h"
+#include "ports/error.h"
 #include "support/thread_in_call.h"
 
 namespace chargen {

@@ -99,12 +99,12 @@ class PseudoTerminal : public ::testing::Test {
 
   // Takes the terminal over again, as the program would start on it now,
   // with `modes` set on it first when given.
-  void reopen(Colors colors, const termios* modes = nullptr) {
+  void reopen(Colors colors, const termios* modes = nullptr, DrawingPolicy policy = {}) {
     terminal_.reset();
     if (modes != nullptr) {
       ASSERT_EQ(tcsetattr(slave_, TCSANOW, modes), 0);
     }
-    terminal_ = NcursesTerminal::open(in_, out_, "xterm-256color", colors);
+    terminal_ = NcursesTerminal::open(in_, out_, "xterm-256color", colors, policy);
     ASSERT_NE(terminal_, nullptr);
     drain();
   }
@@ -468,9 +468,25 @@ TEST_F(PseudoTerminal, TwentyFourRowsShowTheRowsThatHoldTheCursor) {
   EXPECT_TRUE(terminal_->showingNotice());
 }
 
-// During a pause the terminal's cursor stands on the message's first
-// character (the focus), and the rows shown still follow the cursor.
+// A pause's focus: the default leaves the terminal's cursor where the
+// output leaves it and sends nothing for the focus.
+TEST_F(PseudoTerminal, TheCursorStaysWhereTheOutputLeavesIt) {
+  Screen screen;
+  write(screen, 23, 0, U"THAT ITEM IS IN ONE OF THE OTHER BOOTHS, I THINK, SIR", 10);
+  screen.cursorRow = 24;
+  screen.cursorColumn = 0;
+  terminal_->show(screen);
+  drain();
+  screen.focus = CellPlace{23, 0};
+  terminal_->show(screen);
+  expectCursorAt(24, 0);
+  EXPECT_EQ(drain(), "");
+}
+
+// For a screen reader the cursor stands on the message's first character
+// during a pause (the focus), and the rows shown still follow the cursor.
 TEST_F(PseudoTerminal, TheFocusPlacesTheCursorAndKeepsTheWindow) {
+  reopen(Colors::Shown, nullptr, kScreenReaderDrawing);
   Screen screen;
   for (int row = 0; row < Screen::kRows; ++row) write(screen, row, 0, U"TEXT");
   write(screen, 23, 0, U"THAT ITEM IS IN ONE OF THE OTHER BOOTHS, I THINK, SIR", 10);

@@ -1,8 +1,8 @@
-#include "sheet/sheet_markdown.h"
+#include "formats/sheet_markdown.h"
 
 #include <gtest/gtest.h>
 
-#include "sheet/report_text.h"
+#include "formats/report_text.h"
 #include "support/loaded_character.h"
 
 namespace chargen::testing {

@@ -8,12 +8,21 @@
 
 namespace chargen {
 
-enum class SheetFormat { Text, Markdown, Json, Pdf };
+// FoundryArs and FoundryOse: one actor for the virtual tabletop's import,
+// in its ARS or OSE game system.
+enum class SheetFormat { Text, Markdown, Json, Pdf, FoundryArs, FoundryOse };
+
+// The formats whose file holds one actor, never more than one character.
+bool isTabletopFormat(SheetFormat format);
 
 // The name as --format takes it, in lower case.
 const char* sheetFormatName(SheetFormat format);
 // The format of a name in any case; nothing for another name.
 std::optional<SheetFormat> sheetFormatNamed(std::string_view name);
+// The end of a sheet file's name in the format, its point included
+// (".pdf"): the one place that says it, for the sheets written beside the
+// character files.
+const char* sheetFileExtension(SheetFormat format);
 
 struct PaperSize {
   const char* name;  // as --paper takes it, in lower case

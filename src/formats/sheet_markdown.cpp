@@ -1,11 +1,11 @@
-#include "sheet/sheet_markdown.h"
+#include "formats/sheet_markdown.h"
 
 #include <algorithm>
 #include <cstddef>
 
 #include "console/number_text.h"
-#include "sheet/owned_goods.h"
-#include "sheet/report_text.h"
+#include "formats/owned_goods.h"
+#include "formats/report_text.h"
 
 namespace chargen {
 

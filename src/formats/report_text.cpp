@@ -1,9 +1,9 @@
-#include "sheet/report_text.h"
+#include "formats/report_text.h"
 
 #include <string_view>
 
 #include "console/printer_channel.h"
-#include "console/printer_port.h"
+#include "ports/printer_port.h"
 #include "sheet/printer_report.h"
 #include "sheet/sheet_lines.h"
 

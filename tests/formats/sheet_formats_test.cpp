@@ -1,4 +1,4 @@
-#include "sheet/sheet_formats.h"
+#include "formats/sheet_formats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sheet/owned_goods.h"
+#include "formats/owned_goods.h"
 
 namespace chargen {
 

@@ -1,4 +1,4 @@
-#include "sheet/sheet_json.h"
+#include "formats/sheet_json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,53 +1,14 @@
-#include "sheet/sheet_json.h"
-
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <nlohmann/json.hpp>
+#include "formats/sheet_json.h"
 
 #include "data/game_indexes.h"
-#include "sheet/owned_goods.h"
+#include "formats/json_number.h"
+#include "formats/owned_goods.h"
 
 namespace chargen {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-// The float's shortest decimal form that reads back as the same float,
-// as a double: the fewest digits printf's correct rounding gives that
-// strtof takes back to the value. (The C++ library's float to_chars would
-// give the same but bring in the maths library, a third of a mebibyte at
-// start-up, into the game.)
-double shortestForm(float value) {
-  char digits[32];
-  for (int precision = 1; precision < 9; ++precision) {
-    std::snprintf(digits, sizeof digits, "%.*g", precision, static_cast<double>(value));
-    if (std::strtof(digits, nullptr) == value) return std::strtod(digits, nullptr);
-  }
-  std::snprintf(digits, sizeof digits, "%.9g", static_cast<double>(value));  // always enough
-  return std::strtod(digits, nullptr);
-}
-
-// The number the program holds, with the digits of the float's shortest
-// form: 71.72985f is written 71.72985, not as the double it widens to.
-// Whole numbers are written without a fraction.
-Json number(float value) {
-  constexpr float kExactWhole = 16777216.0f;  // 2^24: every float below is exact as a whole
-  const bool negativeZero = value == 0 && std::signbit(value);
-  if (value > -kExactWhole && value < kExactWhole && !negativeZero &&
-      value == static_cast<float>(static_cast<std::int32_t>(value))) {
-    return static_cast<std::int64_t>(value);
-  }
-  const double shortest = shortestForm(value);
-  constexpr double kExactDouble = 9007199254740992.0;  // 2^53
-  if (shortest > -kExactDouble && shortest < kExactDouble && !negativeZero &&
-      shortest == static_cast<double>(static_cast<std::int64_t>(shortest))) {
-    return static_cast<std::int64_t>(shortest);
-  }
-  return shortest;
-}
+Json number(float value) { return jsonNumber(value); }
 
 Json named(float index, NameList names) {
   return Json{{"index", number(index)}, {"name", withoutPadding(nameOf(names, index))}};
