@@ -67,6 +67,9 @@ ${own}
 ")
 foreach(archive ${EMBEDDED})
   set(package ${EMBEDDED_${archive}_PACKAGE})
+  if(NOT EXISTS /usr/share/doc/${package}/copyright)
+    message(FATAL_ERROR "lib${archive}.a is linked in, but ${package} has no copyright file to quote")
+  endif()
   file(READ /usr/share/doc/${package}/copyright debian_copyright)
   if(archive STREQUAL "stdc++")
     # The compiler's copyright file covers all of it; the runtime's own
@@ -80,8 +83,8 @@ foreach(archive ${EMBEDDED})
     string(SUBSTRING "${debian_copyright}" ${first} ${length} exception)
     set(text "The C++ runtime (libstdc++) and libgcc, linked into both programs, are
 under the GNU General Public License, version 3 or later, with the GCC
-Runtime Library Exception 3.1, which lets a program compiled with the
-compiler hold them under its own terms.
+Runtime Library Exception 3.1, which lets a program compiled with GCC
+hold them under the program's own terms.
 
 On Debian systems, the complete text of the GNU General Public License
 version 3 can be found in /usr/share/common-licenses/GPL-3.

@@ -73,10 +73,9 @@ foreach(archive ${CHARGEN_EMBEDDED_ARCHIVES})
          "set(EMBEDDED_${archive}_SOURCE \"${source}\")\n"
          "set(EMBEDDED_${archive}_LICENCE \"${licence_${archive}}\")\n"
          "set(EMBEDDED_${archive}_PROGRAMS \"${programs}\")\n")
-  # The export program's libraries: the licences of cairo and libpaper
-  # ask for their source, and a security fix in any of them needs the
-  # package rebuilt. The compiler's runtime is under its exception, which
-  # asks for neither.
+  # The export program's libraries: the LGPL or GPL of some asks for their
+  # source, and a security fix in any of them needs this package rebuilt.
+  # The compiler's runtime is under its exception, which asks for neither.
   if(NOT archive STREQUAL "stdc++")
     list(APPEND built_using "${source}")
   endif()
