@@ -19,9 +19,10 @@
 #             creation and reading end on the sheet, checkout saves
 #   platform  everything that calls the operating system, in four rooms
 #             that do not use each other except the system's:
-#     platform/system    signals and the wake pipe, the child process,
-#                        the sleeping pause, the seeded random source and
-#                        the seed from the system
+#     platform/system    signals, their holding and the wake pipe, the
+#                        child process, the sleeping pause, the seeded
+#                        random source and the seed from the system, the
+#                        standard descriptors held
 #     platform/disk      the file-system disk, the safe save, its calls
 #     platform/print     the print service: its loader, talk and port
 #     platform/terminal  ncurses, line mode, keys and escape sequences
@@ -30,8 +31,9 @@
 #   answers   what a program answers a command line with, for both
 #             programs: the one Answer and its delivery, the exit codes,
 #             the export program's arguments and hand-off as both build
-#             and read them, and a character file's sheet written out (the text formats
-#             here, a PDF only through the export program)
+#             and read them, and a character file's sheet written out
+#             (the text formats here, a PDF only through the export
+#             program)
 #   exports   the PDF sheet and the export program's main: the layer that
 #             links the drawing libraries, beside app; the game links none of it
 #   app       start-up, the main menu, the command line, main.cpp
@@ -46,7 +48,7 @@ set(CHARGEN_USES_create sheet console ports rules data)
 set(CHARGEN_USES_files sheet console ports rules data)
 set(CHARGEN_USES_trading files sheet console ports rules data)
 set(CHARGEN_USES_platform/system ports rules data)
-set(CHARGEN_USES_platform/disk ports data)
+set(CHARGEN_USES_platform/disk platform/system ports data)
 set(CHARGEN_USES_platform/print platform/system ports data)
 set(CHARGEN_USES_platform/terminal platform/system console data)
 set(CHARGEN_USES_formats sheet console ports data)
@@ -54,3 +56,18 @@ set(CHARGEN_USES_answers formats platform/disk files sheet console ports rules d
 set(CHARGEN_USES_exports formats answers platform/disk platform/system files sheet console ports rules data)
 set(CHARGEN_USES_app formats answers platform/terminal platform/print platform/disk platform/system
                      trading files create sheet console ports rules data)
+
+# Within a layer, a file and its header are one unit, and no units include
+# each other in a circle: what calls another never is called back by it
+# (the command line calls the party's answer, which takes what both need
+# from below them).
+#
+# The activities hold the questions and the screens; a rule is a unit
+# whose includes, followed through its own layer, reach the game's data and
+# rules and nothing else (no console, no port, no other activity). A rule
+# in an activity belongs in rules/, and the check refuses it there, but for
+# the units listed below: rules that still wait for their move, which goes
+# with emptying this list.
+set(CHARGEN_ACTIVITIES sheet create files trading)
+set(CHARGEN_RULE_LAYERS data rules)
+set(CHARGEN_RULES_AWAITING_THEIR_MOVE create/party_maker trading/starting_kit)

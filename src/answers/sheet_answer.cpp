@@ -23,6 +23,20 @@ namespace chargen {
 
 namespace {
 
+// The files a name matches when case is ignored, more than one of them.
+struct AmbiguousName {
+  std::vector<std::string> fileNames;
+};
+
+std::string ambiguityProblem(const AmbiguousName& ambiguous) {
+  std::string line = "matches more than one file when case is ignored (";
+  for (const std::string& name : ambiguous.fileNames) {
+    if (line.back() != '(') line += ", ";
+    line += name;
+  }
+  return line + "); give the file's whole name";
+}
+
 // The disk reports anything but a plain file as missing; a directory or a
 // device that is there is no character file rather than a missing one.
 std::string readProblem(const ProgramError& error, const std::filesystem::path& path) {
@@ -35,16 +49,30 @@ std::string readProblem(const ProgramError& error, const std::filesystem::path& 
 
 // The file as given, else the character file menu 2 would read for the
 // name typed there; the failure reported is the one of the name as given.
+// The blanks a typed reply drops at its ends go from the name too, as
+// menu 2 never sees them. A name two files match in case alone names
+// neither, and is thrown as such.
 NamedBytes readNamedFile(Disk& disk, const std::string& file) {
   try {
-    return {file, readFileData(disk, file)};
+    return readCharacterFileAt(disk, file);
   } catch (const ProgramError& error) {
     if (error.code() != ErrorCode::FileNotFound || !staysInFolder(file)) throw;
-    const std::string fileName = normaliseFileName(file).fileName;
+    const std::size_t first = file.find_first_not_of(" \t");
+    const std::size_t last = file.find_last_not_of(" \t");
+    const std::string typed =
+        first == std::string::npos ? "" : file.substr(first, last - first + 1);
+    const std::string fileName = normaliseFileName(typed).fileName;
     if (!hasNamePart(fileName)) throw;
     try {
       return readNamedCharacterFile(disk, fileName);
     } catch (const ProgramError&) {
+      std::vector<std::string> matches;
+      try {
+        matches = namesMatchingIgnoringCase(disk, fileName);
+      } catch (const ProgramError&) {
+        throw error;
+      }
+      if (matches.size() > 1) throw AmbiguousName{std::move(matches)};
       throw error;
     }
   }
@@ -94,6 +122,8 @@ Answer writeSheet(const SheetRequest& request, PdfWriter pdf) {
       read = readNamedFile(disk, file);
     } catch (const ProgramError& error) {
       return failedAnswer(kExitFailure, named + readProblem(error, given));
+    } catch (const AmbiguousName& ambiguous) {
+      return failedAnswer(kExitFailure, named + ambiguityProblem(ambiguous));
     }
     // The sheet never takes the place of a character it is made from.
     if (!request.outputFile.empty() &&

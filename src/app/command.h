@@ -11,6 +11,8 @@
 #include "answers/export_protocol.h"
 #include "answers/sheet_answer.h"
 #include "formats/sheet_formats.h"
+#include "rules/ability_rolls.h"
+#include "rules/table_rules.h"
 
 namespace chargen {
 
@@ -22,6 +24,8 @@ struct CommandLine {
   int partySize = 0;                    // Party: how many characters, 1 to 100
   bool kit = false;                     // Party: each buys its class's starting kit
   bool sheetsBeside = false;            // Party: each sheet beside its file in the -d folder
+  TableRules tableRules;                // Party: the alignments, races, classes it may have
+  RollMethod method = RollMethod::BestOfThree;  // Play, Party: how the scores are rolled
   SheetFormat sheetFormat = SheetFormat::Text;
   std::string outputFile;  // Sheet, Party: where it goes; empty: standard output
   std::string paper;       // Sheet, Party as a PDF: a4 or letter; empty: the system's
@@ -31,7 +35,9 @@ struct CommandLine {
   std::optional<std::uint32_t> seed;
   bool recovery = true;  // keep an unsaved character at the end (app/recovery.h)
   bool plain = false;    // Play: the line mode on a terminal too
-  std::string problem;   // UsageError: the line that names what is wrong
+  // Play: the full-screen game drawn for screen readers, its pauses longer.
+  bool screenReader = false;
+  std::string problem;  // UsageError: the line that names what is wrong
 };
 
 // The request for the command line's sheets, without the files to read.

@@ -27,22 +27,34 @@ constexpr int kPartyOption = 262;
 constexpr int kKitOption = 263;
 constexpr int kSheetsBesideOption = 264;
 constexpr int kCoinsOption = 265;
+constexpr int kMethodOption = 266;
+constexpr int kAlignmentsOption = 267;
+constexpr int kRacesOption = 268;
+constexpr int kClassesOption = 269;
+constexpr int kDistinctOption = 270;
+constexpr int kScreenReaderOption = 271;
 constexpr int kLargestParty = 100;
 
 // Stop at each argument, which only --sheet's files may follow; report a
 // missing value.
 constexpr char kShortOptions[] = "+:d:ho:V";
 constexpr option kLongOptions[] = {
+    {"alignments", required_argument, nullptr, kAlignmentsOption},
+    {"classes", required_argument, nullptr, kClassesOption},
     {"coins", required_argument, nullptr, kCoinsOption},
     {"directory", required_argument, nullptr, 'd'},
+    {"distinct", no_argument, nullptr, kDistinctOption},
     {"format", required_argument, nullptr, kFormatOption},
     {"help", no_argument, nullptr, 'h'},
     {"kit", no_argument, nullptr, kKitOption},
+    {"method", required_argument, nullptr, kMethodOption},
     {"no-recovery", no_argument, nullptr, kNoRecoveryOption},
     {"output", required_argument, nullptr, 'o'},
     {"paper", required_argument, nullptr, kPaperOption},
     {"party", required_argument, nullptr, kPartyOption},
     {"plain", no_argument, nullptr, kPlainOption},
+    {"races", required_argument, nullptr, kRacesOption},
+    {"screen-reader", no_argument, nullptr, kScreenReaderOption},
     {"seed", required_argument, nullptr, kSeedOption},
     {"sheet", required_argument, nullptr, kSheetOption},
     {"sheets-beside", no_argument, nullptr, kSheetsBesideOption},
@@ -63,6 +75,15 @@ constexpr const char* kUsage =
     "                       write their sheets; with -d also save each in DIR\n"
     "                       under a name no file has yet\n"
     "      --kit            with --party: each buys its class's starting kit\n"
+    "      --alignments LIST  with --party: the alignments a character may have,\n"
+    "                       by name (lawful-good, neutral...) or by the words\n"
+    "                       good, evil, lawful and chaotic, parted by commas\n"
+    "      --races LIST     with --party: the races a character may have\n"
+    "      --classes LIST   with --party: the classes a character may have\n"
+    "      --distinct       with --party: no two of one class while another\n"
+    "                       class is left\n"
+    "      --method NAME    how the scores are rolled: best-of-three (the\n"
+    "                       default), 3d6, 4d6-drop-lowest or best-of-six\n"
     "      --sheets-beside  with --party and -d: each character's sheet also in a\n"
     "                       file of its own beside its character file (Jem.HRO,\n"
     "                       Jem.pdf); no file is ever replaced\n"
@@ -82,7 +103,12 @@ constexpr const char* kUsage =
     "                       and the same party\n"
     "      --plain          the line mode, for screen readers and braille displays:\n"
     "                       each screen written once as lines, in reading order,\n"
-    "                       with no escape sequences and no colour\n"
+    "                       with no escape sequences and no colour; on a\n"
+    "                       terminal a page drawn again writes only its lines\n"
+    "                       that changed\n"
+    "      --screen-reader  the full-screen game for screen readers that follow\n"
+    "                       the cursor: the cursor on each message, changed rows\n"
+    "                       written whole, no blinking, pauses three times as long\n"
     "      --no-recovery    do not keep an unsaved character in\n"
     "                       $XDG_STATE_HOME/chargen (~/.local/state/chargen)\n"
     "                       when the program ends\n"
@@ -246,13 +272,26 @@ struct SheetOptions {
 CommandLine parseCommandLine(int argc, char* argv[]) {
   CommandLine command;
   SheetOptions sheet;
-  opterr = 0;  // the messages are the program's own
-  optind = 0;  // a full restart of the parser, so that it can run again
+  const char* tableRule = nullptr;  // the element of the last table rule, for naming it
+  opterr = 0;                       // the messages are the program's own
+  optind = 0;                       // a full restart of the parser, so that it can run again
   for (;;) {
     // The element this call looks at, for naming a wrong option.
     const int next = optind == 0 ? 1 : optind;
     const char* element = next < argc ? argv[next] : "";
     const int option = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr);
+    // "--" ends the options wherever it stands, even where an option's
+    // value was due: --sheet's files then follow it, and any other option
+    // has none.
+    if (option != -1 && optarg != nullptr && optind - 1 > next && optarg == argv[optind - 1] &&
+        std::strcmp(optarg, "--") == 0) {
+      if (option != kSheetOption || optind == argc) {
+        return usageError("option '" + optionName(element, option) + "' needs an argument");
+      }
+      command.sheetFiles.insert(command.sheetFiles.end(), argv + optind, argv + argc);
+      optind = argc;
+      break;
+    }
     if (option == -1) {
       // More files after --sheet's, among the options (--sheet A B -o OUT);
       // after "--" all that follows is files.
@@ -266,7 +305,13 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
       continue;
     }
     switch (option) {
-      case 'd': command.directory = optarg; break;
+      case 'd':
+        // An empty folder name (an unset variable, say) is no folder.
+        if (optarg[0] == '\0') {
+          return usageError("option '" + optionName(element, option) + "' needs a folder name");
+        }
+        command.directory = optarg;
+        break;
       case kSheetOption: command.sheetFiles.emplace_back(optarg); break;
       case kPartyOption: {
         const std::optional<int> size = parsePartySize(optarg);
@@ -279,6 +324,33 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
       }
       case kKitOption: command.kit = true; break;
       case kSheetsBesideOption: command.sheetsBeside = true; break;
+      case kDistinctOption:
+        command.tableRules.distinct = true;
+        tableRule = element;
+        break;
+      case kAlignmentsOption:
+      case kRacesOption:
+      case kClassesOption: {
+        const std::optional<std::string> wrong =
+            option == kAlignmentsOption ? readAlignmentList(optarg, command.tableRules.alignments)
+            : option == kRacesOption    ? readRaceList(optarg, command.tableRules.races)
+                                        : readClassList(optarg, command.tableRules.classes);
+        if (wrong) {
+          return usageError("option '" + optionName(element, option) + "' names '" + *wrong +
+                            "', which the game does not know");
+        }
+        tableRule = element;
+        break;
+      }
+      case kMethodOption: {
+        const std::optional<RollMethod> method = rollMethodNamed(optarg);
+        if (!method) {
+          return usageError("unknown method '" + std::string(optarg) +
+                            "' (best-of-three, 3d6, 4d6-drop-lowest or best-of-six)");
+        }
+        command.method = *method;
+        break;
+      }
       case kFormatOption:
         sheet.format = optarg;
         sheet.note(element, option);
@@ -306,6 +378,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         break;
       case kNoRecoveryOption: command.recovery = false; break;
       case kPlainOption: command.plain = true; break;
+      case kScreenReaderOption: command.screenReader = true; break;
       case 'h': command.action = CommandLine::Action::Help; return command;
       case 'V': command.action = CommandLine::Action::Version; return command;
       case ':': return usageError("option '" + optionName(element, optopt) + "' needs an argument");
@@ -335,9 +408,14 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     return usageError("option '--kit' needs --party");
   } else if (command.sheetsBeside) {
     return usageError("option '--sheets-beside' needs --party");
+  } else if (tableRule != nullptr) {
+    return usageError("option '" + optionName(tableRule, 0) + "' needs --party");
   }
   if (command.sheetsBeside && command.directory.empty()) {
     return usageError("option '--sheets-beside' needs -d DIR");
+  }
+  if (command.plain && command.screenReader) {
+    return usageError("options '--plain' and '--screen-reader' exclude each other");
   }
   if (!writesSheets(command.action) && sheet.lastElement == nullptr) return command;
   return checkedSheetOptions(std::move(command), sheet);
@@ -354,7 +432,8 @@ std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputI
     case Action::Sheet:
     case Action::Party: break;
   }
-  if (!command.directory.empty()) {
+  // The party checks its folder itself, and may make it.
+  if (!command.directory.empty() && command.action != Action::Party) {
     if (const int cause = directoryUseError(command.directory); cause != 0) {
       return failedAnswer(kExitUsage, "chargen: cannot use the directory " + command.directory +
                                           ": " + std::strerror(cause));

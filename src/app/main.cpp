@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -34,19 +35,28 @@
 
 namespace {
 
+// A screen reader's pauses: long enough for a timed message to be heard
+// (the trading post's stands for about 3 s), in the same ratio as ever.
+constexpr std::chrono::milliseconds kScreenReaderCount{3};
+
 // curses on a terminal; the plain line mode when either end is not one,
 // when curses does not know the terminal, or when the player asks for it.
 std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curses,
-                                                chargen::Colors colors, bool plain) {
+                                                chargen::Colors colors, bool plain,
+                                                chargen::DrawingPolicy drawing) {
   curses = nullptr;
   if (!plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout, nullptr, colors)) {
+    if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout, nullptr, colors, drawing)) {
       curses = terminal.get();
       return terminal;
     }
   }
   chargen::signals::installStopHandlers();
-  return std::make_unique<chargen::LineTerminal>(stdin, stdout);
+  // Someone reading along on a terminal hears a page drawn again only
+  // where it changed; a transcript keeps every page whole.
+  using Redraws = chargen::LineTerminal::Redraws;
+  return std::make_unique<chargen::LineTerminal>(
+      stdin, stdout, isatty(STDOUT_FILENO) ? Redraws::ChangedLines : Redraws::Whole);
 }
 
 }  // namespace
@@ -66,7 +76,18 @@ int main(int argc, char* argv[]) {
   };
   if (const std::optional<Answer> answer =
           answerCommandLine(command, isatty(STDOUT_FILENO) == 1, tell)) {
-    if (answer->exportArguments.empty()) return deliverAnswer(*answer, stdout, stderr, setUpLocale);
+    if (answer->exportArguments.empty()) {
+      const int status = deliverAnswer(*answer, stdout, stderr, setUpLocale);
+      // A party stopped by a signal ends as the signal would have, the
+      // signal named last (by the answer, unless it came as that was made).
+      if (const int signal = signals::stopSignal(); signal != 0) {
+        if (answer->status != 128 + signal) {
+          std::fprintf(stderr, "chargen: stopped by signal %d (%s).\n", signal, strsignal(signal));
+        }
+        signals::endAs(signal);
+      }
+      return status;
+    }
     std::string line = "chargen: cannot find the export program";
     if (const std::optional<std::string> program = exportProgramPath()) {
       const int cause = runExportProgram(*program, answer->exportArguments, answer->exportInput);
@@ -81,10 +102,13 @@ int main(int argc, char* argv[]) {
   const bool colorless = noColor != nullptr && noColor[0] != '\0';
   NcursesTerminal* curses = nullptr;
   std::unique_ptr<Terminal> terminal =
-      openTerminal(curses, colorless ? Colors::None : Colors::Shown, command.plain);
-  SleepingPause pause([&curses] {
-    if (curses != nullptr) curses->idle();
-  });
+      openTerminal(curses, colorless ? Colors::None : Colors::Shown, command.plain,
+                   command.screenReader ? kScreenReaderDrawing : DrawingPolicy{});
+  SleepingPause pause(
+      [&curses] {
+        if (curses != nullptr) curses->idle();
+      },
+      command.screenReader ? kScreenReaderCount : std::chrono::milliseconds(1));
 
   Console console(*terminal, pause);
   CupsPrinterPort port;
@@ -92,12 +116,18 @@ int main(int argc, char* argv[]) {
   SeededRandom random(command.seed ? *command.seed : systemSeed());
   FileSystemDisk disk(command.directory, file_location::kDiskSteps);
   Program program(console, printer, random, disk);
+  program.rollMethod = command.method;
 
   const Outcome outcome = runChargen(program);
   int outputFailure = terminal->outputFailure();
+  // From here on nothing waits longer than a signalled way out may: an
+  // output that never drains cannot hold the program, and the character
+  // is kept before any line is written.
+  signals::boundTheWayOut(outputFailure != 0 ? 1 : 0);
   curses = nullptr;
   terminal.reset();  // the terminal is restored before any message
   if (std::fflush(stdout) != 0 && outputFailure == 0) outputFailure = errno;
+  signals::boundTheWayOut(outputFailure != 0 ? 1 : 0);
   // Written here on the way out, never in a signal handler.
   if (command.recovery) {
     const std::string kept = recoverUnsavedCharacter(

@@ -1,26 +1,50 @@
-// Saving a character under a name that no file has yet, for the party:
-// the one place where a new character file is placed beside others that
-// must all stay as they are.
+// Saving characters under names that no file of a folder has yet, for
+// the party and for the kept unsaved character: the one place where a new
+// character file is placed beside others that must all stay as they are.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "ports/disk.h"
 
 namespace chargen {
 
-class Disk;
+// The folder is listed once, when made, and the names taken since are
+// kept: each save then costs the same, however many came before it.
+class NewFiles {
+ public:
+  explicit NewFiles(Disk& disk);
 
-// Writes the bytes with the safe save under the first free name of the cut
-// name's sequence (numberedFileName from 1 on), a name free when no file's
-// name matches it in any case, since reading would take that file, and
-// claimed so that no other program takes it meanwhile
-// (Disk::placeUnderFreeName); returns the name taken. ProgramError when
-// every name is taken or the save fails.
-// With a beside extension (".pdf"), a name is free only when no file has
-// its base name with that extension either, so that the sheet written
-// beside the character file takes no one's place.
-std::string saveUnderNewName(Disk& disk, std::string_view cutName, std::string_view bytes,
-                             std::string_view besideExtension = {});
+  // Writes the bytes with the safe save under the first free name of the
+  // stem's sequence (numberedFileName from 1 on), and returns the name
+  // taken. A name is free when no file's name matches it in any case,
+  // since reading would take that file, and it is claimed so that no other
+  // program takes it meanwhile (Disk::placeUnderFreeName). Given
+  // `mayReplace`, a name that one file has as it stands is offered too,
+  // and that file is replaced when `mayReplace` accepts it. With a beside
+  // extension (".pdf"), a name is free only when no file has its base name
+  // with that extension either, so that the sheet written beside the
+  // character file takes no one's place. ProgramError when every name is
+  // taken or the save fails.
+  std::string save(std::string_view stem, std::string_view bytes,
+                   std::string_view besideExtension = {},
+                   const Disk::MayReplace& mayReplace = nullptr);
+
+ private:
+  // Whether the name is worth offering to the disk.
+  bool mayTake(const std::string& name, std::string_view besideExtension, bool replacing) const;
+
+  Disk& disk_;
+  std::unordered_set<std::string> listed_;  // the folder's names, as they stand
+  // The folder's names and the names taken since, in capitals, and how
+  // many files have each.
+  std::unordered_map<std::string, int> taken_;
+  // For each stem in capitals, the first number that may still be free.
+  std::unordered_map<std::string, int> nextNumber_;
+};
 
 // The name of the file beside a character file: its base name (the file
 // name up to its last ".") with the extension.

@@ -1,23 +1,29 @@
 #include "app/party_command.h"
 
+#include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "answers/creation_date.h"
 #include "answers/export_protocol.h"
 #include "answers/sheet_answer.h"
 #include "app/new_file.h"
-#include "create/party_maker.h"
 #include "files/character_record.h"
 #include "files/file_locations.h"
 #include "files/file_names.h"
 #include "formats/sheet_formats.h"
 #include "platform/disk/file_system_disk.h"
+#include "platform/disk/path_checks.h"
+#include "platform/system/export_program.h"
 #include "platform/system/seeded_random.h"
+#include "platform/system/signals.h"
 #include "platform/system/system_seed.h"
 #include "ports/error.h"
-#include "trading/starting_kit.h"
+#include "rules/party_maker.h"
+#include "rules/starting_kit.h"
 
 namespace chargen {
 
@@ -36,11 +42,14 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
   FileSystemDisk disk(directory, file_location::kDiskSteps);
   const std::string folder =
       directory.empty() || directory.ends_with('/') ? directory : directory + "/";
+  std::optional<NewFiles> newFiles;
   for (const Character& character : party) {
-    const std::string cutName = normaliseFileName(character.name).cutName;
+    if (signals::stopRequested()) return false;
     try {
-      const std::string fileName = saveUnderNewName(
-          disk, cutName, characterFileBytes(character, kTables.catalog), besideExtension);
+      if (!newFiles) newFiles.emplace(disk);  // the folder listed once, for the whole party
+      const std::string fileName =
+          newFiles->save(characterFileStem(character.name),
+                         characterFileBytes(character, kTables.catalog), besideExtension);
       files.push_back(folder + fileName);
       say(tell, "chargen: " + character.name + " saved in " + files.back());
     } catch (const ProgramError& error) {
@@ -52,6 +61,44 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
     }
   }
   return true;
+}
+
+// What can fail before the first character is made, checked before it is,
+// so that a failure leaves nothing behind: the -d folder (made later when
+// only its last part is missing), the -o file, the PDF's date and its
+// export program.
+std::optional<Answer> refusedBeforeMaking(const CommandLine& command, bool& makeFolder) {
+  makeFolder = false;
+  if (!command.directory.empty()) {
+    int cause = directoryWriteError(command.directory);
+    if (cause == ENOENT && directoryCreationError(command.directory) == 0) {
+      makeFolder = true;
+    } else if (cause != 0) {
+      return failedAnswer(kExitUsage, "chargen: cannot use the directory " + command.directory +
+                                          ": " + std::strerror(cause));
+    }
+  }
+  if (!command.outputFile.empty()) {
+    if (const int cause = fileCreationError(command.outputFile); cause != 0) {
+      return failedAnswer(kExitFailure, "chargen: " + command.outputFile +
+                                            ": cannot be written: " + std::strerror(cause));
+    }
+  }
+  if (command.sheetFormat == SheetFormat::Pdf) {
+    if (fixedCreationDate().wrong) return failedAnswer(kExitFailure, wrongCreationDateLine());
+    if (!exportProgramPath()) {
+      return failedAnswer(kExitFailure, "chargen: cannot find the export program");
+    }
+  }
+  return std::nullopt;
+}
+
+// The line that ends a party stopped by a signal; nothing when none came.
+std::optional<Answer> stopped() {
+  const int signal = signals::stopSignal();
+  if (signal == 0) return std::nullopt;
+  return failedAnswer(128 + signal, "chargen: stopped by signal " + std::to_string(signal) + " (" +
+                                        strsignal(signal) + ").");
 }
 
 }  // namespace
@@ -67,6 +114,10 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
       return *refused;
     }
   }
+  bool makeFolder = false;
+  if (std::optional<Answer> refused = refusedBeforeMaking(command, makeFolder)) return *refused;
+  // A stop signal ends the party between two saves, each file named.
+  signals::installStopHandlers();
   std::uint32_t seed = 0;
   if (command.seed) {
     seed = *command.seed;
@@ -76,7 +127,13 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
                   std::to_string(seed) + " makes it again");
   }
   SeededRandom random(seed);
-  std::vector<Character> party = makeParty(command.partySize, random);
+  std::vector<Character> party;
+  try {
+    party = makeParty(command.partySize, random, command.tableRules, command.method);
+  } catch (const PartyNotMade& error) {
+    return failedAnswer(kExitFailure, std::string("chargen: the table's rules cannot be met: ") +
+                                          error.what() + "; nothing is saved");
+  }
   for (Character& character : party) {
     if (command.kit) buyStartingKit(character, kTables.catalog);
     // Each as its file holds it, numbers to 7 digits: every sheet then
@@ -86,12 +143,22 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
     readCharacterRecord(characterFileBytes(character, kTables.catalog), saved, kTables.catalog);
     character = std::move(saved);
   }
+  if (std::optional<Answer> stop = stopped()) return *stop;
+  if (makeFolder) {
+    if (const int cause = makeDirectory(command.directory); cause != 0) {
+      return failedAnswer(kExitFailure, "chargen: cannot make the directory " + command.directory +
+                                            ": " + std::strerror(cause));
+    }
+    say(tell, "chargen: made the directory " + command.directory);
+  }
   const std::string_view beside =
       command.sheetsBeside ? sheetFileExtension(command.sheetFormat) : std::string_view();
   std::vector<std::string> files;
   if (!command.directory.empty() && !saveParty(party, command.directory, beside, files, tell)) {
+    if (std::optional<Answer> stop = stopped()) return *stop;
     return failedAnswer(kExitFailure, "chargen: the party's sheets are not written");
   }
+  if (std::optional<Answer> stop = stopped()) return *stop;
   std::vector<std::string> besideFiles;
   if (command.sheetsBeside) {
     for (const std::string& file : files) besideFiles.push_back(besideFileName(file, beside));

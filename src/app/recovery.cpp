@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/new_file.h"
 #include "console/program.h"
-#include "console/reply_reader.h"
 #include "console/utf8.h"
 #include "console/visible_char.h"
 #include "files/character_record.h"
@@ -19,38 +19,16 @@ namespace chargen {
 
 namespace {
 
-constexpr std::size_t kNameCharacters = 8;
-
-bool isAsciiLetterOrDigit(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-std::string namePart(const std::string& characterName) {
-  std::string part;
-  for (const char c : characterName) {
-    if (part.size() == kNameCharacters) break;
-    if (!isAsciiLetterOrDigit(c)) continue;
-    part += upperLetter(c);
-  }
-  return part.empty() ? "UNNAMED" : part;
-}
-
-// An earlier recovery of this character: a character file of the same
-// name. A file that cannot be read as a character is kept.
-bool isEarlierRecovery(const Program& program, DiskFile& file) {
-  std::string bytes;
+// The file the current character came from, or was last saved to, by
+// this program: the one file a recovery may replace, while it is that
+// same file and still holds what it held then. Any other is kept.
+bool isCharacterFile(const Program& program, DiskFile& file) {
+  if (!program.characterFile || file.identity() != program.characterFile->identity) return false;
   try {
-    bytes = readFileData(file);
+    return readFileData(file) == program.characterFile->bytes;
   } catch (const ProgramError&) {
     return false;
   }
-  Character earlier;
-  try {
-    readCharacterRecord(bytes, earlier, kTables.catalog);
-  } catch (const ProgramError&) {
-    return false;
-  }
-  return earlier.name == program.character.name;
 }
 
 // Whether a character of a path (its bytes as they stand in it) shows as
@@ -113,16 +91,12 @@ std::string recoveryDirectory(const char* stateHome, const char* home) {
   return "";
 }
 
-std::vector<std::string> recoveryFileNames(const std::string& characterName) {
-  return numberedFileNames(namePart(characterName));
-}
-
 std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk) {
   if (!program.unsavedChanges) return std::nullopt;
-  std::string fileName = disk.placeUnderFreeName(
-      recoveryFileNames(program.character.name),
-      characterFileBytes(program.character, kTables.catalog),
-      [&program](DiskFile& file) { return isEarlierRecovery(program, file); });
+  std::string fileName =
+      NewFiles(disk).save(characterFileStem(program.character.name),
+                          characterFileBytes(program.character, kTables.catalog), {},
+                          [&program](DiskFile& file) { return isCharacterFile(program, file); });
   program.unsavedChanges = false;
   return fileName;
 }

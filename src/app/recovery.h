@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace chargen {
 
@@ -18,16 +17,13 @@ class Disk;
 // neither gives an absolute directory.
 std::string recoveryDirectory(const char* stateHome, const char* home);
 
-// The file names a character is kept under on the disk, the first free
-// one taken: the letters and digits of its name in capitals, at most
-// eight of them (UNNAMED for none), and .HRO; then with a number in the
-// name's last places (BRUNO2.HRO, ... CHARLE10.HRO, up to 999).
-std::vector<std::string> recoveryFileNames(const std::string& characterName);
-
 // Writes the current character on the disk with the bytes a save writes,
-// when it holds unsaved work, under the first of its file names that
-// holds nothing or an earlier recovery of a character of the same name
-// (older work on it, replaced); a name another program takes at the same
+// when it holds unsaved work, under a name of its own
+// (characterFileStem, numbered as NewFiles numbers it). The one file it
+// may replace is the one this program read the character from or last
+// saved it to, while that file still holds what it held then: older work
+// on this same character. Every other file stays, an earlier recovery of
+// a namesake among them, and a name another program takes at the same
 // moment goes to that program. The file name, or nothing when there was
 // nothing to keep. Failures are thrown as ProgramError.
 std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk);

@@ -14,7 +14,8 @@ void Console::clearScreen() {
   column_ = 0;
   forgetMessage();
   rowHasText_ = false;
-  terminal_.cleared();
+  terminal_.restarted(afterPause_ ? Terminal::Restart::MessageCleared : Terminal::Restart::Cleared);
+  afterPause_ = false;
 }
 
 void Console::locate(int row, int column) {
@@ -23,7 +24,8 @@ void Console::locate(int row, int column) {
   column_ = screen_.cursorColumn;
   forgetMessage();
   rowHasText_ = false;
-  terminal_.cleared();  // a page written over the old one starts afresh
+  afterPause_ = false;
+  terminal_.restarted(Terminal::Restart::WrittenOver);
 }
 
 void Console::forgetMessage() {
@@ -48,6 +50,7 @@ void Console::advanceRow() {
 }
 
 void Console::emit(char32_t ch) {
+  afterPause_ = false;
   if (screen_.cursorColumn >= Screen::kColumns) {
     advanceRow();
     terminal_.lineEnded();
@@ -66,6 +69,7 @@ void Console::emit(char32_t ch) {
 }
 
 void Console::emitLineEnd() {
+  afterPause_ = false;
   if (!rowHasText_ && !replyEnd_) messageStart_.reset();  // a blank line ends a message
   advanceRow();
   terminal_.lineEnded();
@@ -96,6 +100,7 @@ void Console::pause(int counts) {
   } focusEnd{*this};
   present();
   pause_.wait(counts);
+  afterPause_ = true;
 }
 
 std::u32string Console::readLine() {

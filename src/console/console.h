@@ -75,6 +75,7 @@ class Console : public Output {
   std::optional<Place> messageStart_;
   bool replyEnd_ = false;
   bool rowHasText_ = false;  // a character other than a blank written on the cursor's row
+  bool afterPause_ = false;  // nothing written since the last pause
 };
 
 }  // namespace chargen

@@ -2,11 +2,14 @@
 // and passed on, so that no state is global.
 #pragma once
 
+#include <optional>
+
 #include "console/console.h"
 #include "console/printer_channel.h"
 #include "data/character.h"
 #include "data/tables.h"
 #include "ports/disk.h"
+#include "rules/ability_rolls.h"
 #include "rules/random_source.h"
 
 namespace chargen {
@@ -19,10 +22,14 @@ struct Program {
   PrinterChannel& printer;
   RandomSource& random;
   Disk& disk;
-  Character character;  // the one current character
+  RollMethod rollMethod = RollMethod::BestOfThree;  // how a creation rolls the scores
+  Character character;                              // the one current character
   // The character holds work that no save has written: it was created,
   // bought for or sold from since it was last saved or read.
   bool unsavedChanges = false;
+  // The file that holds the current character as this program last read
+  // or saved it; nothing for a character made since, or never in a file.
+  std::optional<KnownFile> characterFile;
 };
 
 }  // namespace chargen

@@ -23,6 +23,23 @@ std::vector<CellRun> changedRuns(const Screen& before, const Screen& after, RowW
   return runs;
 }
 
+std::vector<int> rowsSentWhole(const Screen& before, const Screen& after,
+                               const std::vector<CellRun>& runs) {
+  const int row = after.cursorRow;
+  const int from = std::min(before.cursorColumn, after.cursorColumn);
+  const int to = std::max(before.cursorColumn, after.cursorColumn);
+  const bool typing =
+      before.cursorRow == row && std::all_of(runs.begin(), runs.end(), [&](const CellRun& run) {
+        return run.row == row && run.column >= from && run.column + run.length <= to;
+      });
+  std::vector<int> rows;
+  if (typing) return rows;
+  for (const CellRun& run : runs) {
+    if (rows.empty() || rows.back() != run.row) rows.push_back(run.row);
+  }
+  return rows;
+}
+
 RowWindow rowWindow(int terminalRows, int cursorRow) {
   if (terminalRows >= Screen::kRows) return {};
   const int count = std::max(terminalRows, 1);

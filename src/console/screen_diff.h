@@ -26,6 +26,14 @@ struct RowWindow {
 // The changed runs within the rows of `window`.
 std::vector<CellRun> changedRuns(const Screen& before, const Screen& after, RowWindow window = {});
 
+// The rows that a drawing sending changed rows whole sends, in order: each
+// row of `runs` (the changes from `before` to `after`), or none when the
+// only change is the reply being typed or erased at the cursor, which goes
+// out as it changes (a reader speaking the output then says the key, not
+// the prompt again).
+std::vector<int> rowsSentWhole(const Screen& before, const Screen& after,
+                               const std::vector<CellRun>& runs);
+
 // The rows a terminal of `terminalRows` rows shows: the whole screen where
 // they suffice, else the topmost window that holds the cursor's row, so
 // that the page stays put until the cursor reaches the bottom row.

@@ -59,7 +59,15 @@ class Terminal {
   // The transcript of everything written, for backends without a grid.
   virtual void written(char32_t /*ch*/) {}
   virtual void lineEnded() {}
-  virtual void cleared() {}
+  // The output starts again at the top-left corner. A page written over
+  // the one shown, and one drawn again after a timed message has stood its
+  // time and gone, can leave out what it would write unchanged.
+  enum class Restart {
+    Cleared,         // a new screen
+    MessageCleared,  // a clear right after a pause: the screen shown is drawn again
+    WrittenOver,     // the cursor placed at the top-left, nothing blanked
+  };
+  virtual void restarted(Restart /*how*/) {}
 };
 
 }  // namespace chargen

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "data/character.h"
 #include "data/tables.h"
+#include "rules/creation_sequence.h"
 
 namespace chargen {
 
@@ -12,8 +13,6 @@ void showAbilities(Console& console, const Character& c, const NameTables& names
 
 // Seven numeric prompts; nothing typed is checked or refused.
 void typeInAbilities(Console& console, Character& c);
-
-enum class ScoresDecision { Keep, RollAgain };
 
 // Asks whether to try again; typing the scores in counts as keeping them.
 ScoresDecision askTryAgain(Console& console, Character& c);

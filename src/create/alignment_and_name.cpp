@@ -11,24 +11,23 @@ constexpr int kChaoticNeutral = 6;
 
 }  // namespace
 
-void chooseAlignment(Program& program, const CreationState& state) {
+int chooseAlignment(Program& program, const CreationState& state) {
   static constexpr ListChoice kAlignments = {
       "THE ALIGNMENTS AVAILABLE TO THIS CHARACTER ARE:", "WHICH ALIGNMENT WOULD YOU PREFER",
       "THAT ALIGNMENT IS NOT AVAILABLE TO THIS CHARACTER, TRY AGAIN.", kChaoticNeutral,
       AfterRefusal::HeadingAndEntries};
   // Every class has an alignment, so the list always offers one.
-  program.character.alignment = static_cast<float>(chooseFromList(
-      program.console, kAlignments, kTables.names.alignmentNames, state.alignmentUnavailable));
+  return chooseFromList(program.console, kAlignments, kTables.names.alignmentNames,
+                        state.alignmentUnavailable);
 }
 
-void askName(Program& program) {
+std::string askName(Program& program) {
   Console& console = program.console;
-  Character& c = program.character;
-  c.name.clear();
   console.line();
-  c.name = console.inputText("WHAT NAME WILL THIS CHARACTER GO BY");
-  if (c.name.empty()) c.name = "MR. E";
-  console.line(c.name);
+  std::string name = console.inputText("WHAT NAME WILL THIS CHARACTER GO BY");
+  if (name.empty()) name = "MR. E";
+  console.line(name);
+  return name;
 }
 
 }  // namespace chargen

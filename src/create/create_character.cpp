@@ -5,27 +5,33 @@
 #include "create/alignment_and_name.h"
 #include "create/class_selection.h"
 #include "create/race_selection.h"
-#include "rules/ability_rolls.h"
-#include "rules/availability.h"
-#include "rules/creation_order.h"
-#include "rules/creation_state.h"
-#include "rules/derived_values.h"
+#include "rules/creation_sequence.h"
 #include "sheet/character_sheet.h"
 
 namespace chargen {
 
 namespace {
 
-// Race and class asked of the player, in the order the rules take them.
-class AskedRaceAndClass : public RaceAndClassChoices {
+// Every choice of the creation asked of the player, on the one screen.
+class AskedChoices : public CreationChoices {
  public:
-  explicit AskedRaceAndClass(Program& program) : program_(program) {}
+  explicit AskedChoices(Program& program) : program_(program) {}
+  ScoresDecision decideScores(Character& c) override {
+    showAbilities(program_.console, c, kTables.names);
+    return askTryAgain(program_.console, c);
+  }
+  int chooseSex() override { return askSex(program_); }
+  SelectionOrder chooseSelectionOrder() override { return askSelectionOrder(program_); }
   int chooseRace(const Character& /*c*/, const CreationState& state) override {
     return chargen::chooseRace(program_, state);
   }
   int chooseClass(const Character& /*c*/, const CreationState& state) override {
     return chargen::chooseClass(program_, state);
   }
+  int chooseAlignment(const Character& /*c*/, const CreationState& state) override {
+    return chargen::chooseAlignment(program_, state);
+  }
+  std::string chooseName(const Character& /*c*/) override { return askName(program_); }
 
  private:
   Program& program_;
@@ -34,27 +40,13 @@ class AskedRaceAndClass : public RaceAndClassChoices {
 }  // namespace
 
 void createCharacter(Program& program) {
-  Character& c = program.character;
-  CreationState state;
-  AskedRaceAndClass asked(program);
+  AskedChoices asked(program);
   // The character before is replaced from the first roll on; the new one
   // is work to keep once it is whole.
   program.unsavedChanges = false;
-  for (;;) {
-    // Every new roll renews the flags, the inventory and all the scores.
-    state = CreationState{};
-    resetOwned(c, kTables.catalog);
-    rollAbilities(c, program.random);
-    showAbilities(program.console, c, kTables.names);
-    if (askTryAgain(program.console, c) == ScoresDecision::RollAgain) continue;
-    askSex(program);
-    askSelectionOrder(program, state);
-    if (takeRaceAndClass(c, state, program.random, asked)) break;
-  }
-  findAvailableAlignments(c, state);
-  chooseAlignment(program, state);
-  askName(program);
-  deriveCharacterValues(c, program.random);
+  program.characterFile.reset();
+  // The player never gives up: the dialogue ends with a character.
+  createByRules(program.character, program.random, program.rollMethod, asked);
   program.unsavedChanges = true;
   showCharacterSheet(program);
 }

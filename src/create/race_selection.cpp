@@ -7,16 +7,16 @@
 
 namespace chargen {
 
-void askSex(Program& program) {
+int askSex(Program& program) {
   Console& console = program.console;
   console.line();
   const std::string reply = console.inputText("IS THIS CHARACTER (M)ALE OR (F)EMALE ");
   const bool female = replyLetter(reply) == 'F';
-  program.character.sex = static_cast<float>(female ? sex::kFemale : sex::kMale);
   console.line(female ? "FEMALE" : "MALE");
+  return female ? sex::kFemale : sex::kMale;
 }
 
-void askSelectionOrder(Program& program, CreationState& state) {
+SelectionOrder askSelectionOrder(Program& program) {
   Console& console = program.console;
   console.line();
   console.line("RACE AND CLASS SELECTION INTERACT");
@@ -24,8 +24,8 @@ void askSelectionOrder(Program& program, CreationState& state) {
   console.line();
   const std::string reply = console.inputText("WHICH WOULD YOU LIKE TO CHOOSE FIRST");
   const bool classFirst = replyLetter(reply) == 'C';
-  state.selectionOrder = classFirst ? SelectionOrder::ClassFirst : SelectionOrder::RaceFirst;
   console.line(classFirst ? "CLASS" : "RACE");
+  return classFirst ? SelectionOrder::ClassFirst : SelectionOrder::RaceFirst;
 }
 
 int chooseRace(Program& program, const CreationState& state) {

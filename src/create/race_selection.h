@@ -8,8 +8,10 @@ namespace chargen {
 
 struct Program;
 
-void askSex(Program& program);
-void askSelectionOrder(Program& program, CreationState& state);
+// Each shows its question and echoes the answer; returns the sex (1 MALE,
+// 2 FEMALE) or the order taken.
+int askSex(Program& program);
+SelectionOrder askSelectionOrder(Program& program);
 
 // Shows the offered races under the notice and asks until an offered one
 // is given; returns its index.

@@ -14,69 +14,87 @@ constexpr int kMisc = 6;
 constexpr int kProvisions = 7;
 constexpr int kReligious = 8;
 
+// One piece of the first alternative the gold covers.
+constexpr KitLine oneOf(KitChoice best, KitChoice next = {}, KitChoice last = {}) {
+  return {1, {best, next, last}};
+}
+
+// The arms and armour, by what they are.
+constexpr KitChoice kLongSword = {kArms, 48};      // SWORD,long & scabbard
+constexpr KitChoice kShortSword = {kArms, 49};     // SWORD,short & scabbard
+constexpr KitChoice kBroadSword = {kArms, 47};     // SWORD,broad,&scabbard
+constexpr KitChoice kSpear = {kArms, 44};          // SPEAR
+constexpr KitChoice kDagger = {kArms, 15};         // DAGGER and scabbard
+constexpr KitChoice kChain = {kArmor, 2};          // CHAIN
+constexpr KitChoice kScale = {kArmor, 9};          // SCALE
+constexpr KitChoice kLeather = {kArmor, 5};        // LEATHER
+constexpr KitChoice kPadded = {kArmor, 6};         // PADDED
+constexpr KitChoice kWoodenShield = {kArmor, 12};  // SHIELD,small,wooden
+constexpr KitChoice kSmallShield = {kArmor, 11};   // SHIELD,small
+constexpr KitChoice kRobe = {kClothing, 11};       // ROBE
+
 // Every kit ends with what any traveller carries: a pack, a week's food
 // and light. The classes that wear no armour get a robe.
-constexpr KitItem kBackpack = {kMisc, 1, 1};
-constexpr KitItem kRations = {kProvisions, 8, 1};
-constexpr KitItem kTorches = {kMisc, 29, 3};
+constexpr KitLine kPack = oneOf({kMisc, 1}, {kMisc, 23});             // BACKPACK, else SACK,large
+constexpr KitLine kFood = oneOf({kProvisions, 8}, {kProvisions, 3});  // RATIONS, else a meal
+constexpr KitLine kTorches = {3, {KitChoice{kMisc, 29}}};             // TORCH
 
-constexpr KitItem kCleric[] = {
-    {kArms, 32, 1},      // MACE,horseman's
-    {kArmor, 8, 1},      // RING
-    {kReligious, 5, 1},  // SYMBOL,(UN)HOLY,wooden
-    kBackpack,          kRations, kTorches,
+constexpr KitLine kCleric[] = {
+    oneOf({kArms, 32}, {kArms, 28}),        // MACE,horseman's, else HAMMER
+    oneOf({kArmor, 8}, kLeather, kPadded),  // RING
+    oneOf({kReligious, 5}),                 // SYMBOL,(UN)HOLY,wooden
+    kPack,
+    kFood,
+    kTorches,
 };
-constexpr KitItem kDruid[] = {
-    {kArms, 41, 1},   // SCIMITAR
-    {kArmor, 5, 1},   // LEATHER
-    {kArmor, 12, 1},  // SHIELD,small,wooden
-    kBackpack,       kRations, kTorches,
+constexpr KitLine kDruid[] = {
+    oneOf({kArms, 41}, kSpear),  // SCIMITAR
+    oneOf(kLeather, kPadded),   oneOf(kWoodenShield), kPack, kFood, kTorches,
 };
-constexpr KitItem kFighter[] = {
-    {kArms, 48, 1},   // SWORD,long & scabbard
-    {kArmor, 2, 1},   // CHAIN
-    {kArmor, 11, 1},  // SHIELD,small
-    kBackpack,       kRations, kTorches,
+constexpr KitLine kFighter[] = {
+    oneOf(kLongSword, kShortSword, kSpear),
+    oneOf(kChain, kScale, kLeather),
+    oneOf(kSmallShield, kWoodenShield),
+    kPack,
+    kFood,
+    kTorches,
 };
-constexpr KitItem kPaladin[] = {
-    {kArms, 47, 1},   // SWORD,broad,&scabbard
-    {kArmor, 2, 1},   // CHAIN
-    {kArmor, 10, 1},  // SHIELD,large
-    kBackpack,       kRations, kTorches,
+constexpr KitLine kPaladin[] = {
+    oneOf(kBroadSword, kShortSword, kSpear),
+    oneOf(kChain, kScale, kLeather),
+    oneOf({kArmor, 10}, kSmallShield, kWoodenShield),  // SHIELD,large
+    kPack,
+    kFood,
+    kTorches,
 };
-constexpr KitItem kRanger[] = {
-    {kArms, 48, 1},   // SWORD,long & scabbard
-    {kArms, 12, 1},   // BOW,short
-    {kArms, 2, 1},    // ARROW,normal,dozen
-    {kArmor, 14, 1},  // STUDDED LEATHER
-    kBackpack,       kRations, kTorches,
+constexpr KitLine kRanger[] = {
+    oneOf(kLongSword, kShortSword, kSpear),
+    oneOf({kArms, 12}),             // BOW,short
+    oneOf({kArms, 2}),              // ARROW,normal,dozen
+    oneOf({kArmor, 14}, kLeather),  // STUDDED LEATHER
+    kPack,
+    kFood,
+    kTorches,
 };
-constexpr KitItem kMagicUser[] = {
-    {kArms, 15, 1},      // DAGGER and scabbard
-    {kClothing, 11, 1},  // ROBE
-    kBackpack,          kRations, kTorches,
+constexpr KitLine kMagicUser[] = {
+    oneOf(kDagger), oneOf(kRobe), kPack, kFood, kTorches,
 };
-constexpr KitItem kThief[] = {
-    {kArms, 49, 1},                                      // SWORD,short & scabbard
-    {kArmor, 5, 1},                                      // LEATHER
-    kBackpack,      kRations, kTorches, {kMisc, 27, 1},  // THIEVES' picks & tools
+constexpr KitLine kThief[] = {
+    oneOf(kShortSword, kDagger), oneOf(kLeather, kPadded), kPack, kFood, kTorches,
+    oneOf({kMisc, 27}),  // THIEVES' picks & tools
 };
-constexpr KitItem kAssassin[] = {
-    {kArms, 49, 1},  // SWORD,short & scabbard
-    {kArmor, 5, 1},  // LEATHER
-    kBackpack,      kRations, kTorches,
+constexpr KitLine kAssassin[] = {
+    oneOf(kShortSword, kDagger), oneOf(kLeather, kPadded), kPack, kFood, kTorches,
 };
-constexpr KitItem kMonk[] = {
-    {kArms, 44, 1},      // SPEAR
-    {kClothing, 11, 1},  // ROBE
-    kBackpack,          kRations, kTorches,
+constexpr KitLine kMonk[] = {
+    oneOf(kSpear), oneOf(kRobe), kPack, kFood, kTorches,
 };
 
 }  // namespace
 
 // A switch rather than a table of spans, which would hold addresses the
 // loader fixes up at every start.
-std::span<const KitItem> startingKit(int classIndex) {
+std::span<const KitLine> startingKit(int classIndex) {
   switch (classIndex) {
     case cls::kCleric: return kCleric;
     case cls::kDruid: return kDruid;

@@ -9,12 +9,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "answers/answer.h"
+#include "answers/creation_date.h"
 #include "answers/export_protocol.h"
 #include "console/visible_char.h"
 #include "exports/sheet_export.h"
@@ -67,34 +67,6 @@ PaperSize systemPaper() {
   return size;
 }
 
-// The latest date a creation date can hold: 9999-12-31T23:59:59Z.
-constexpr long long kLastSecond = 253402300799;
-
-// SOURCE_DATE_EPOCH, where set, is the creation date of a reproducible
-// document: whole seconds since 1970, up to the last second of 9999.
-// Nothing when it is not set; an error when it holds anything else.
-struct CreationDate {
-  std::optional<std::string> date;
-  bool wrong = false;
-};
-
-CreationDate fixedCreationDate() {
-  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  if (epoch == nullptr || epoch[0] == '\0') return {};
-  long long seconds = 0;
-  for (const char* digit = epoch; *digit != '\0'; ++digit) {
-    if (*digit < '0' || *digit > '9') return {std::nullopt, true};
-    seconds = seconds * 10 + (*digit - '0');
-    if (seconds > kLastSecond) return {std::nullopt, true};
-  }
-  const std::time_t time = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  if (gmtime_r(&time, &utc) == nullptr) return {std::nullopt, true};
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return {std::string(text), false};
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -111,12 +83,8 @@ int main(int argc, char* argv[]) {
   if (request.format == SheetFormat::Pdf) {
     const CreationDate date = fixedCreationDate();
     if (date.wrong) {
-      return deliverAnswer(
-          failedAnswer(kExitFailure,
-                       "chargen: SOURCE_DATE_EPOCH is not a whole number of seconds "
-                       "from 0 to " +
-                           std::to_string(kLastSecond)),
-          stdout, stderr, setUpLocale);
+      return deliverAnswer(failedAnswer(kExitFailure, wrongCreationDateLine()), stdout, stderr,
+                           setUpLocale);
     }
     request.creationDate = date.date;
     request.paper = call->paper ? *call->paper : systemPaper();

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "console/number_text.h"
+#include "console/output.h"
 #include "console/utf8.h"
 #include "exports/monospace_font.h"
 #include "formats/owned_goods.h"
@@ -25,8 +26,8 @@ namespace chargen {
 
 namespace {
 
-constexpr double kMargin = 36;  // half an inch on every side
-constexpr int kColumns = 80;    // as many as the printer puts on a line
+constexpr double kMargin = 36;            // half an inch on every side
+constexpr int kColumns = Output::kWidth;  // as many as the printer puts on a line
 constexpr double kLineSpacing = 1.2;
 
 void appendLines(std::vector<std::string>& lines, std::string_view text) {

@@ -1,6 +1,8 @@
 #include "files/character_files.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "console/program.h"
 #include "files/character_record.h"
@@ -19,21 +21,14 @@ namespace loc = file_location;
 // The one file of the name's directory whose name matches it ignoring
 // case, for files copied from systems that do not keep case.
 std::optional<std::string> onlyMatchIgnoringCase(Disk& disk, const std::string& fileName) {
-  const std::size_t slash = fileName.rfind('/');
-  const std::string directory = slash == std::string::npos ? "" : fileName.substr(0, slash);
-  const std::string prefix = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
-  const std::string_view leaf = std::string_view(fileName).substr(prefix.size());
-  std::optional<std::string> match;
+  std::vector<std::string> matches;
   try {
-    for (const std::string& name : disk.listNames(directory)) {
-      if (!namesMatchIgnoringCase(name, leaf)) continue;
-      if (match) return std::nullopt;
-      match = prefix + name;
-    }
+    matches = namesMatchingIgnoringCase(disk, fileName);
   } catch (const ProgramError&) {
     return std::nullopt;  // the name's own failure is the one to report
   }
-  return match;
+  if (matches.size() != 1) return std::nullopt;
+  return matches.front();
 }
 
 // A typed name that would leave the folder is a bad name, whatever is
@@ -45,19 +40,33 @@ void checkFileName(const std::string& fileName, int location) {
 
 }  // namespace
 
+std::vector<std::string> namesMatchingIgnoringCase(Disk& disk, const std::string& fileName) {
+  const std::size_t slash = fileName.rfind('/');
+  const std::string directory = slash == std::string::npos ? "" : fileName.substr(0, slash);
+  const std::string prefix = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
+  const std::string_view leaf = std::string_view(fileName).substr(prefix.size());
+  std::vector<std::string> matches;
+  for (const std::string& name : disk.listNames(directory)) {
+    if (namesMatchIgnoringCase(name, leaf)) matches.push_back(prefix + name);
+  }
+  return matches;
+}
+
+NamedBytes readCharacterFileAt(Disk& disk, const std::string& fileName) {
+  const std::unique_ptr<DiskFile> file = disk.openFile(fileName);
+  std::string bytes = readFileData(*file);
+  return {fileName, std::move(bytes), file->identity()};
+}
+
 NamedBytes readNamedCharacterFile(Disk& disk, const std::string& fileName) {
   try {
-    return {fileName, readFileData(disk, fileName)};
+    return readCharacterFileAt(disk, fileName);
   } catch (const ProgramError& error) {
     if (error.code() != ErrorCode::FileNotFound) throw;
     const std::optional<std::string> other = onlyMatchIgnoringCase(disk, fileName);
     if (!other) throw;
-    return {*other, readFileData(disk, *other)};
+    return readCharacterFileAt(disk, *other);
   }
-}
-
-std::string readCharacterFileBytes(Disk& disk, const std::string& fileName) {
-  return readNamedCharacterFile(disk, fileName).bytes;
 }
 
 void writeCharacterFile(Program& program, const std::string& fileName) {
@@ -65,15 +74,17 @@ void writeCharacterFile(Program& program, const std::string& fileName) {
   // The file that reading the name would read: a save of "lirael" beside
   // the only "Lirael.HRO" replaces that one instead of adding a second.
   const std::string target = onlyMatchIgnoringCase(program.disk, fileName).value_or(fileName);
-  program.disk.replaceFile(target, characterFileBytes(program.character, kTables.catalog));
+  std::string bytes = characterFileBytes(program.character, kTables.catalog);
+  const FileIdentity identity = program.disk.replaceFile(target, bytes);
+  program.characterFile = KnownFile{identity, std::move(bytes)};
   program.unsavedChanges = false;
 }
 
 FileRead loadCharacterFile(Program& program, const std::string& fileName) {
   checkFileName(fileName, loc::kReadNoNamePart);
-  std::string bytes;
+  NamedBytes file;
   try {
-    bytes = readCharacterFileBytes(program.disk, fileName);
+    file = readNamedCharacterFile(program.disk, fileName);
   } catch (const ProgramError& error) {
     if (!resumesAtNextStep(error)) throw;
     showMissingFileMessage(program.console);
@@ -82,8 +93,9 @@ FileRead loadCharacterFile(Program& program, const std::string& fileName) {
   // Read into a copy: a file that ends early or holds nonsense part-way
   // changes nothing, and the short file keeps the gold and owned goods.
   Character read = program.character;
-  readCharacterRecord(bytes, read, kTables.catalog);
+  readCharacterRecord(file.bytes, read, kTables.catalog);
   program.character = std::move(read);
+  program.characterFile = KnownFile{file.identity, std::move(file.bytes)};
   program.unsavedChanges = false;
   return FileRead::Loaded;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ports/disk.h"
 
@@ -26,12 +27,18 @@ enum class FileRead {
 struct NamedBytes {
   std::string fileName;
   std::string bytes;
+  FileIdentity identity;  // the file read
 };
 
+// The file of exactly that name; FileNotFound when there is none.
+NamedBytes readCharacterFileAt(Disk& disk, const std::string& fileName);
 // The file of that name, or else the one file whose name differs from it
-// only in case; FileNotFound when there is neither.
+// only in case; FileNotFound when there is neither, or more than one such.
 NamedBytes readNamedCharacterFile(Disk& disk, const std::string& fileName);
-std::string readCharacterFileBytes(Disk& disk, const std::string& fileName);
+
+// The names of the files in the name's folder that match it when case is
+// ignored, with that folder; the listing's failure is thrown.
+std::vector<std::string> namesMatchingIgnoringCase(Disk& disk, const std::string& fileName);
 
 // Replaces the file with the current character, or leaves it as it was.
 void writeCharacterFile(Program& program, const std::string& fileName);

@@ -9,7 +9,6 @@ namespace chargen {
 
 namespace {
 
-constexpr std::size_t kNameCharacters = 8;
 constexpr std::string_view kExtension = ".HRO";
 constexpr int kEntryStep = 13;  // an entry of 12 characters and a blank
 
@@ -56,6 +55,17 @@ std::vector<std::string> numberedFileNames(std::string_view cutName) {
     names.push_back(numberedFileName(cutName, number));
   }
   return names;
+}
+
+std::string characterFileStem(std::string_view characterName) {
+  std::string stem;
+  for (const char c : characterName) {
+    if (stem.size() == kNameCharacters) break;
+    const bool letterOrDigit =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (letterOrDigit) stem += c;
+  }
+  return stem.empty() ? "Unnamed" : stem;
 }
 
 bool staysInFolder(std::string_view fileName) {

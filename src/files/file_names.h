@@ -2,6 +2,7 @@
 // extension ".HRO", and the listing of the character files on request.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,9 @@
 namespace chargen {
 
 struct Program;
+
+// The most characters of a file name before its extension.
+inline constexpr std::size_t kNameCharacters = 8;
 
 struct NormalisedName {
   std::string cutName;   // the typed name up to its first "."
@@ -24,6 +28,13 @@ std::string numberedFileName(std::string_view cutName, int number);
 inline constexpr int kLastFileNumber = 999;  // the highest number a name is given
 // The whole sequence, from number 1 to kLastFileNumber, in that order.
 std::vector<std::string> numberedFileNames(std::string_view cutName);
+
+// The name a character's file is given when nobody types one (the party's
+// saves, the kept unsaved character): the letters A to Z, in the case
+// they have, and the digits of the character's name, at most
+// kNameCharacters of them, so that the name reads back as typed at menu 2
+// and stands bare in a shell; "Unnamed" for a name with none.
+std::string characterFileStem(std::string_view characterName);
 
 // Whether a file name stays in the folder of the character files: one
 // with a "/" would name a file elsewhere (from the root, or in another

@@ -33,7 +33,7 @@ std::string biography(const Character& c, const NameTables& names) {
       !klass.empty()) {
     html += "<p>Class: " + htmlText(klass) + "</p>";
   }
-  return html;
+  return html + sheetHtml(c, names);
 }
 
 // What the goods' departments are, as the system's goods say it.

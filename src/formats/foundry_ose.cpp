@@ -31,7 +31,7 @@ std::string biography(const Character& c, const NameTables& names) {
   if (c.abilities[ability::kStrength] == 18.0f && percentile >= 1 && percentile <= 100) {
     line("Strength", "18/" + (percentile == 100 ? std::string("00") : std::to_string(percentile)));
   }
-  return html;
+  return html + sheetHtml(c, names);
 }
 
 // Every group of the character with the system's defaults: a group left
@@ -79,7 +79,7 @@ void addCoins(const Character& c, Json& items) {
   const struct {
     const char* name;
     std::int64_t count;
-    double cost;
+    Json cost;
   } kinds[] = {{"GP", coins.gold, 1}, {"SP", coins.silver, 0.1}, {"CP", coins.copper, 0.01}};
   int item = 0;
   for (const auto& kind : kinds) {

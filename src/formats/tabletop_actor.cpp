@@ -1,8 +1,11 @@
 #include "formats/tabletop_actor.h"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "formats/owned_goods.h"
+#include "formats/report_text.h"
 
 namespace chargen {
 
@@ -31,6 +34,19 @@ Json characterActor(const Character& character, Json system, Json items) {
                   {"class", jsonNumber(character.characterClass)},
                   {"alignment", jsonNumber(character.alignment)},
                   {"sex", jsonNumber(character.sex)}}}}}};
+}
+
+std::string sheetHtml(const Character& character, const NameTables& names) {
+  const std::string report = reportText(character, names);
+  std::string html = "<pre>";
+  std::size_t start = 0;
+  while (start < report.size()) {
+    const std::size_t end = std::min(report.find('\n', start), report.size());
+    if (start != 0) html += "<br>";
+    html += htmlText(std::string_view(report).substr(start, end - start));
+    start = end + 1;
+  }
+  return html + "</pre>";
 }
 
 std::string actorFile(const Json& actor) {

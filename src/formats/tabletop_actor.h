@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/character.h"
+#include "data/tables.h"
 #include "formats/json_number.h"
 #include "formats/tabletop_mapping.h"
 
@@ -31,6 +32,12 @@ Json embeddedItem(const Character& character, int department, int item, const st
 // flags.chargen with the format version and the record's indexes, so that
 // the file can be read back.
 Json characterActor(const Character& character, Json system, Json items);
+
+// The character's sheet as the printer gets it, for a biography: every
+// derived value the sheet shows, which neither system has fields for, in
+// a preformatted block whose lines are parted by <br> (a line end is no
+// visible character).
+std::string sheetHtml(const Character& character, const NameTables& names);
 
 // The file: two blanks an indent, ended by a line end; a byte that is not
 // UTF-8 becomes U+FFFD.

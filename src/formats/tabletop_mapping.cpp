@@ -1,5 +1,6 @@
 #include "formats/tabletop_mapping.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -19,10 +20,7 @@ constexpr std::array kLargeOneTen = {8, 18, 22};
 
 template <std::size_t n>
 bool holds(const std::array<int, n>& items, int item) {
-  for (const int listed : items) {
-    if (listed == item) return true;
-  }
-  return false;
+  return std::ranges::find(items, item) != items.end();
 }
 
 using W = WeaponUse;

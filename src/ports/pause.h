@@ -1,4 +1,5 @@
-// A counted pause that reads no key. One count is one millisecond.
+// A counted pause that reads no key. The length of a count is the
+// implementation's, the same for every pause.
 #pragma once
 
 namespace chargen {

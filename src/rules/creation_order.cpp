@@ -7,11 +7,14 @@ namespace chargen {
 
 namespace {
 
-void takeRace(Character& c, CreationState& state, RandomSource& random,
+bool takeRace(Character& c, CreationState& state, RandomSource& random,
               RaceAndClassChoices& choices) {
   findAvailableRaces(c, state);
-  c.race = static_cast<float>(choices.chooseRace(c, state));
+  const int chosen = choices.chooseRace(c, state);
+  if (chosen == 0) return false;
+  c.race = static_cast<float>(chosen);
   applyRacialAdjustments(c, random);
+  return true;
 }
 
 bool takeClass(Character& c, CreationState& state, RaceAndClassChoices& choices) {
@@ -28,11 +31,9 @@ bool takeClass(Character& c, CreationState& state, RaceAndClassChoices& choices)
 bool takeRaceAndClass(Character& c, CreationState& state, RandomSource& random,
                       RaceAndClassChoices& choices) {
   if (state.selectionOrder == SelectionOrder::RaceFirst) {
-    takeRace(c, state, random, choices);
-    return takeClass(c, state, choices);
+    return takeRace(c, state, random, choices) && takeClass(c, state, choices);
   }
-  if (!takeClass(c, state, choices)) return false;
-  takeRace(c, state, random, choices);
+  if (!takeClass(c, state, choices) || !takeRace(c, state, random, choices)) return false;
   // The race may have brought an 18 strength with a percentile.
   applyClassStrengthLimit(c);
   return true;

@@ -11,4 +11,12 @@ bool buyOnePiece(Character& c, const Catalog& catalog, int department, int item)
   return true;
 }
 
+bool sellOnePiece(Character& c, int department, int item, float offer) {
+  float& owned = c.owned[department][item];
+  if (owned <= 0.0f) return false;
+  owned -= 1.0f;
+  c.gold += offer;
+  return true;
+}
+
 }  // namespace chargen

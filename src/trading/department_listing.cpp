@@ -44,9 +44,12 @@ void openDepartment(TradingVisit& visit) {
   visit.pageFirst = 1;
   visit.pageLast = kLayouts[visit.currentDepartment].firstPageSize;
   visit.program.console.clearScreen();
-  do {
+  for (;;) {
     drawPage(visit);
-  } while (purchaseDialog(visit) == DialogResult::Stay);
+    const DialogResult result = purchaseDialog(visit);
+    if (result == DialogResult::Leave) return;
+    if (result == DialogResult::NextPage) advancePage(visit);
+  }
 }
 
 void drawPage(const TradingVisit& visit) {

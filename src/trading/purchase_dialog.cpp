@@ -8,7 +8,6 @@
 #include "data/whole_number.h"
 #include "ports/error.h"
 #include "rules/purchase.h"
-#include "trading/department_listing.h"
 #include "trading/notice.h"
 #include "trading/refund_dialog.h"
 #include "trading/trading_visit.h"
@@ -19,8 +18,7 @@ namespace {
 
 DialogResult nextPage(TradingVisit& visit) {
   visit.program.console.clearScreen();
-  advancePage(visit);
-  return DialogResult::Stay;
+  return DialogResult::NextPage;
 }
 
 // The number the reply begins with, read without refusal: blanks anywhere

@@ -7,8 +7,9 @@ namespace chargen {
 struct TradingVisit;
 
 enum class DialogResult {
-  Stay,   // the page is drawn again
-  Leave,  // back to the department menu
+  Stay,      // the page is drawn again
+  NextPage,  // the next page is drawn, over a cleared screen
+  Leave,     // back to the department menu
 };
 
 // The purchase reply holds a number too large to hold.

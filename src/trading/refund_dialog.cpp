@@ -5,6 +5,7 @@
 #include "console/program.h"
 #include "console/reply_reader.h"
 #include "data/whole_number.h"
+#include "rules/purchase.h"
 #include "rules/used_prices.h"
 #include "trading/notice.h"
 #include "trading/trading_visit.h"
@@ -23,8 +24,7 @@ void refundDialog(TradingVisit& visit) {
                NoticeEnd::LineEnd, kRefusalPause);
     return;
   }
-  float& owned = character.owned[k][item];
-  if (owned <= 0.0f) {
+  if (character.owned[k][item] <= 0.0f) {
     showNotice(console, kNoticeColor, notOwnedRefusal(k), NoticeEnd::LineEnd, kRefusalPause);
     return;
   }
@@ -37,8 +37,7 @@ void refundDialog(TradingVisit& visit) {
     console.clearScreen();
     return;
   }
-  owned -= 1.0f;
-  character.gold += offer;
+  sellOnePiece(character, k, item, offer);
   visit.program.unsavedChanges = true;
   showNotice(console, kDoneColor, "DONE!", NoticeEnd::LineEnd, kShortPause);
 }

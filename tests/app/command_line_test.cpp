@@ -10,6 +10,7 @@
 
 #include "answers/sheet_answer.h"
 #include "app/version.h"
+#include "data/game_indexes.h"
 #include "support/golden_characters.h"
 #include "support/harness.h"
 #include "support/loaded_character.h"
@@ -90,6 +91,13 @@ TEST(CommandLine, PlainChoosesTheLineModeToPlay) {
   EXPECT_EQ(plain.seed, 7u);
   EXPECT_TRUE(parse({"--pl"}).plain);
   EXPECT_FALSE(answerCommandLine(plain).has_value());  // the game starts
+
+  EXPECT_FALSE(parse({}).screenReader);
+  const CommandLine reader = parse({"--screen-reader", "--seed", "7"});
+  EXPECT_EQ(reader.action, Action::Play);
+  EXPECT_TRUE(reader.screenReader);
+  EXPECT_FALSE(reader.plain);
+  EXPECT_FALSE(answerCommandLine(reader).has_value());
 }
 
 TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
@@ -101,6 +109,8 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
       {{"--bogus=1"}, hint("unknown option '--bogus'")},
       {{"--no-recovery=yes"}, hint("option '--no-recovery' takes no argument")},
       {{"--plain=yes"}, hint("option '--plain' takes no argument")},
+      {{"--plain", "--screen-reader"},
+       hint("options '--plain' and '--screen-reader' exclude each other")},
       {{"--p"}, hint("option '--p' is ambiguous")},
       {{"-x"}, hint("unknown option '-x'")},
       {{"-xh"}, hint("unknown option '-x'")},
@@ -118,6 +128,9 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
       {{"--directory"}, hint("option '--directory' needs an argument")},
       {{"--sheet"}, hint("option '--sheet' needs an argument")},
       {{"-d", "party", "--sheet"}, hint("option '--sheet' needs an argument")},
+      {{"--sheet", "--"}, hint("option '--sheet' needs an argument")},
+      {{"-d", "--", "--sheet", "A"}, hint("option '-d' needs an argument")},
+      {{"--sheet", "A", "-o", "--", "B"}, hint("option '-o' needs an argument")},
       {{"--sheet=A", "--format", "yaml"},
        hint("unknown format 'yaml' (text, markdown, json, pdf, foundry-ars or foundry-ose)")},
       {{"--sheet=A", "--format="},
@@ -151,6 +164,21 @@ TEST(CommandLine, AWrongCommandLineNamesWhatIsWrong) {
       {{"--format", "json"}, hint("option '--format' needs --sheet or --party")},
       {{"-o", "OUT", "-d", "party"}, hint("option '-o' needs --sheet or --party")},
       {{"--paper=letter"}, hint("option '--paper' needs --sheet or --party")},
+      // An empty folder name is no folder, for the game and the party alike.
+      {{"-d", ""}, hint("option '-d' needs a folder name")},
+      {{"--party", "2", "--directory="}, hint("option '--directory' needs a folder name")},
+      // The table's rules: names the game knows, for a party.
+      {{"--party", "2", "--alignments", "good,nice"},
+       hint("option '--alignments' names 'nice', which the game does not know")},
+      {{"--party", "2", "--races=elf,"},
+       hint("option '--races' names '', which the game does not know")},
+      {{"--party", "2", "--classes", "wizard"},
+       hint("option '--classes' names 'wizard', which the game does not know")},
+      {{"--distinct"}, hint("option '--distinct' needs --party")},
+      {{"--classes=monk", "-d", "party"}, hint("option '--classes' needs --party")},
+      {{"--method", "5d6"},
+       hint("unknown method '5d6' (best-of-three, 3d6, 4d6-drop-lowest or best-of-six)")},
+      {{"--party", "2", "--sheets-beside"}, hint("option '--sheets-beside' needs -d DIR")},
   };
   for (const auto& c : cases) {
     std::string what;
@@ -199,6 +227,20 @@ TEST(CommandLine, TakesAPartyAndSeveralSheets) {
   EXPECT_EQ(parse({"--party=100"}).partySize, 100);
   EXPECT_EQ(parse({"--party", "001"}).partySize, 1);
   EXPECT_FALSE(parse({"--party", "1"}).kit);
+  const CommandLine table =
+      parse({"--party", "3", "--classes", "fighter,thief", "--alignments", "lawful-good",
+             "--races=human", "--distinct", "--method", "3d6"});
+  EXPECT_EQ(table.action, Action::Party) << table.problem;
+  EXPECT_EQ(table.tableRules.classes[cls::kThief], true);
+  EXPECT_EQ(table.tableRules.classes[cls::kMonk], false);
+  EXPECT_EQ(table.tableRules.alignments[1], true);
+  EXPECT_EQ(table.tableRules.alignments[2], false);
+  EXPECT_EQ(table.tableRules.races[race::kElf], false);
+  EXPECT_TRUE(table.tableRules.distinct);
+  EXPECT_EQ(table.method, RollMethod::ThreeDice);
+  // The method is the game's too.
+  EXPECT_EQ(parse({"--method=best-of-six"}).method, RollMethod::BestOfSix);
+  EXPECT_EQ(parse({"--method=best-of-six"}).action, Action::Play);
 
   const struct {
     std::vector<std::string> args;
@@ -208,6 +250,11 @@ TEST(CommandLine, TakesAPartyAndSeveralSheets) {
       {{"--sheet", "A", "B", "-o", "OUT", "C"}, {"A", "B", "C"}},
       {{"--sheet", "A", "--sheet=B"}, {"A", "B"}},
       {{"--sheet", "A", "--", "-B", "--format"}, {"A", "-B", "--format"}},
+      // "--" ends the options where --sheet's own file was due, too.
+      {{"--sheet", "--", "-x.HRO"}, {"-x.HRO"}},
+      {{"-d", "D", "--sheet", "--", "--sheet", "-o"}, {"--sheet", "-o"}},
+      {{"--sheet", "A", "--sheet", "--", "B"}, {"A", "B"}},
+      {{"--sheet=--", "A"}, {"--", "A"}},  // a value given with "=" is the value
   };
   for (const auto& c : sheets) {
     const CommandLine command = parse(c.args);
@@ -266,7 +313,7 @@ TEST(CommandLineAnswer, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help->status, 0);
   EXPECT_TRUE(help->standardOutput.starts_with("Usage: chargen [OPTION]...\n"));
   for (const char* option : {"-d, --directory DIR", "--sheet FILE", "--seed N", "--no-recovery",
-                             "--plain", "-h, --help", "-V, --version"}) {
+                             "--plain", "--screen-reader", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help->standardOutput.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help->standardError, "");

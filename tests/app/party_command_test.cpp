@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "answers/sheet_answer.h"
-#include "app/new_file.h"
 #include "files/character_record.h"
 #include "files/file_names.h"
 #include "support/harness.h"
@@ -26,20 +25,6 @@ CommandLine partyOf(int size, std::string directory = "", SheetFormat format = S
   c.directory = std::move(directory);
   c.sheetFormat = format;
   return c;
-}
-
-TEST(NewFile, TakesTheFirstNameNoFileHasInAnyCase) {
-  MemoryDisk disk;
-  disk.files["HEDDA.HRO"] = "other";
-  disk.files["Hedda2.HRO"] = "other";
-  EXPECT_EQ(saveUnderNewName(disk, "Hedda", "new"), "Hedda3.HRO");
-  EXPECT_EQ(disk.files["HEDDA.HRO"], "other");
-  EXPECT_EQ(disk.files["Hedda2.HRO"], "other");
-  EXPECT_EQ(disk.files["Hedda3.HRO"], "new");
-  EXPECT_EQ(saveUnderNewName(disk, "Bartholomew", "b"), "Bartholo.HRO");
-  EXPECT_EQ(saveUnderNewName(disk, "Bartholomew", "b"), "Barthol2.HRO");
-  for (int n = 1; n <= 999; ++n) disk.files[numberedFileName("Ida", n)] = "x";
-  EXPECT_THROW(saveUnderNewName(disk, "Ida", "y"), ProgramError);
 }
 
 TEST(PartyCommand, SavesEachUnderANewNameAndSaysSoOnce) {

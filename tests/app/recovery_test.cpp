@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/character_files.h"
 #include "files/character_record.h"
 #include "support/golden_characters.h"
 #include "support/harness.h"
@@ -105,11 +106,12 @@ TEST_F(KeepUnsaved, WritesWhatASaveWritesUnderTheCharactersName) {
     const char* name;
     const char* fileName;
   } cases[] = {
-      {"Tint", "TINT.HRO"},
-      {"Sir Bruno the Bold", "SIRBRUNO.HRO"},
-      {"\xc3\x86rwyn-7", "RWYN7.HRO"},  // letters beyond ASCII are left out
-      {"", "UNNAMED.HRO"},
-      {"***", "UNNAMED.HRO"},
+      {"Tint", "Tint.HRO"},
+      {"Sir Bruno the Bold", "SirBruno.HRO"},
+      {"\xc3\x86rwyn-7", "rwyn7.HRO"},  // letters beyond ASCII are left out
+      {"../x", "x.HRO"},
+      {"", "Unnamed.HRO"},
+      {"***", "Unnamed.HRO"},
   };
   for (const auto& c : cases) {
     MemoryDisk disk;
@@ -127,25 +129,41 @@ TEST_F(KeepUnsaved, KeepsNothingWithoutUnsavedChanges) {
   EXPECT_TRUE(state.files.empty());
 }
 
-TEST_F(KeepUnsaved, ReplacesOnlyAnEarlierRecoveryOfTheSameCharacter) {
-  state.files["BRUNO.HRO"] = fileOf("BRUNO") + "older";
-  EXPECT_EQ(keepUnsavedCharacter(program(), state), "BRUNO.HRO");
+// Nothing is replaced that this program did not read the character from
+// or save it to: a namesake's file, however like this one, stays.
+TEST_F(KeepUnsaved, ReplacesOnlyTheFileTheCharacterCameFrom) {
+  state.files["BRUNO.HRO"] = fileOf("BRUNO");
+  state.files["bruno2.HRO"] = fileOf("BRUNO");  // a name that reading BRUNO2 takes
+  state.files["BRUNO3.HRO"] = "not a character";
+  EXPECT_EQ(keepUnsavedCharacter(program(), state), "BRUNO4.HRO");
   EXPECT_EQ(state.files["BRUNO.HRO"], fileOf("BRUNO"));
+  EXPECT_EQ(state.files["bruno2.HRO"], fileOf("BRUNO"));
 
-  // Another character of the same file name, or a file that is no
-  // character, stays; a number takes the name's last places.
-  state.files.clear();
-  state.files["BRUNO.HRO"] = fileOf("Bruno!");
-  state.files["BRUNO2.HRO"] = "not a character";
-  program().unsavedChanges = true;
-  EXPECT_EQ(keepUnsavedCharacter(program(), state), "BRUNO3.HRO");
-  EXPECT_EQ(state.files["BRUNO.HRO"], fileOf("Bruno!"));
+  // Read from BRUNO.HRO, then changed: that file holds older work on it.
+  Program& reader = program();
+  Program readFrom(reader.console, reader.printer, reader.random, state);
+  ASSERT_EQ(loadCharacterFile(readFrom, "BRUNO.HRO"), FileRead::Loaded);
+  readFrom.character.gold = 7;
+  readFrom.unsavedChanges = true;
+  EXPECT_EQ(keepUnsavedCharacter(readFrom, state), "BRUNO.HRO");
+  Character kept;
+  readCharacterRecord(state.files["BRUNO.HRO"], kept, kTables.catalog);
+  EXPECT_EQ(kept.gold, 7);
+
+  // Another program's save over it since (a new file, or new bytes in
+  // that one): it is no longer the file this program knows.
+  readFrom.unsavedChanges = true;
+  state.replaceFile("BRUNO.HRO", fileOf("BRUNO"));
+  EXPECT_EQ(keepUnsavedCharacter(readFrom, state), "BRUNO5.HRO");
+  readFrom.characterFile = KnownFile{state.identityOf("BRUNO.HRO"), fileOf("BRUNO") + "x"};
+  readFrom.unsavedChanges = true;
+  EXPECT_EQ(keepUnsavedCharacter(readFrom, state), "BRUNO6.HRO");
 
   program().character.name = "Charlemagne";
   state.files["CHARLEMA.HRO"] = fileOf("CHARLEMAGNE");
-  for (int n = 2; n <= 9; ++n) state.files["CHARLEM" + std::to_string(n) + ".HRO"] = "";
+  for (int n = 2; n <= 9; ++n) state.files["Charlem" + std::to_string(n) + ".HRO"] = "";
   program().unsavedChanges = true;
-  EXPECT_EQ(keepUnsavedCharacter(program(), state), "CHARLE10.HRO");
+  EXPECT_EQ(keepUnsavedCharacter(program(), state), "Charle10.HRO");
 }
 
 TEST_F(KeepUnsaved, MakesThePrivateDirectoryAndSaysHowToReadTheFileBack) {

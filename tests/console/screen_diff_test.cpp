@@ -35,6 +35,41 @@ TEST(ScreenDiff, RunsOfChangedCells) {
   EXPECT_EQ(changedRuns(before, after), expected);
 }
 
+// For a screen reader: each changed row once, except the reply's echo.
+TEST(ScreenDiff, TheRowsSentWhole) {
+  Screen prompt;
+  write(prompt, 2, 0, U"STRENGTH             18");
+  write(prompt, 10, 0, U"DO YOU WISH TO TRY AGAIN? ");
+  prompt.cursorRow = 10;
+  prompt.cursorColumn = 26;
+  Screen typed = prompt;
+  write(typed, 10, 26, U"YN");  // two keys typed ahead
+  typed.cursorColumn = 28;
+  Screen answered = typed;  // Enter: the cursor on the next row
+  answered.cursorRow = 11;
+  answered.cursorColumn = 0;
+  Screen rolled = prompt;  // the page again, its prompt without the reply
+  write(rolled, 2, 0, U"STRENGTH             17");
+  write(rolled, 2, 24, U"/ 5");  // a second run in the same row
+  Screen typedAndMore = typed;
+  write(typedAndMore, 11, 0, U"YES");
+  const struct {
+    const char* what;
+    const Screen& before;
+    const Screen& after;
+    std::vector<int> rows;
+  } cases[] = {
+      {"keys typed", prompt, typed, {}},
+      {"keys erased", typed, prompt, {}},
+      {"scores rolled again, the prompt written again", answered, rolled, {2, 10}},
+      {"keys typed and a line written", prompt, typedAndMore, {10, 11}},
+      {"nothing changed", prompt, prompt, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rowsSentWhole(c.before, c.after, changedRuns(c.before, c.after)), c.rows) << c.what;
+  }
+}
+
 TEST(ScreenDiff, AFullPageIsOneRunPerRow) {
   Screen blank;
   Screen full;

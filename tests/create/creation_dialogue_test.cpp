@@ -172,12 +172,30 @@ Rows pauseScreen(const Harness& h, int counts) {
 
 TEST(NoClassOffered, SaysSoAndRollsAgainInsteadOfAskingForEver) {
   const std::array<int, 6> second = {12, 12, 12, 12, 12, 12};
-  {
-    SCOPED_TRACE("typed scores of 5, class first");
+  const struct {
+    const char* what;
+    std::array<int, 6> first;
+    std::vector<std::string> replies;  // up to the list that offers no class
+    const char* lastChoice;            // the line above the empty list
+    std::size_t rollAgainPrompt;       // the prompt that shows the new roll
+  } cases[] = {
+      {"typed scores of 5, class first",
+       {3, 3, 3, 3, 3, 3},
+       {"1", "T", "5", "0", "5", "5", "5", "5", "5", "", "C"},
+       "CLASS",
+       11},
+      {"rolled HALF-ORC whose charisma falls to 5, race first",
+       {10, 10, 10, 10, 13, 7},
+       {"1", "", "", "", "6"},
+       "HALF-ORC",
+       5},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
     Harness h;
-    pushRolledScores(h.random, {3, 3, 3, 3, 3, 3});
+    pushRolledScores(h.random, k.first);
     pushRolledScores(h.random, second);
-    h.replies({"1", "T", "5", "0", "5", "5", "5", "5", "5", "", "C"});
+    for (const std::string& reply : k.replies) h.reply(reply);
     for (int n = 0; n < 9; ++n) h.reply("");
     h.reply("6");
     ASSERT_EQ(h.run(), Outcome::Exited);
@@ -185,30 +203,14 @@ TEST(NoClassOffered, SaysSoAndRollsAgainInsteadOfAskingForEver) {
     ASSERT_GE(during.size(), 6u);
     EXPECT_EQ(
         Rows(during.end() - 6, during.end()),
-        (Rows{"CLASS", "", "CLASSES AVAILABLE TO THIS CHARACTER ARE:", "",
+        (Rows{k.lastChoice, "", "CLASSES AVAILABLE TO THIS CHARACTER ARE:", "",
               "NO CLASS IS AVAILABLE TO THIS CHARACTER.", "THE ABILITIES WILL BE ROLLED AGAIN."}));
-    EXPECT_EQ(h.promptRows(11), scoreScreen(second));
-    EXPECT_EQ(h.program.character.characterClass, cls::kFighter);
-    EXPECT_EQ(h.program.character.abilities[1], 12);
-  }
-  {
-    SCOPED_TRACE("rolled HALF-ORC whose charisma falls to 5, race first");
-    Harness h;
-    pushRolledScores(h.random, {10, 10, 10, 10, 13, 7});
-    pushRolledScores(h.random, second);
-    h.replies({"1", "", "", "", "6"});
-    for (int n = 0; n < 9; ++n) h.reply("");
-    h.reply("6");
-    ASSERT_EQ(h.run(), Outcome::Exited);
-    const Rows during = pauseScreen(h, 2000);
-    ASSERT_GE(during.size(), 6u);
-    EXPECT_EQ(
-        Rows(during.end() - 6, during.end()),
-        (Rows{"HALF-ORC", "", "CLASSES AVAILABLE TO THIS CHARACTER ARE:", "",
-              "NO CLASS IS AVAILABLE TO THIS CHARACTER.", "THE ABILITIES WILL BE ROLLED AGAIN."}));
-    EXPECT_EQ(h.promptRows(5), scoreScreen(second));
-    EXPECT_EQ(h.program.character.race, race::kHuman);
-    EXPECT_EQ(h.program.character.abilities[6], 12);  // the new roll, not adjusted
+    EXPECT_EQ(h.promptRows(k.rollAgainPrompt), scoreScreen(second));
+    // The new roll's FIGHTER, a HUMAN whose scores no race adjusted.
+    const Character& c = h.program.character;
+    EXPECT_EQ(c.characterClass, cls::kFighter);
+    EXPECT_EQ(c.race, race::kHuman);
+    for (int a = 1; a <= ability::kCount; ++a) EXPECT_EQ(c.abilities[a], 12) << a;
   }
 }
 

@@ -37,7 +37,7 @@ for option in -h --help --he; do
   expect_status "$option" 0
   expect_empty "$option" err
   head -n1 "$WORK/out" | grep -qx 'Usage: chargen \[OPTION\]\.\.\.' || fail "$option: no usage line"
-  for documented in --directory --sheet --seed --no-recovery --plain --format --output --paper --help --version \
+  for documented in --directory --sheet --seed --no-recovery --plain --screen-reader --format --output --paper --help --version \
     text markdown json pdf a4 letter; do
     grep -qw -- "$documented" "$WORK/out" || fail "$option: the usage does not list $documented"
   done
@@ -107,6 +107,23 @@ grep -q $'\r' "$WORK/sheet" && fail "--sheet: CR in the output"
 run --directory "$GOLDEN" --sheet FIGHTER.HRO
 expect_status "--sheet in --directory" 0
 cmp -s "$WORK/out" "$WORK/sheet" || fail "--sheet in --directory gives another sheet"
+# "--" ends the options even where --sheet's own file was due. A name with
+# blanks at its ends is found as menu 2 finds it, which never sees them.
+mkdir "$WORK/names"
+cp "$GOLDEN/FIGHTER.HRO" "$WORK/names/-x.HRO"
+cp "$GOLDEN/FIGHTER.HRO" "$WORK/names/BRUNHILD.HRO"
+for args in "--sheet|--|-x.HRO" "--sheet| brunhild " "--sheet|--|	brunhild"; do
+  IFS='|' read -ra words <<<"$args"
+  run -d "$WORK/names" "${words[@]}"
+  expect_status "${words[*]}" 0
+  cmp -s "$WORK/out" "$WORK/sheet" || fail "${words[*]}: another sheet: $(head -c 200 "$WORK/err")"
+done
+# A name that two files match in case alone names them both.
+cp "$GOLDEN/FIGHTER.HRO" "$WORK/names/Brunhild.HRO"
+run -d "$WORK/names" --sheet brunhild
+expect_status "two files of the name in case alone" 1
+grep -qxE "chargen: brunhild: matches more than one file when case is ignored \((BRUNHILD.HRO, Brunhild.HRO|Brunhild.HRO, BRUNHILD.HRO)\); give the file's whole name" "$WORK/err" ||
+  fail "two files of the name in case alone: $(cat "$WORK/err")"
 
 # The same sheet as the game shows on the screen, read from --directory,
 # without its pauses and the gold (the screen's first page ends with two

@@ -41,6 +41,8 @@ chargen --sheet X --format = |foundry-ars foundry-ose json markdown pdf text
 chargen --coins |10 20
 chargen --format = m|markdown
 chargen --paper |a4 letter
+chargen --method |3d6 4d6-drop-lowest best-of-six best-of-three
+chargen --party 3 --alignments l|lawful lawful-evil lawful-good lawful-neutral
 chargen --sheet |HERO.HRO old.hro party
 chargen --sheet H|HERO.HRO
 chargen --sheet HERO.HRO o|old.hro
@@ -48,7 +50,8 @@ chargen --party |
 chargen --k|--kit
 chargen -d |party
 chargen --seed |
-chargen --s|--seed --sheet --sheets-beside
+chargen --s|--screen-reader --seed --sheet --sheets-beside
+chargen --sc|--screen-reader
 CASES
 
 # Every option of --help, long and short, is offered after "-".

@@ -3,7 +3,8 @@
 # is refused with one line: the export program is never looked for in the
 # current folder or on PATH, so a chargen-export that a folder of
 # characters holds is not run. The text formats, which the game writes
-# itself, still work there.
+# itself, still work there, and a save through a symbolic link replaces
+# the file at its end.
 # Usage: export_without_proc_test.sh PATH/TO/chargen
 . "$(dirname "$0")/lib.sh" "$1"
 GOLDEN=$(cd "$E2E/../files/golden" && pwd)
@@ -43,4 +44,15 @@ status=$?
 [ "$status" = 0 ] || fail "no /proc, json: status $status (stderr: $(cat "$WORK/err"))"
 grep -q '"name": "BRUNO"' "$WORK/out" || fail "no /proc, json: $(head -c 200 "$WORK/out")"
 [ ! -e "$WORK/rogue-ran" ] || fail "the chargen-export of the current folder was run"
+
+# A save through a symbolic link replaces the file at the link's end, and
+# the link stays, as where the system tells the path it reached.
+printf 'old\r\n\x1a' >TARGET.HRO
+ln -s TARGET.HRO LINK.HRO
+printf '2\nFIGHTER\n\n\n4\nLINK\n4\nCOPY\n6\n' | without_proc "$BIN" >"$WORK/out" 2>"$WORK/err"
+status=$?
+[ "$status" = 0 ] || fail "no /proc, a save through a link: status $status (stderr: $(cat "$WORK/err"))"
+grep -qF "BAD FILE NAME" "$WORK/out" && fail "no /proc, a save through a link: BAD FILE NAME"
+[ -L LINK.HRO ] || fail "no /proc: the link was replaced"
+cmp -s TARGET.HRO COPY.HRO || fail "no /proc: the link's end holds: $(head -c 100 TARGET.HRO)"
 echo "PASS"

@@ -2,9 +2,10 @@
 # The virtual tabletop's actor files from the real program: each character
 # of a party, as ARS and OSE actors, valid by the project's schemas and
 # checked against its own JSON sheet (scores, alignment, coins to the
-# copper, the goods' worth); the golden files valid too; the same file
-# byte for byte twice, -o with the safe save; a hostile name shown
-# visible; the refusals, one line each.
+# copper, the goods' worth); the golden files valid too, and spoilt ones
+# refused; a party's actors beside its files; the same file byte for byte
+# twice, -o with the safe save; a hostile name shown visible; the
+# refusals, one line each.
 # Usage: tabletop_test.sh PATH/TO/chargen
 . "$(dirname "$0")/lib.sh" "$1"
 . "$E2E/hostile_files.sh"
@@ -34,6 +35,9 @@ refused() { # WHAT STATUS PATTERN ARGS...: one line on stderr, nothing written
 for golden in "$E2E"/../formats/golden/*.json; do
   "$PYTHON" "$CHECK" "$SCHEMAS" "$golden" || fail "$(basename "$golden"): see above"
 done
+# The schemas are strict: what the import refuses, they refuse.
+"$PYTHON" "$CHECK" --strict "$SCHEMAS" "$E2E"/../formats/golden/fighter.{ars,ose}.json ||
+  fail "the schemas let spoilt files pass: see above"
 
 mkdir party
 run --party 12 --seed 33 --kit -d party

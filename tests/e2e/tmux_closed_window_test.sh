@@ -28,9 +28,9 @@ for round in 1 2 3; do
   pid=$(program_pid)
   tmux_ kill-pane -t main
   wait_ended "$pid" "round $round: the program, after the window closed"
-  [ -s "$STATE/ROUND$round.HRO" ] ||
+  [ -s "$STATE/Round$round.HRO" ] ||
     fail "round $round: the character was not kept; the state folder holds: $(ls -A "$STATE" 2>&1); standard error: $(cat "$WORK/err$round")"
-  grep -qF "chargen: the unsaved character is kept in $STATE/ROUND$round.HRO;" "$WORK/err$round" ||
+  grep -qF "chargen: the unsaved character is kept in $STATE/Round$round.HRO;" "$WORK/err$round" ||
     fail "round $round: standard error holds: $(cat "$WORK/err$round")"
   grep -qxF "chargen: stopped by signal 1 (Hangup)." "$WORK/err$round" ||
     fail "round $round: no line naming the hang-up: $(cat "$WORK/err$round")"

@@ -134,13 +134,13 @@ wait_for "ENTER 1-6?"
 keys 6 Enter
 wait_for_exit 0
 expect_restored
-expect_kept_line "6 after a creation" 1 TINT.HRO
+expect_kept_line "6 after a creation" 1 Tint.HRO
 
 start_pane "cd \"$WORK\" && \"$BIN\" -d \"$STATE\" 2>err; echo \"EXITED \$?\""
 wait_for "ENTER 1-6?"
 keys 2 Enter
 wait_for "ENTER FILENAME OR (?) ?"
-keys TINT Enter
+keys Tint Enter
 wait_for "RETURN WHEN READY TO CONTINUE?"
 screen | diff "$WORK/created" - >"$WORK/sheets" || fail "the kept character differs: $(cat "$WORK/sheets")"
 keys Enter
@@ -153,7 +153,7 @@ keys COPY Enter
 wait_for "ENTER 1-6?"
 keys 6 Enter
 wait_for_exit 0
-cmp -s "$STATE/TINT.HRO" "$STATE/COPY.HRO" || fail "the kept file is not what a save writes"
+cmp -s "$STATE/Tint.HRO" "$STATE/COPY.HRO" || fail "the kept file is not what a save writes"
 [ ! -s "$WORK/err" ] || fail "a read and saved character wrote: $(cat "$WORK/err")"
-[ "$(kept | tr '\n' ' ')" = "COPY.HRO TINT.HRO " ] || fail "the state directory holds: $(kept)"
+[ "$(kept | tr '\n' ' ')" = "COPY.HRO Tint.HRO " ] || fail "the state directory holds: $(kept)"
 echo "PASS"

@@ -16,7 +16,8 @@
 #include "formats/json_number.h"
 #include "formats/sheet_json.h"
 #include "formats/tabletop_mapping.h"
-#include "trading/starting_kit.h"
+#include "rules/derived_values.h"
+#include "rules/starting_kit.h"
 
 namespace chargen::testing {
 namespace {
@@ -154,6 +155,12 @@ Character characterOf(const GoldenCase& golden) {
   c.characterClass = static_cast<float>(golden.characterClass);
   c.alignment = static_cast<float>(golden.alignment);
   c.sex = static_cast<float>(golden.sex);
+  // The sheet's values as the rule tables give them, for the biography.
+  for (void (*derive)(Character&) :
+       {deriveStrengthValues, deriveIntelligenceValues, deriveWisdomValues, deriveDexterityValues,
+        applyRacialThiefAdjustments, deriveConstitutionValues, deriveCharismaValues}) {
+    derive(c);
+  }
   c.gold = golden.gold;
   buyStartingKit(c, kTables.catalog);
   for (const auto& [department, item, quantity] : golden.extra) {
@@ -178,12 +185,12 @@ std::string golden(const std::string& name, const std::string& made) {
 }
 
 TEST(FoundryActor, EveryClassAndRaceGivesItsGoldenFileByteForByte) {
-  for (const GoldenCase& golden_case : kCases) {
-    const Character c = characterOf(golden_case);
+  for (const GoldenCase& goldenCase : kCases) {
+    const Character c = characterOf(goldenCase);
     const std::string ars = foundryArsActor(c, kTables, 10);
     const std::string ose = foundryOseActor(c, kTables);
-    EXPECT_EQ(ars, golden(std::string(golden_case.file) + ".ars.json", ars)) << golden_case.file;
-    EXPECT_EQ(ose, golden(std::string(golden_case.file) + ".ose.json", ose)) << golden_case.file;
+    EXPECT_EQ(ars, golden(std::string(goldenCase.file) + ".ars.json", ars)) << goldenCase.file;
+    EXPECT_EQ(ose, golden(std::string(goldenCase.file) + ".ose.json", ose)) << goldenCase.file;
   }
 }
 
@@ -198,8 +205,8 @@ double sheetWorth(const Character& c) {
 }
 
 TEST(FoundryActor, EveryGoodIsAnItemOfItsCatalogPlaceQuantityAndCost) {
-  for (const GoldenCase& golden_case : kCases) {
-    const Character c = characterOf(golden_case);
+  for (const GoldenCase& goldenCase : kCases) {
+    const Character c = characterOf(goldenCase);
     const Json ars = Json::parse(foundryArsActor(c, kTables, 10));
     const Json ose = Json::parse(foundryOseActor(c, kTables));
     double arsWorth = 0;
@@ -225,9 +232,9 @@ TEST(FoundryActor, EveryGoodIsAnItemOfItsCatalogPlaceQuantityAndCost) {
     for (const auto& department : c.owned) {
       for (const float quantity : department) owned += quantity != 0;
     }
-    EXPECT_EQ(arsGoods, owned) << golden_case.file;
-    EXPECT_DOUBLE_EQ(arsWorth, sheetWorth(c)) << golden_case.file;
-    EXPECT_DOUBLE_EQ(oseWorth, sheetWorth(c)) << golden_case.file;
+    EXPECT_EQ(arsGoods, owned) << goldenCase.file;
+    EXPECT_DOUBLE_EQ(arsWorth, sheetWorth(c)) << goldenCase.file;
+    EXPECT_DOUBLE_EQ(oseWorth, sheetWorth(c)) << goldenCase.file;
   }
 }
 

@@ -541,15 +541,17 @@ class CheckedDisk : public Disk {
   std::vector<std::string> listNames(const std::string& directory) override {
     return disk_.listNames(directory);
   }
-  std::string placeUnderFreeName(const std::vector<std::string>& names, std::string_view bytes,
+  using Disk::placeUnderFreeName;
+  std::string placeUnderFreeName(const NextName& next, std::string_view bytes,
                                  const MayReplace& mayReplace) override {
-    return disk_.placeUnderFreeName(names, bytes, mayReplace);
+    return disk_.placeUnderFreeName(next, bytes, mayReplace);
   }
-  void replaceFile(const std::string& name, std::string_view bytes) override {
-    disk_.replaceFile(name, bytes);
+  FileIdentity replaceFile(const std::string& name, std::string_view bytes) override {
+    const FileIdentity identity = disk_.replaceFile(name, bytes);
     saved[name] = *current;
     ++saves;
     check(name, *current);
+    return identity;
   }
 
   // Reads the file with a program of its own and compares.

@@ -78,16 +78,19 @@ namespace {
 // The bytes as they were when the file was opened.
 class MemoryFile : public DiskFile {
  public:
-  explicit MemoryFile(std::string bytes) : bytes_(std::move(bytes)) {}
+  MemoryFile(std::string bytes, FileIdentity identity)
+      : bytes_(std::move(bytes)), identity_(identity) {}
   std::size_t readPiece(char* buffer, std::size_t size) override {
     const std::size_t count = std::min(size, bytes_.size() - at_);
     bytes_.copy(buffer, count, at_);
     at_ += count;
     return count;
   }
+  FileIdentity identity() const override { return identity_; }
 
  private:
   std::string bytes_;
+  FileIdentity identity_;
   std::size_t at_ = 0;
 };
 
@@ -105,21 +108,33 @@ std::unique_ptr<DiskFile> MemoryDisk::openFile(const std::string& name) {
   auto it = files.find(name);
   if (it == files.end())
     throw ProgramError(ErrorCode::FileNotFound, file_location::kOpenForReading);
-  return std::make_unique<MemoryFile>(it->second);
+  return std::make_unique<MemoryFile>(it->second, identityOf(name));
 }
 
-void MemoryDisk::replaceFile(const std::string& name, std::string_view bytes) {
+FileIdentity MemoryDisk::replaceFile(const std::string& name, std::string_view bytes) {
   failOnce(replaceFails, file_location::kCreateFile);
   if (!files.contains(name)) order.push_back(name);
   files[name] = std::string(bytes);
+  return identities[name] = FileIdentity{1, ++lastInode_};
 }
 
-std::string MemoryDisk::placeUnderFreeName(const std::vector<std::string>& names,
-                                           std::string_view bytes, const MayReplace& mayReplace) {
-  for (const std::string& name : names) {
+FileIdentity MemoryDisk::identityOf(const std::string& name) {
+  const auto [it, added] = identities.try_emplace(name);
+  if (added) it->second = FileIdentity{1, ++lastInode_};
+  return it->second;
+}
+
+std::string MemoryDisk::placeUnderFreeName(const NextName& next, std::string_view bytes,
+                                           const MayReplace& mayReplace) {
+  for (std::optional<std::string> offered = next(); offered; offered = next()) {
+    const std::string& name = *offered;
     const auto it = files.find(name);
-    MemoryFile file(it == files.end() ? "" : it->second);
-    if (it == files.end() || (mayReplace && mayReplace(file))) {
+    if (it == files.end()) {
+      replaceFile(name, bytes);
+      return name;
+    }
+    MemoryFile file(it->second, identityOf(name));
+    if (mayReplace && mayReplace(file)) {
       replaceFile(name, bytes);
       return name;
     }

@@ -56,7 +56,7 @@ class ScriptedTerminal : public Terminal {
   long outputLimit = 0;  // 0: no limit
   void written(char32_t) override { countOutput(); }
   void lineEnded() override { countOutput(); }
-  void cleared() override { countOutput(); }
+  void restarted(Restart) override { countOutput(); }
   bool exhausted() const { return replies_.empty() && !inReply_; }
 
   std::vector<Screen> prompts;  // the screen when each reply was asked
@@ -124,14 +124,23 @@ class RecordingPrinterPort : public PrinterPort {
 class MemoryDisk : public Disk {
  public:
   std::unique_ptr<DiskFile> openFile(const std::string& name) override;
-  void replaceFile(const std::string& name, std::string_view bytes) override;
+  FileIdentity replaceFile(const std::string& name, std::string_view bytes) override;
   std::vector<std::string> listNames(const std::string& directory) override;
-  std::string placeUnderFreeName(const std::vector<std::string>& names, std::string_view bytes,
+  using Disk::placeUnderFreeName;
+  std::string placeUnderFreeName(const NextName& next, std::string_view bytes,
                                  const MayReplace& mayReplace) override;
 
   std::map<std::string, std::string> files;
+  // Each file's identity: a new one for every save, as a real save makes a
+  // new file; a file put straight into `files` is given one when first
+  // looked at.
+  std::map<std::string, FileIdentity> identities;
+  FileIdentity identityOf(const std::string& name);
   std::vector<std::string> order;
   std::optional<ErrorCode> readFails, replaceFails, listFails;
+
+ private:
+  std::uint64_t lastInode_ = 0;
 };
 
 // The screen as it stands when Enter is pressed after typing the reply

@@ -7,9 +7,9 @@
 #include <cerrno>
 
 #include "platform/disk/file_errors.h"
-#include "platform/disk/held_signals.h"
 #include "platform/disk/save_target.h"
 #include "platform/disk/temporary_file.h"
+#include "platform/system/held_signals.h"
 #include "ports/error.h"
 
 namespace chargen {
@@ -20,11 +20,15 @@ namespace {
   throw ProgramError(errorCodeFor(platformError, use), location, platformError);
 }
 
+FileIdentity identityOf(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
 // A plain file open for reading, through the disk's calls.
 class OpenFile : public DiskFile {
  public:
-  OpenFile(FileCalls& calls, int fd, int readLocation)
-      : calls_(calls), fd_(fd), readLocation_(readLocation) {}
+  OpenFile(FileCalls& calls, int fd, int readLocation, const struct stat& info)
+      : calls_(calls), fd_(fd), readLocation_(readLocation), identity_(identityOf(info)) {}
   // Only read: a failing close loses nothing.
   ~OpenFile() override { calls_.close(fd_); }
   OpenFile(const OpenFile&) = delete;
@@ -37,11 +41,13 @@ class OpenFile : public DiskFile {
       if (errno != EINTR) fail(FileUse::Read, readLocation_);
     }
   }
+  FileIdentity identity() const override { return identity_; }
 
  private:
   FileCalls& calls_;
   int fd_;
   int readLocation_;
+  FileIdentity identity_;
 };
 
 }  // namespace
@@ -63,7 +69,7 @@ std::unique_ptr<DiskFile> FileSystemDisk::openFile(const std::string& name) {
     calls_.close(fd);
     fail(FileUse::Read, steps_.openForReading, ENOENT);
   }
-  return std::make_unique<OpenFile>(calls_, fd, steps_.readBytes);
+  return std::make_unique<OpenFile>(calls_, fd, steps_.readBytes, info);
 }
 
 void FileSystemDisk::writeAll(int fd, std::string_view bytes) {
@@ -92,7 +98,7 @@ void FileSystemDisk::keepOwnerAndMode(int fd, const struct stat& old) {
   if (calls_.fchmod(fd, old.st_mode & 07777) != 0) fail(FileUse::Save, steps_.createFile);
 }
 
-void FileSystemDisk::replaceFile(const std::string& name, std::string_view bytes) {
+FileIdentity FileSystemDisk::replaceFile(const std::string& name, std::string_view bytes) {
   // A NUL would end the name early at the system call: another file.
   if (name.find('\0') != std::string::npos) fail(FileUse::Save, steps_.createFile, EINVAL);
   // The file at the end of a symbolic link is replaced in its own
@@ -109,22 +115,27 @@ void FileSystemDisk::replaceFile(const std::string& name, std::string_view bytes
 
   // Only the user can read the new file until it has the old one's mode; a
   // new name gets what the umask leaves.
-  const EndingSignalsHeld held;  // to the temporary's rename or removal
+  const signals::Held held(signals::endingSignals());  // to the temporary's rename or removal
   TemporaryFile temporary(calls_, target.path, target.exists ? 0600 : 0666, temporaries_);
   if (temporary.fd() < 0) fail(FileUse::Save, steps_.createFile);
   if (target.exists) keepOwnerAndMode(temporary.fd(), target.old);
-  writeWhole(temporary, bytes);
+  const FileIdentity identity = writeWhole(temporary, bytes);
   if (calls_.rename(temporary.path(), target.path.string()) != 0) {
     fail(FileUse::Save, steps_.replaceFile);
   }
   temporary.keep();
   flushDirectoryOf(target.path);
+  return identity;
 }
 
-void FileSystemDisk::writeWhole(TemporaryFile& temporary, std::string_view bytes) {
+FileIdentity FileSystemDisk::writeWhole(TemporaryFile& temporary, std::string_view bytes) {
   writeAll(temporary.fd(), bytes);
   if (calls_.fsync(temporary.fd()) != 0) fail(FileUse::Save, steps_.flushFile);
+  // A rename keeps the file: the temporary's identity is the saved file's.
+  struct stat info {};
+  if (calls_.fstat(temporary.fd(), info) != 0) fail(FileUse::Save, steps_.flushFile);
   if (temporary.close() != 0) fail(FileUse::Save, steps_.closeFile);
+  return identityOf(info);
 }
 
 // Makes a rename lasting. The new file is in place and whole already, so
@@ -137,10 +148,10 @@ void FileSystemDisk::flushDirectoryOf(const std::filesystem::path& path) {
   }
 }
 
-std::string FileSystemDisk::placeUnderFreeName(const std::vector<std::string>& names,
-                                               std::string_view bytes,
+std::string FileSystemDisk::placeUnderFreeName(const NextName& next, std::string_view bytes,
                                                const MayReplace& mayReplace) {
-  for (const std::string& name : names) {
+  for (std::optional<std::string> offered = next(); offered; offered = next()) {
+    const std::string& name = *offered;
     if (name.find('\0') != std::string::npos) fail(FileUse::Save, steps_.createFile, EINVAL);
     const std::filesystem::path path = resolve(name);
     // A name another program claims between the look and the claim is
@@ -176,7 +187,7 @@ FileSystemDisk::AtName FileSystemDisk::lookAt(const std::filesystem::path& path,
     calls_.close(fd);
     return AtName::Other;
   }
-  OpenFile file(calls_, fd, steps_.readBytes);
+  OpenFile file(calls_, fd, steps_.readBytes, open);
   try {
     return mayReplace(file) ? AtName::Replaceable : AtName::Other;
   } catch (const ProgramError&) {
@@ -186,7 +197,7 @@ FileSystemDisk::AtName FileSystemDisk::lookAt(const std::filesystem::path& path,
 
 bool FileSystemDisk::claim(const std::filesystem::path& path, std::string_view bytes) {
   removeLeftTemporaries(calls_, path);
-  const EndingSignalsHeld held;  // to the temporary's rename or removal
+  const signals::Held held(signals::endingSignals());  // to the temporary's rename or removal
   TemporaryFile temporary(calls_, path, 0666, temporaries_);
   if (temporary.fd() < 0) fail(FileUse::Save, steps_.createFile);
   writeWhole(temporary, bytes);

@@ -25,9 +25,10 @@ class FileSystemDisk : public Disk {
 
   // Only a plain file opens: a name that is a pipe or a device is missing.
   std::unique_ptr<DiskFile> openFile(const std::string& name) override;
-  void replaceFile(const std::string& name, std::string_view bytes) override;
+  FileIdentity replaceFile(const std::string& name, std::string_view bytes) override;
   std::vector<std::string> listNames(const std::string& directory) override;
-  std::string placeUnderFreeName(const std::vector<std::string>& names, std::string_view bytes,
+  using Disk::placeUnderFreeName;
+  std::string placeUnderFreeName(const NextName& next, std::string_view bytes,
                                  const MayReplace& mayReplace) override;
 
  private:
@@ -36,7 +37,8 @@ class FileSystemDisk : public Disk {
 
   std::filesystem::path resolve(const std::string& name) const;
   void writeAll(int fd, std::string_view bytes);
-  void writeWhole(TemporaryFile& temporary, std::string_view bytes);
+  // The file's identity, taken before it is closed.
+  FileIdentity writeWhole(TemporaryFile& temporary, std::string_view bytes);
   void keepOwnerAndMode(int fd, const struct stat& old);
   void flushDirectoryOf(const std::filesystem::path& path);
   AtName lookAt(const std::filesystem::path& path, const MayReplace& mayReplace);

@@ -10,6 +10,24 @@ namespace chargen {
 // directory and can be entered); otherwise the errno that says why not.
 int directoryUseError(const std::filesystem::path& directory);
 
+// 0 when character files can be saved into the directory: it can be
+// used, and written; otherwise the errno that says why not.
+int directoryWriteError(const std::filesystem::path& directory);
+
+// 0 when the directory does not exist yet and can be made: nothing at all
+// stands at its name (not even a link), and its parent can be used and
+// written; otherwise the errno that says why not.
+int directoryCreationError(const std::filesystem::path& directory);
+// Makes the directory, mode 0777 less the umask; at a name where a
+// symbolic link stands it fails rather than make the link's target. 0, or
+// the errno.
+int makeDirectory(const std::filesystem::path& directory);
+
+// 0 when a file can be created or replaced at the path: its folder can be
+// used and written, and what stands there, if anything, is no directory;
+// otherwise the errno that says why not.
+int fileCreationError(const std::filesystem::path& file);
+
 // Whether anything at all stands at the path; a dangling symbolic link
 // counts as nothing.
 bool somethingAt(const std::filesystem::path& path);

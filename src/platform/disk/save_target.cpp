@@ -39,29 +39,36 @@ SaveTarget refused(int error, bool notAFile = false) {
   return target;
 }
 
+// What an open through every link reached: the target; nothing, when the
+// path no longer names it (removed or renamed meanwhile) and the name is
+// looked up again; or, where the system cannot tell the path it reached,
+// a link at the name, which is then followed one link at a time.
+struct Reached {
+  std::optional<SaveTarget> target;
+  bool linkToFollow = false;
+};
+
 // The node the system reached through every link: a plain file is the
-// target, anything else is refused. Nothing when the path no longer names
-// it (removed or renamed meanwhile): the name is looked up again.
-std::optional<SaveTarget> reachedTarget(FileCalls& calls, int fd, const std::string& name) {
+// target, anything else is refused.
+Reached reachedTarget(FileCalls& calls, int fd, const std::string& name) {
   SaveTarget target;
-  if (calls.fstat(fd, target.old) != 0) return refused(errno);
+  if (calls.fstat(fd, target.old) != 0) return {refused(errno)};
   if (!S_ISREG(target.old.st_mode)) {
-    return refused(S_ISDIR(target.old.st_mode) ? EISDIR : EINVAL, true);
+    return {refused(S_ISDIR(target.old.st_mode) ? EISDIR : EINVAL, true)};
   }
   // Without /proc the system cannot tell the path it reached: the name
-  // serves when it is the file itself, and a link at it is not followed.
+  // serves when it is the file itself.
   std::string reached;
   const bool known = calls.pathOf(fd, reached) == 0;
   if (!known) reached = name;
   struct stat named {};
-  if (calls.lstat(reached, named) != 0) return std::nullopt;
+  if (calls.lstat(reached, named) != 0) return {};
   if (named.st_dev != target.old.st_dev || named.st_ino != target.old.st_ino) {
-    if (!known && S_ISLNK(named.st_mode)) return refused(ELOOP);
-    return std::nullopt;
+    return {std::nullopt, !known && S_ISLNK(named.st_mode)};
   }
   target.path = reached;
   target.exists = true;
-  return target;
+  return {target};
 }
 
 }  // namespace
@@ -69,26 +76,29 @@ std::optional<SaveTarget> reachedTarget(FileCalls& calls, int fd, const std::str
 // The system follows the links itself (O_PATH opens without touching a
 // pipe or a device), with its own checks, and tells the path it reached
 // (/proc/self/fd).
-// It does not follow a link to nothing yet: there the chain is taken one
-// link at a time, each link held open while its owner is checked as the
-// system checks it and its text is read, so that the link looked at is the
-// link followed. Opening through the link with O_CREAT would let the
-// system follow it too, but would make an empty file before the save has
+// It does not follow a link to nothing yet, nor tell where a link led
+// without /proc: there the chain is taken one link at a time, each link
+// held open while its owner is checked as the system checks it and its
+// text is read, so that the link looked at is the link followed. Opening through the link with
+// O_CREAT would let the system follow it too, but would make an empty file before the save has
 // anything to put in it, and could open a device that takes its place.
 SaveTarget findSaveTarget(FileCalls& calls, const std::filesystem::path& name, const Saver& saver) {
   std::filesystem::path path = name;
   for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    bool linkToFollow = false;
     {
       const Looking end(calls.open(path.string(), O_PATH | O_CLOEXEC, 0));
       if (end.fd() >= 0) {
-        if (std::optional<SaveTarget> target = reachedTarget(calls, end.fd(), path.string())) {
-          return *target;
-        }
-        continue;
+        Reached reached = reachedTarget(calls, end.fd(), path.string());
+        if (reached.target) return *reached.target;
+        if (!reached.linkToFollow) continue;
+        linkToFollow = true;
+      } else if (errno != ENOENT) {
+        return refused(errno);
       }
-      if (errno != ENOENT) return refused(errno);
     }
-    // Nothing at the end: the name is new, or it is a link to nothing yet.
+    // Nothing at the end: the name is new, or it is a link to nothing yet;
+    // or a link whose end the system cannot tell.
     // The folder's own links are the system's to follow, at each call.
     const std::filesystem::path folderPath = directoryOf(path);
     const Looking folder(calls.open(folderPath.string(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0));
@@ -99,6 +109,7 @@ SaveTarget findSaveTarget(FileCalls& calls, const std::filesystem::path& name, c
     const Looking link(calls.open(at.string(), O_PATH | O_NOFOLLOW | O_CLOEXEC, 0));
     if (link.fd() < 0) {
       if (errno != ENOENT) return refused(errno);
+      if (linkToFollow) continue;  // gone meanwhile: looked up again
       SaveTarget target;
       target.path = at;
       return target;

@@ -12,8 +12,7 @@ namespace {
 // has ends the process by default.
 constexpr int kNotEnding[] = {SIGCHLD, SIGCONT, SIGURG, SIGWINCH, SIGKILL, SIGSTOP};
 
-template <std::size_t N>
-bool listed(const int (&list)[N], int signal) {
+bool listed(const auto& list, int signal) {
   return std::find(std::begin(list), std::end(list), signal) != std::end(list);
 }
 

@@ -6,6 +6,9 @@
 
 #include <signal.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <vector>
 
 namespace chargen::signals {
@@ -27,9 +30,16 @@ struct sigaction plainAction(void (*disposition)(int));
 bool isHandler(const struct sigaction& action, Handler handler);
 bool isIgnored(const struct sigaction& action);
 
-// SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP: the signals
-// of a fault, the kernel's or abort's.
-inline constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
+// SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP: what the kernel sends
+// for an instruction that faults, at once, whatever is held.
+inline constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
+// The signals of a crash: a fault's, and SIGABRT of abort.
+inline constexpr std::array<int, std::size(kFaultSignals) + 1> kCrashSignals = [] {
+  std::array<int, std::size(kFaultSignals) + 1> crashes{};
+  std::ranges::copy(kFaultSignals, crashes.begin());
+  crashes.back() = SIGABRT;
+  return crashes;
+}();
 // The requests to suspend, served by the terminal backend.
 inline constexpr int kSuspendSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 bool isCrashSignal(int signal);

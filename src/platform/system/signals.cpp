@@ -28,6 +28,9 @@ volatile std::sig_atomic_t gAlarmIgnored = 0;
 // How long the way out may take once a stop was asked for: the recovery,
 // the restore and the lines on standard error take far less.
 constexpr unsigned kWayOutSeconds = 10;
+// A way out without a stop signal is bounded too: 1 plus the status it
+// ends with, 0 while it is not.
+volatile std::sig_atomic_t gWayOutStatus = 0;
 
 // Asks the program to stop, and bounds the way out: should it not have
 // ended when the alarm comes, the alarm ends it.
@@ -74,6 +77,13 @@ extern "C" void onStopSignal(int signal, siginfo_t* info, void*) {
     restoreTerminalNow();
     sayTheWayOutTookTooLong(gStopSignal);
     endAs(gStopSignal);
+  }
+  if (signal == SIGALRM && info != nullptr && info->si_code == SI_KERNEL && gWayOutStatus != 0) {
+    // The same for a way out that no signal began.
+    restoreTerminalNow();
+    constexpr char kLine[] = "chargen: the way out took too long; the program ends now.\n";
+    writeWithoutWaiting(STDERR_FILENO, kLine, sizeof kLine - 1);
+    std::_Exit(gWayOutStatus - 1);
   }
   if (signal == SIGALRM && gAlarmIgnored) {
     errno = saved;  // the caller had it ignored; the handler is there for the alarm above
@@ -144,11 +154,19 @@ void noteHangUp() {
   if (gStopSignal == 0) requestStop(SIGHUP);
 }
 
+void boundTheWayOut(int status) {
+  if (gStopSignal != 0) return;  // bounded since the signal came
+  const bool first = gWayOutStatus == 0;
+  gWayOutStatus = status + 1;
+  if (first) ::alarm(kWayOutSeconds);
+}
+
 bool stopRequested() { return gStopSignal != 0; }
 int stopSignal() { return gStopSignal; }
 void clearStop() {
   ::alarm(0);
   gStopSignal = 0;
+  gWayOutStatus = 0;
 }
 
 void endAs(int signal) {
@@ -196,15 +214,6 @@ void suspendNow() {
   ::raise(signal);  // stops here until SIGCONT
   installSuspendHandler();
 }
-
-SuspendHeld::SuspendHeld() {
-  sigset_t suspend;
-  sigemptyset(&suspend);
-  sigaddset(&suspend, SIGTSTP);
-  sigprocmask(SIG_BLOCK, &suspend, &previous_);
-}
-
-SuspendHeld::~SuspendHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
 
 void installResizeHandler() {
   makeWakePipe();

@@ -29,6 +29,13 @@ void installStopHandlers();
 // SIGHUP would have, unless SIGHUP is ignored (nohup) or a stop was
 // already asked for.
 void noteHangUp();
+// Bounds a way out that no stop signal began (the menu's exit, the end of
+// the input) as a signalled one is bounded: should the program not have
+// ended within the same limit from now, as when standard error never
+// drains, its alarm restores the terminal and ends it with `status`. A
+// stop signal that comes meanwhile bounds it from then on. Called again,
+// it only changes the status.
+void boundTheWayOut(int status);
 bool stopRequested();
 int stopSignal();  // the signal that asked, 0 when none
 void clearStop();  // forgets an earlier request (a fresh start in tests)
@@ -47,20 +54,6 @@ bool takeSuspendRequest();
 // handlers back in place. A request that came since it was taken is
 // this same stop.
 void suspendNow();
-
-// While one lives, SIGTSTP waits: a Ctrl-Z that comes meanwhile is taken
-// when it ends. Drawing holds it, because the screen library sets SIGTSTP
-// to be ignored while it writes, which would drop the signal.
-class SuspendHeld {
- public:
-  SuspendHeld();
-  ~SuspendHeld();
-  SuspendHeld(const SuspendHeld&) = delete;
-  SuspendHeld& operator=(const SuspendHeld&) = delete;
-
- private:
-  sigset_t previous_;
-};
 
 // SIGWINCH wakes a wait, so that the terminal follows a new size during a
 // pause; the action there before (curses's own) still runs. Removing puts

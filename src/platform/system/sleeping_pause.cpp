@@ -12,8 +12,7 @@ namespace chargen {
 void SleepingPause::wait(int counts) {
   // Waking on the clock, not on "time left", keeps a pause of its full
   // length however often a signal interrupts the sleep.
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(counts, 0));
+  const auto deadline = std::chrono::steady_clock::now() + count_ * std::max(counts, 0);
   for (;;) {
     if (signals::stopRequested()) throw InputEnded{};
     if (onWake_) onWake_();

@@ -49,11 +49,12 @@ bool hungUp(int fd) {
 
 }  // namespace
 
-LineTerminal::LineTerminal(std::FILE* in, std::FILE* out)
-    : in_(in), out_(out), terminalEchoes_(isatty(fileno(in)) != 0) {}
+LineTerminal::LineTerminal(std::FILE* in, std::FILE* out, Redraws redraws)
+    : in_(in), out_(out), terminalEchoes_(isatty(fileno(in)) != 0), redraws_(redraws) {}
 
 void LineTerminal::show(const Screen&) {
   echo_ = Echo::None;  // the console asks for the next key: the echo is done
+  comparing_ = false;  // and a page drawn again is complete: what follows is new
   flushOutput();
 }
 
@@ -66,6 +67,7 @@ void LineTerminal::writePending() {
 }
 
 void LineTerminal::flushOutput() {
+  if (!outputLine_.empty()) partWritten_ = true;
   writePending();
   errno = 0;
   if ((std::fflush(out_) != 0 || std::ferror(out_)) && outputFailure_ == 0) {
@@ -74,26 +76,62 @@ void LineTerminal::flushOutput() {
 }
 
 void LineTerminal::written(char32_t ch) {
-  if (echo_ == Echo::UntilShown) return;
+  forgetShownUnlessRedrawn();
   // The transcript is UTF-8 whatever the locale, as for every other
   // character in it, so control characters show as their pictures.
-  utf8::append(outputLine_, visibleChar(ch, true));
+  const char32_t shown = visibleChar(ch, true);
+  if (redraws_ == Redraws::ChangedLines) utf8::append(rowText_, shown);
+  if (echo_ == Echo::UntilShown) return;
+  utf8::append(outputLine_, shown);
   midLine_ = true;
 }
 
 void LineTerminal::lineEnded() {
+  forgetShownUnlessRedrawn();
+  const bool unchanged = endRow();
   if (echo_ == Echo::UntilShown) return;
   if (echo_ == Echo::OneLineEnd) {
     echo_ = Echo::None;
     midLine_ = false;
     return;
   }
+  if (unchanged) {  // heard already, where it stands
+    outputLine_.clear();
+    midLine_ = false;
+    return;
+  }
   endPendingLine();
 }
 
-void LineTerminal::cleared() {
+// Records the line as the screen now shows it; true when a page drawn
+// again may leave it out: it stands so already, and none of it went out.
+bool LineTerminal::endRow() {
+  if (redraws_ == Redraws::Whole) return false;
+  const bool unchanged =
+      comparing_ && !partWritten_ && row_ < shownRows_.size() && shownRows_[row_] == rowText_;
+  if (row_ >= shownRows_.size()) shownRows_.resize(row_ + 1);
+  shownRows_[row_++] = std::move(rowText_);
+  rowText_.clear();
+  partWritten_ = false;
+  return unchanged;
+}
+
+// A screen cleared of a timed message is followed by a new one after all.
+void LineTerminal::forgetShownUnlessRedrawn() {
+  if (!keptForRedraw_) return;
+  keptForRedraw_ = false;
+  shownRows_.clear();
+}
+
+void LineTerminal::restarted(Restart how) {
+  if (!rowText_.empty()) endRow();
   if (midLine_) endPendingLine();
   midLine_ = false;
+  partWritten_ = false;
+  row_ = 0;
+  comparing_ = how == Restart::WrittenOver && redraws_ == Redraws::ChangedLines;
+  keptForRedraw_ = how == Restart::MessageCleared;
+  if (how == Restart::Cleared) shownRows_.clear();
 }
 
 void LineTerminal::endPendingLine() {

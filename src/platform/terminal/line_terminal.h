@@ -1,12 +1,14 @@
 // The plain line mode, for standard input or output that is not a
 // terminal: the transcript as text lines without escape codes, replies read
-// line by line, the end of input ending the program.
+// line by line, the end of input ending the program. Read on a terminal, a
+// page drawn again leaves out the lines it would repeat.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/terminal.h"
 
@@ -18,9 +20,15 @@ class LineTerminal : public Terminal {
   // characters, so only the memory a runaway line could take is bounded.
   static constexpr std::size_t kMaxLineBytes = std::size_t{64} * 1024;
 
+  // Whether a page drawn again over the one shown (written over it, or
+  // drawn anew after a timed message) writes every line, as a transcript
+  // needs, or only the lines that differ from the same line of the screen
+  // shown, and the line being asked on, as a reader needs.
+  enum class Redraws { Whole, ChangedLines };
+
   // Where the input is a terminal, it has shown the typed reply itself,
   // so the transcript leaves the reply's echo out.
-  LineTerminal(std::FILE* in, std::FILE* out);
+  LineTerminal(std::FILE* in, std::FILE* out, Redraws redraws = Redraws::Whole);
   // Writes out a line begun and not yet ended.
   ~LineTerminal() override;
   LineTerminal(const LineTerminal&) = delete;
@@ -38,12 +46,14 @@ class LineTerminal : public Terminal {
 
   void written(char32_t ch) override;
   void lineEnded() override;
-  void cleared() override;
+  void restarted(Restart how) override;
 
  private:
   std::optional<std::string> readLine();
   int nextByte();
   void endPendingLine();
+  void forgetShownUnlessRedrawn();
+  bool endRow();
   void writePending();
   void flushOutput();
 
@@ -62,6 +72,15 @@ class LineTerminal : public Terminal {
   bool afterCarriageReturn_ = false;  // a LF right after CR ends no new line
   bool terminalEchoes_;
   int outputFailure_ = 0;
+  // The screen's lines as shown, from its top (the typed replies in them),
+  // for a page drawn again to compare with.
+  Redraws redraws_;
+  std::vector<std::string> shownRows_;
+  std::size_t row_ = 0;         // the line being written
+  std::string rowText_;         // what it holds so far
+  bool comparing_ = false;      // a page drawn again: unchanged lines are left out
+  bool keptForRedraw_ = false;  // cleared of a timed message: the page may come again
+  bool partWritten_ = false;    // the line being written has partly gone out
   // What of the console's output is the echo of the key just read: all of
   // it until the next key is asked for (a character, wrapped or not), or
   // the one line end after Enter.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "console/screen_diff.h"
+#include "platform/system/held_signals.h"
 #include "platform/system/signals.h"
 #include "platform/system/waits.h"
 #include "platform/terminal/curses_include.h"
@@ -199,7 +200,12 @@ void NcursesTerminal::present(const Screen& screen) {
         drawCell(run.row - window.first, column, screen.at(run.row, column));
       }
     }
-    if (policy_.rows == DrawingPolicy::Rows::Whole) sendWhole(runs, screen, window);
+    if (policy_.rows == DrawingPolicy::Rows::Whole) {
+      // curses sends a row whole once it takes the terminal's row for unknown.
+      for (const int row : rowsSentWhole(model_, screen, runs)) {
+        wredrawln(stdscr, row - window.first, 1);
+      }
+    }
   }
   // The window follows the cursor; the terminal's cursor stands where the
   // output leaves it, or on the focus where the policy says so.
@@ -217,27 +223,6 @@ void NcursesTerminal::present(const Screen& screen) {
 // A redraw draws the model itself, which needs no copy.
 void NcursesTerminal::keepModel(const Screen& screen) {
   if (&screen != &model_) model_ = screen;
-}
-
-// curses sends a row whole once it takes the terminal's row for unknown.
-// The reply being typed or erased goes out as it changes all the same: a
-// reader that speaks the output then says the key, not the prompt again.
-void NcursesTerminal::sendWhole(const std::vector<CellRun>& runs, const Screen& screen,
-                                RowWindow window) {
-  const int row = screen.cursorRow;
-  const int from = std::min(model_.cursorColumn, screen.cursorColumn);
-  const int to = std::max(model_.cursorColumn, screen.cursorColumn);
-  const bool typing =
-      model_.cursorRow == row && std::all_of(runs.begin(), runs.end(), [&](const CellRun& run) {
-        return run.row == row && run.column >= from && run.column + run.length <= to;
-      });
-  if (typing) return;
-  int sent = -1;
-  for (const CellRun& run : runs) {  // in row order
-    if (run.row == sent) continue;
-    sent = run.row;
-    wredrawln(stdscr, run.row - window.first, 1);
-  }
 }
 
 void NcursesTerminal::drawCell(int row, int column, const Cell& cell) {
@@ -266,7 +251,7 @@ void NcursesTerminal::showNotice(int rows, int columns) {
 
 void NcursesTerminal::refreshScreen() {
   // A Ctrl-Z while curses writes is served after it, not lost.
-  const signals::SuspendHeld held;
+  const signals::Held held(signals::suspendSignal());
   wrefresh(stdscr);
 }
 

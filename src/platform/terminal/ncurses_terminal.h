@@ -67,7 +67,6 @@ class NcursesTerminal : public Terminal {
   void present(const Screen& screen);
   void keepModel(const Screen& screen);
   void drawCell(int row, int column, const Cell& cell);
-  void sendWhole(const std::vector<CellRun>& runs, const Screen& screen, RowWindow window);
   void showNotice(int rows, int columns);
   void refreshScreen();
   void redrawAll();

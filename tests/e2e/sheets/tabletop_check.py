@@ -3,9 +3,13 @@ JSON sheet of the same character is given, against it: the name, the
 scores, the alignment's code or name, the coins to the copper of the gold
 and the goods' worth to the sheet's.
 
-Usage: tabletop_check.py SCHEMA_DIR ACTOR.json [SHEET.json]
+Usage: tabletop_check.py SCHEMA_DIR ACTOR.json [SHEET.json [SILVER_PER_GOLD]]
        (the schema is chosen by the actor file's name: *.ars.json, *.ose.json)
+       tabletop_check.py --strict SCHEMA_DIR ACTOR.json...
+       (each file, valid, is spoilt in the ways the import refuses; the
+       schema must refuse every one)
 """
+import copy
 import decimal
 import json
 import sys
@@ -77,10 +81,79 @@ def check_against_sheet(system, actor, sheet, faults, silver_per_gold):
     same("goods", places, [(g["department"], g["item"]) for g in sheet["goods"]])
 
 
-def main(schema_dir, actor_path, sheet_path=None, silver_per_gold="10"):
+def schema_for(schema_dir, actor_path):
     system = "ars" if actor_path.endswith(".ars.json") else "ose"
     with open("%s/chargen-foundry-%s.schema.json" % (schema_dir, system)) as f:
-        schema = json.load(f)
+        return system, json.load(f)
+
+
+# What the import refuses, or what would break the system's sums.
+SPOILERS = {
+    "both": [
+        ("an extra key", lambda a: a.update(data={})),
+        ("a blank name", lambda a: a.update(name="  ")),
+        ("an empty name", lambda a: a.update(name="")),
+        ("a control character", lambda a: a.update(name="Jem\x1b[2J")),
+        ("a right-to-left override", lambda a: a.update(name="\u202eJem")),
+        ("an _id of the actor", lambda a: a.update(_id="0123456789abcdef")),
+        ("an empty picture", lambda a: a.update(img="")),
+        ("no token", lambda a: a.pop("prototypeToken")),
+        ("an item type of neither system", lambda a: a["items"][-1].update(type="loot")),
+        ("a short item id", lambda a: a["items"][-1].update(_id="abc")),
+        ("an item id with a blank", lambda a: a["items"][-1].update(_id="0123456789 bcdef")),
+        ("an extra key in an item", lambda a: a["items"][-1]["system"].update(data=1)),
+        ("no flags", lambda a: a.pop("flags")),
+    ],
+    "ars": [
+        ("a score as text", lambda a: a["system"]["abilities"]["str"].update(value="12")),
+        ("a score with a fraction", lambda a: a["system"]["abilities"]["dex"].update(value=12.5)),
+        ("a percentile above 100", lambda a: a["system"]["abilities"]["str"].update(percent=101)),
+        ("an alignment by name", lambda a: a["system"]["details"].update(alignment="Chaotic Evil")),
+        ("a fraction of a coin", lambda a: a["system"]["currency"].update(gp=1.5)),
+        ("a location outside the list",
+         lambda a: [i["system"]["location"].update(state="worn") for i in a["items"] if i["type"] != "race"]),
+        ("an armour type outside the list",
+         lambda a: [i["system"]["protection"].update(type="helmet") for i in a["items"] if i["type"] == "armor"]),
+        ("a null goods type",
+         lambda a: [i["system"]["attributes"].update(type=None) for i in a["items"] if i["type"] != "race"]),
+        ("an embedded class", lambda a: a["items"].append(dict(a["items"][0], type="class"))),
+    ],
+    "ose": [
+        ("a missing group", lambda a: a["system"].pop("movement")),
+        ("hit points as text", lambda a: a["system"]["hp"].update(value="0")),
+        ("an armour type outside the list",
+         lambda a: [i["system"].update(type="medium") for i in a["items"] if i["type"] == "armor"]),
+        ("a negative weight", lambda a: a["items"][-1]["system"].update(weight=-1)),
+        ("a quantity without its max", lambda a: a["items"][-1]["system"]["quantity"].pop("max")),
+        ("equipped as a number", lambda a: a["items"][-1]["system"].update(equipped=1)),
+    ],
+}
+
+
+def strict(schema_dir, *actor_paths):
+    faults = []
+    for actor_path in actor_paths:
+        system, schema = schema_for(schema_dir, actor_path)
+        validator = jsonschema.Draft202012Validator(schema)
+        with open(actor_path, encoding="utf-8") as f:
+            actor = json.load(f)
+        if not validator.is_valid(actor):
+            faults.append("%s: not valid to begin with" % actor_path)
+            continue
+        for what, spoil in SPOILERS["both"] + SPOILERS[system]:
+            spoilt = copy.deepcopy(actor)
+            spoil(spoilt)
+            if spoilt == actor:
+                faults.append("%s: %s changes nothing in this file" % (actor_path, what))
+            elif validator.is_valid(spoilt):
+                faults.append("%s: %s is not refused" % (actor_path, what))
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+def main(schema_dir, actor_path, sheet_path=None, silver_per_gold="10"):
+    system, schema = schema_for(schema_dir, actor_path)
     jsonschema.Draft202012Validator.check_schema(schema)
     with open(actor_path, encoding="utf-8") as f:
         actor = json.load(f)
@@ -99,4 +172,6 @@ def main(schema_dir, actor_path, sheet_path=None, silver_per_gold="10"):
 
 
 if __name__ == "__main__":
+    if sys.argv[1] == "--strict":
+        sys.exit(strict(*sys.argv[2:]))
     sys.exit(main(*sys.argv[1:]))

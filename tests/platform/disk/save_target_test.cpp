@@ -238,9 +238,9 @@ class NoProcCalls : public FileCalls {
   }
 };
 
-// The name itself is then the file saved; a link to a file could only be
-// followed in user space, so it is refused and stays as it was.
-TEST(SaveTargets, WithoutProcAPlainFileIsSavedAndALinkToOneIsRefused) {
+// The name itself is then the file saved, and a link is followed one
+// link at a time: its end is replaced and the links stay, as with /proc.
+TEST(SaveTargets, WithoutProcAPlainFileIsSavedAndALinkToOneIsFollowed) {
   TempDirectory dir;
   NoProcCalls calls;
   FileSystemDisk disk(dir.path(), file_location::kDiskSteps, calls);
@@ -253,8 +253,21 @@ TEST(SaveTargets, WithoutProcAPlainFileIsSavedAndALinkToOneIsRefused) {
   EXPECT_EQ(dir.read("NEW.HRO"), "new");
   EXPECT_EQ(dir.read("LATER.TXT"), "new");
   symlink(dir.path(), "LINK.HRO", "HERO.HRO");
+  symlink(dir.path(), "CHAIN.HRO", "LINK.HRO");
+  disk.replaceFile("LINK.HRO", "through a link");
+  EXPECT_EQ(dir.read("HERO.HRO"), "through a link");
+  disk.replaceFile("CHAIN.HRO", "through two");
+  EXPECT_EQ(dir.read("HERO.HRO"), "through two");
+  for (const char* link : {"LINK.HRO", "CHAIN.HRO"}) {
+    struct stat info {};
+    ASSERT_EQ(::lstat((dir.path() / link).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << link;
+  }
+  // A link to a folder is still no file to replace.
+  ::mkdir((dir.path() / "FOLDER").c_str(), 0755);
+  symlink(dir.path(), "TOFOLDER.HRO", "FOLDER");
   const std::map<std::string, std::string> before = tree(dir.path());
-  EXPECT_EQ(saveFailure(disk, "LINK.HRO"), kBadName);
+  EXPECT_EQ(saveFailure(disk, "TOFOLDER.HRO"), kNoFile);
   EXPECT_EQ(tree(dir.path()), before);
 }
 

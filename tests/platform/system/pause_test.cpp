@@ -18,15 +18,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A count of 1 ms, and the screen reader's 3 ms.
 TEST(SleepingPause, SleepsItsWholeLengthInOneWait) {
-  int wakes = 0;
-  SleepingPause pause([&] { ++wakes; });
-  pause.wait(0);  // spends a wake that a signal of an earlier test may have left
-  wakes = 0;
-  const Clock::time_point start = Clock::now();
-  pause.wait(300);
-  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(300));
-  EXPECT_EQ(wakes, 1) << "the terminal is served once before the sleep, not in slices";
+  for (const int count : {1, 3}) {
+    int wakes = 0;
+    SleepingPause pause([&] { ++wakes; }, std::chrono::milliseconds(count));
+    pause.wait(0);  // spends a wake that a signal of an earlier test may have left
+    wakes = 0;
+    const Clock::time_point start = Clock::now();
+    pause.wait(300 / count);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(300)) << count;
+    EXPECT_EQ(wakes, 1) << "the terminal is served once before the sleep, not in slices";
+  }
 }
 
 // Another thread sends `first` (if any) while the pause sleeps, or the

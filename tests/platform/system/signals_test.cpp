@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/system/emergency_restore.h"
+#include "platform/system/held_signals.h"
 #include "platform/system/signal_actions.h"
 
 namespace chargen {
@@ -336,7 +337,7 @@ TEST(Signals, ASuspendWhileHeldIsNotLostToAnIgnoredAction) {
   const Ending ending = endingOf([] {
     signals::installSuspendHandler();
     {
-      const signals::SuspendHeld held;
+      const signals::Held held(signals::suspendSignal());
       struct sigaction ours {};
       struct sigaction ignore {};
       ignore.sa_handler = SIG_IGN;

@@ -177,7 +177,7 @@ TEST(LineTerminal, AnUnendedLineGoesOutBeforeEveryWaitAndAtTheEnd) {
     write(terminal, U"YOU CAN'T AFFORD THAT");
     terminal.show(Screen{});
     EXPECT_EQ(std::string(text, size), "YOU CAN'T AFFORD THAT");
-    terminal.cleared();
+    terminal.restarted(Terminal::Restart::Cleared);
     write(terminal, U"ITEM#? ");
     EXPECT_EQ(terminal.readKey().kind, Key::Kind::End);
     EXPECT_EQ(std::string(text, size), "YOU CAN'T AFFORD THAT\nITEM#? ");
@@ -228,6 +228,69 @@ TEST(LineTerminal, TheProgramAsPlainText) {
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(transcript.substr(transcript.find("               MAIN MENU")),
             menu + "ENTER 1-6? x\n?Redo from start\nENTER 1-6? 6\n");
+}
+
+// A page drawn again over the one shown: after a purchase (written over),
+// after a timed message (cleared right after its pause), after a declined
+// offer (cleared: a new screen). Read on a terminal, the page drawn again
+// leaves out its lines that stand so already, up to its question; what
+// follows the question is new, even where the screen shown has the same
+// line there. A transcript keeps every page whole.
+TEST(LineTerminal, APageDrawnAgainWritesOnlyWhatChanged) {
+  const std::string input = "1\nR\nY\nR\nN\nN\n";
+  const std::string page = "       ARMOR\n\n 1 BANDED\n";
+  const struct {
+    LineTerminal::Redraws redraws;
+    std::string transcript;
+  } cases[] = {
+      {LineTerminal::Redraws::Whole,
+       page + "YOU HAVE  90 \nITEM#? 1\n" + page + "YOU HAVE  0 \nITEM#? R\n" +
+           "YES\nDO YOU ACCEPT? Y\nDONE!\n" + page + "YOU HAVE  80 \nITEM#? R\n" +
+           "YES\nDO YOU ACCEPT? N\n" + page + "YOU HAVE  80 \nITEM#? N\n"},
+      {LineTerminal::Redraws::ChangedLines,
+       page + "YOU HAVE  90 \nITEM#? 1\n" + "YOU HAVE  0 \nITEM#? R\n" +
+           "YES\nDO YOU ACCEPT? Y\nDONE!\n" + "YOU HAVE  80 \nITEM#? R\n" +
+           "YES\nDO YOU ACCEPT? N\n" + page + "YOU HAVE  80 \nITEM#? N\n"},
+  };
+  for (const auto& c : cases) {
+    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    {
+      LineTerminal terminal(in, out, c.redraws);
+      testing::RecordingPause pause;
+      Console console(terminal, pause);
+      float gold = 90;
+      const auto drawPage = [&] {
+        console.locate(1, 1);
+        console.line("       ARMOR");
+        console.line();
+        console.line(" 1 BANDED");
+        console.line("YOU HAVE ", gold);
+        return console.inputText("ITEM#");
+      };
+      console.clearScreen();
+      drawPage();
+      gold = 0;  // bought
+      drawPage();
+      console.line("YES");
+      console.inputText("DO YOU ACCEPT");
+      console.line("DONE!");
+      console.pause(1000);
+      console.clearScreen();
+      gold = 80;
+      drawPage();
+      console.line("YES");
+      console.inputText("DO YOU ACCEPT");
+      console.clearScreen();
+      drawPage();
+    }
+    std::fclose(out);
+    std::fclose(in);
+    EXPECT_EQ(std::string(text, size), c.transcript);
+    std::free(text);
+  }
 }
 
 TEST(LineTerminal, ATerminalShowsTheReplyOnlyOnce) {

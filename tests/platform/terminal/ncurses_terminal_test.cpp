@@ -514,6 +514,47 @@ TEST_F(PseudoTerminal, TheFocusPlacesTheCursorAndKeepsTheWindow) {
   expectDrawn(screen, {1, 24});
 }
 
+// A re-roll and a purchase change a few digits. By default only they go
+// out; for a screen reader each changed row goes out whole, so that a
+// reader speaking the output says "STRENGTH 17", not "7". The reply being
+// typed goes out a key at a time either way, and a screen reader's
+// blinking text is steady.
+TEST_F(PseudoTerminal, AScreenReaderGetsEachChangedRowWhole) {
+  for (const DrawingPolicy policy : {DrawingPolicy{}, kScreenReaderDrawing}) {
+    const bool whole = policy.rows == DrawingPolicy::Rows::Whole;
+    reopen(Colors::Shown, nullptr, policy);
+    Screen before;
+    write(before, 0, 0, U"       ARMOR");
+    write(before, 2, 0, U"STRENGTH             18");
+    write(before, 3, 0, U"TRADING POST", 27);
+    write(before, 21, 0, U"YOU HAVE  132 GOLD PIECES");
+    write(before, 22, 0, U"ITEM# (M)ORE (N)ONE (R)EFUND? ");
+    before.cursorRow = 22;
+    before.cursorColumn = 30;
+    terminal_->show(before);
+    const std::string first = drain();
+    EXPECT_EQ(hasSgrParameter(first, "5"), !whole) << "blinking";
+
+    Screen after = before;
+    write(after, 2, 21, U"17");
+    write(after, 21, 11, U"27");
+    terminal_->show(after);
+    const std::string sent = drain();
+    EXPECT_EQ(sent.find("STRENGTH             17") != std::string::npos, whole) << sent;
+    EXPECT_EQ(sent.find("YOU HAVE  127 GOLD PIECES") != std::string::npos, whole) << sent;
+    EXPECT_EQ(sent.find("ARMOR"), std::string::npos) << "an unchanged row stays";
+    EXPECT_EQ(sent.find("ITEM#"), std::string::npos) << "an unchanged row stays";
+
+    Screen typed = after;
+    write(typed, 22, 30, U"5");
+    typed.cursorColumn = 31;
+    terminal_->show(typed);
+    EXPECT_EQ(drain(), "5");
+    terminal_->show(after);
+    EXPECT_EQ(drain(), "\b \b") << "an erase";
+  }
+}
+
 TEST_F(PseudoTerminal, WithoutColoursTheHighlightsAreAttributes) {
   reopen(Colors::None);
   Screen screen;

@@ -1,7 +1,7 @@
 // The party maker against the rules and against the dialogue: every
 // choice it draws is one the rules offer at that step, and a character it
 // makes is the one the dialogue makes from the same dice and replies.
-#include "create/party_maker.h"
+#include "rules/party_maker.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "create/dialogue_script.h"
 #include "data/character_names.h"
 #include "data/game_indexes.h"
+#include "files/character_record.h"
 #include "rules/alignments.h"
 #include "rules/race_and_class.h"
 
@@ -37,17 +38,21 @@ class RecordedDice : public RandomSource {
 // drawn, and written down as the replies the dialogue would be given.
 class WatchedChoices : public DrawnChoices {
  public:
-  explicit WatchedChoices(RandomSource& random) : DrawnChoices(random) {}
+  WatchedChoices(RandomSource& random, const std::vector<Character>& party)
+      : DrawnChoices(random, party) {}
 
-  int sex() override {
-    const int s = DrawnChoices::sex();
+  ScoresDecision decideScores(Character& c) override {
     replies.emplace_back("");  // keep the rolled scores
-    replies.emplace_back(s == sex::kFemale ? "F" : "M");
     ++attempts;
+    return DrawnChoices::decideScores(c);
+  }
+  int chooseSex() override {
+    const int s = DrawnChoices::chooseSex();
+    replies.emplace_back(s == sex::kFemale ? "F" : "M");
     return s;
   }
-  SelectionOrder selectionOrder() override {
-    order_ = DrawnChoices::selectionOrder();
+  SelectionOrder chooseSelectionOrder() override {
+    order_ = DrawnChoices::chooseSelectionOrder();
     replies.emplace_back(order_ == SelectionOrder::ClassFirst ? "C" : "R");
     return order_;
   }
@@ -81,9 +86,8 @@ class WatchedChoices : public DrawnChoices {
     replies.push_back(std::to_string(a));
     return a;
   }
-  std::string chooseName(int raceIndex, int sexIndex,
-                         const std::vector<Character>& party) override {
-    std::string name = DrawnChoices::chooseName(raceIndex, sexIndex, party);
+  std::string chooseName(const Character& c) override {
+    std::string name = DrawnChoices::chooseName(c);
     replies.push_back(name);
     return name;
   }
@@ -125,8 +129,8 @@ TEST(PartyMaker, EveryChoiceIsOfferedAndTheDialogueMakesTheSameCharacter) {
     for (int member = 0; member < 3; ++member) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ", member " + std::to_string(member));
       dice.given.clear();
-      WatchedChoices choices(choiceSource);
-      const Character made = makePartyMember(dice, choices, party);
+      WatchedChoices choices(choiceSource, party);
+      const Character made = makePartyMember(dice, RollMethod::BestOfThree, choices);
       EXPECT_EQ(choices.faults, std::vector<std::string>{});
       EXPECT_EQ(made, dialogueCharacter(dice.given, choices.replies));
       races.insert(raceIndexOf(made.race));
@@ -146,8 +150,9 @@ TEST(PartyMaker, ScoresThatLeaveNoClassAreRolledAgainAsTheDialogueDoes) {
   pushRolledScores(dice, {3, 3, 3, 3, 3, 3});
   pushRolledScores(dice, {12, 12, 12, 12, 12, 12});
   SeededRandom choiceSource(5);
-  WatchedChoices choices(choiceSource);
-  const Character made = makePartyMember(dice, choices, {});
+  const std::vector<Character> nobody;
+  WatchedChoices choices(choiceSource, nobody);
+  const Character made = makePartyMember(dice, RollMethod::BestOfThree, choices);
   EXPECT_EQ(choices.attempts, 2);
   EXPECT_EQ(choices.faults, std::vector<std::string>{});
   EXPECT_EQ(made.abilities[ability::kWisdom], 12);
@@ -155,17 +160,18 @@ TEST(PartyMaker, ScoresThatLeaveNoClassAreRolledAgainAsTheDialogueDoes) {
 }
 
 TEST(PartyMaker, EachOfferedEntryHasOneFaceOfTheDie) {
+  const std::vector<Character> nobody;
   CreationState state;
   state.raceUnavailable = {false, true, false, true, true, false, true, false};  // 2 5 7
   for (const auto& [face, expected] : {std::pair{1, 2}, {2, 5}, {3, 7}}) {
     ScriptedRandom random;
     random.push(faceOf(face, 3));
-    DrawnChoices choices(random);
+    DrawnChoices choices(random, nobody);
     EXPECT_EQ(choices.chooseRace(Character{}, state), expected) << face;
   }
   state.classUnavailable.fill(true);
   ScriptedRandom random;
-  DrawnChoices choices(random);
+  DrawnChoices choices(random, nobody);
   EXPECT_EQ(choices.chooseClass(Character{}, state), 0);
   EXPECT_EQ(random.draws, 0);
 }
@@ -185,8 +191,11 @@ TEST(PartyMaker, NoTwoCharactersOfAPartyShareAName) {
   }
   ScriptedRandom random;
   random.push(faceOf(3, 30));
-  DrawnChoices choices(random);
-  EXPECT_EQ(choices.chooseName(race::kHuman, sex::kFemale, party), party[2].name + " 2");
+  DrawnChoices choices(random, party);
+  Character human;
+  human.race = race::kHuman;
+  human.sex = sex::kFemale;
+  EXPECT_EQ(choices.chooseName(human), party[2].name + " 2");
 }
 
 TEST(PartyMaker, TheSameSeedMakesTheSameParty) {
@@ -196,6 +205,117 @@ TEST(PartyMaker, TheSameSeedMakesTheSameParty) {
   const std::vector<Character> party = makeParty(4, first);
   EXPECT_EQ(party, makeParty(4, again));
   EXPECT_NE(party, makeParty(4, other));
+}
+
+// The parties of a table of seeds, by the game's own method and with no
+// rules of the table, are byte for byte those the party maker made before
+// the table's rules and methods came (each digest over twelve files).
+TEST(PartyMaker, TheDefaultPartyIsTodaysForEverySeedOfTheTable) {
+  const std::pair<std::uint32_t, std::uint64_t> kDigests[] = {
+      {1u, 0xc910c936b464b6adull},          {7u, 0x45f9e4cd3720aeceull},
+      {99u, 0xacd4bc2b91b78397ull},         {2026u, 0xc38a6f708d2fd2deull},
+      {4000000000u, 0x22b889644d405a0full},
+  };
+  for (const auto& [seed, digest] : kDigests) {
+    SeededRandom random(seed);
+    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    for (const Character& c : makeParty(12, random)) {
+      for (const unsigned char byte : characterFileBytes(c, kTables.catalog)) {
+        hash = (hash ^ byte) * 1099511628211ull;
+      }
+    }
+    EXPECT_EQ(hash, digest) << seed;
+  }
+}
+
+TableRules rulesOf(const char* alignments, const char* races, const char* classes, bool distinct) {
+  TableRules rules;
+  if (alignments != nullptr) {
+    EXPECT_EQ(readAlignmentList(alignments, rules.alignments), std::nullopt);
+  }
+  if (races != nullptr) {
+    EXPECT_EQ(readRaceList(races, rules.races), std::nullopt);
+  }
+  if (classes != nullptr) {
+    EXPECT_EQ(readClassList(classes, rules.classes), std::nullopt);
+  }
+  rules.distinct = distinct;
+  return rules;
+}
+
+// Every character of a table of seeds is lawful and inside the table's
+// rules, by each method.
+TEST(PartyMaker, EveryCharacterKeepsTheRulesAndTheTables) {
+  const struct {
+    const char* what;
+    TableRules rules;
+  } tables[] = {
+      {"good only", rulesOf("good", nullptr, nullptr, false)},
+      {"fighters and thieves", rulesOf(nullptr, nullptr, "fighter,thief", false)},
+      {"dwarves and elves", rulesOf(nullptr, "dwarf,elf", nullptr, false)},
+      {"lawful humans and half-elves, no two alike",
+       rulesOf("lawful", "human,half-elf", "cleric,fighter,magic-user,monk", true)},
+  };
+  for (const auto& table : tables) {
+    for (const RollMethod method : {RollMethod::BestOfThree, RollMethod::ThreeDice,
+                                    RollMethod::FourDropLowest, RollMethod::BestOfSix}) {
+      for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(std::string(table.what) + ", " + rollMethodName(method) + ", seed " +
+                     std::to_string(seed));
+        SeededRandom random(seed);
+        const std::vector<Character> party = makeParty(6, random, table.rules, method);
+        std::set<int> classes;
+        for (const Character& c : party) {
+          const int r = raceIndexOf(c.race);
+          const int k = classIndexOf(c.characterClass);
+          const int a = static_cast<int>(c.alignment);
+          ASSERT_TRUE(table.rules.races[r] && table.rules.classes[k] && table.rules.alignments[a])
+              << c.name << ": " << r << " " << k << " " << a;
+          EXPECT_TRUE(raceMayTakeClass(r, k)) << c.name;
+          EXPECT_TRUE(classAllowsAlignment(k, a)) << c.name;
+          classes.insert(k);
+        }
+        // Four classes for six: each of them before any comes twice.
+        if (table.rules.distinct) {
+          EXPECT_EQ(classes.size(), 4u);
+        }
+      }
+    }
+  }
+}
+
+TEST(PartyMaker, DistinctGivesOneOfEachClassBeforeAnyTwice) {
+  TableRules rules;
+  rules.distinct = true;
+  for (const std::uint32_t seed : {1u, 2u}) {
+    SeededRandom random(seed);
+    const std::vector<Character> party = makeParty(12, random, rules);
+    std::set<int> first;
+    for (std::size_t n = 0; n < 10; ++n) first.insert(classIndexOf(party[n].characterClass));
+    EXPECT_EQ(first.size(), 10u) << seed;
+  }
+}
+
+// Rules that no character can meet end the party, made or not, with the
+// reason: at once when no class is possible, else after the rolls' limit.
+TEST(PartyMaker, RulesThatCannotBeMetMakeNoParty) {
+  SeededRandom random(3);
+  try {
+    makeParty(2, random, rulesOf("evil", nullptr, "palidin,ranger", false));
+    ADD_FAILURE() << "a party of evil paladins and rangers";
+  } catch (const PartyNotMade& error) {
+    EXPECT_STREQ(error.what(),
+                 "no class the table allows may be of a race and an alignment it allows");
+  }
+  // Dice that always show 1: no roll ever leaves a class.
+  class Ones : public RandomSource {
+   public:
+    float next() override { return 0; }
+  } ones;
+  const std::vector<Character> nobody;
+  DrawnChoices choices(ones, nobody);
+  EXPECT_THROW(makePartyMember(ones, RollMethod::BestOfThree, choices), PartyNotMade);
+  EXPECT_EQ(choices.rolls(), kRollLimit + 1);
 }
 
 }  // namespace

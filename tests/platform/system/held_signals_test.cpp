@@ -1,4 +1,4 @@
-#include "platform/disk/held_signals.h"
+#include "platform/system/held_signals.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -12,16 +12,17 @@ namespace {
 volatile std::sig_atomic_t gTaken = 0;
 extern "C" void takeSignal(int signal) { gTaken = signal; }
 
-// A signal that comes while a temporary exists waits for its end; a
-// fault's signal is never held, so that its handler runs at once.
-TEST(EndingSignalsHeld, HoldsWhatWouldEndTheProgramUntilItEnds) {
+// A signal that comes while a save's temporary exists waits for the
+// hold's end; a fault's signal is never held, so that its handler runs at
+// once.
+TEST(HeldSignals, AllButAFaultsAreHeldUntilTheHoldEnds) {
   struct sigaction action {};
   action.sa_handler = takeSignal;
   struct sigaction previous {};
   ASSERT_EQ(sigaction(SIGUSR1, &action, &previous), 0);
   gTaken = 0;
   {
-    const EndingSignalsHeld held;
+    const signals::Held held(signals::endingSignals());
     ::raise(SIGUSR1);
     EXPECT_EQ(gTaken, 0) << "taken while held";
     sigset_t blocked;

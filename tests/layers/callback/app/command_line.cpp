@@ -1,0 +1,2 @@
+// The command line hands a party to the party's answer.
+#include "app/party_command.h"
