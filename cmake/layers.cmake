@@ -65,9 +65,6 @@ set(CHARGEN_USES_app formats answers platform/terminal platform/print platform/d
 # The activities hold the questions and the screens; a rule is a unit
 # whose includes, followed through its own layer, reach the game's data and
 # rules and nothing else (no console, no port, no other activity). A rule
-# in an activity belongs in rules/, and the check refuses it there, but for
-# the units listed below: rules that still wait for their move, which goes
-# with emptying this list.
+# belongs in rules/, and the check refuses it in an activity.
 set(CHARGEN_ACTIVITIES sheet create files trading)
 set(CHARGEN_RULE_LAYERS data rules)
-set(CHARGEN_RULES_AWAITING_THEIR_MOVE create/party_maker trading/starting_kit)

@@ -38,7 +38,6 @@ add_custom_target(chargen_package_files ALL
 set(licence_cairo "LGPL-2.1 or MPL-1.1")
 set(licence_pixman-1 MIT)
 set(licence_fontconfig HPND-sell-variant)
-set(licence_paper GPL-2)
 set(licence_stdc++ "GPL-3+ with GCC-exception-3.1")
 set(embedded_file ${package_files}/embedded.cmake)
 set(embedded_text "# Written by cmake/package.cmake: the libraries the programs hold.\n")
@@ -73,8 +72,8 @@ foreach(archive ${CHARGEN_EMBEDDED_ARCHIVES})
          "set(EMBEDDED_${archive}_SOURCE \"${source}\")\n"
          "set(EMBEDDED_${archive}_LICENCE \"${licence_${archive}}\")\n"
          "set(EMBEDDED_${archive}_PROGRAMS \"${programs}\")\n")
-  # The export program's libraries: the LGPL or GPL of some asks for their
-  # source, and a security fix in any of them needs this package rebuilt.
+  # The export program's libraries: cairo's LGPL asks for its source, and
+  # a security fix in any of them needs this package rebuilt.
   # The compiler's runtime is under its exception, which asks for neither.
   if(NOT archive STREQUAL "stdc++")
     list(APPEND built_using "${source}")

@@ -4,9 +4,12 @@
 set -e
 PACKAGES="g++ cmake ninja-build make pkg-config libncurses-dev libgtest-dev libcups2-dev tmux cups procps"
 # The export program (the JSON, Markdown and PDF sheets) and the readers that test it.
-PACKAGES="$PACKAGES libcairo2-dev nlohmann-json3-dev libpaper-dev fonts-dejavu-core poppler-utils python3-jsonschema"
-# The terminal emulator that reads the full-screen game as a screen reader would.
-PACKAGES="$PACKAGES python3-pyte"
+PACKAGES="$PACKAGES libcairo2-dev nlohmann-json3-dev fonts-dejavu-core poppler-utils python3-jsonschema"
+# The character maps and locale sources that a test builds an 8-bit locale from.
+PACKAGES="$PACKAGES locales"
+# The terminal emulator that reads the full-screen game as a screen reader
+# would, and a screen reader that speaks what the game writes.
+PACKAGES="$PACKAGES python3-pyte yasr"
 # The Debian package: dpkg-shlibdeps finds its dependencies (with file),
 # lintian checks it.
 PACKAGES="$PACKAGES dpkg-dev file lintian"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ports/text_encoding.h"
+
 namespace chargen {
 
 inline constexpr int kExitFailure = 1;  // a file named on the command line gave nothing
@@ -31,14 +33,12 @@ using Tell = std::function<void(const std::string& line)>;
 
 // Writes the answer out, its message as a visible line; returns the exit
 // status, a failure when the standard output could not take it all.
-// `speaksUtf8` sets up the locale and tells whether the terminal speaks
-// UTF-8; it is asked only when there is a message, so that a sheet or
-// the usage written whole costs no locale.
-// Where a program's lines on the way go (a party's seed, each file it
-// saved), as they happen: standard error.
-using Tell = std::function<void(const std::string& line)>;
-
-int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err, bool (*speaksUtf8)());
+// `outputEncoding` sets up the locale and gives the character set the
+// terminal is written in; it is asked only when there is a message, so
+// that the usage or a PDF written whole costs no locale.
+using OutputEncoding = TextEncoding (*)();
+int deliverAnswer(const Answer& answer, std::FILE* out, std::FILE* err,
+                  OutputEncoding outputEncoding);
 
 // The one way a command line's answer fails: its status and one line on
 // standard error, nothing on standard output.

@@ -7,12 +7,13 @@
 //   --format FORMAT [--paper SIZE] [--directory DIR] [--output FILE]
 //       -- CHARACTER-FILE...
 //   --format FORMAT [--paper SIZE] [--output FILE] [--beside FILE]...
-//       --records
+//       [--roster SEED/METHOD/KITS] --records
 //
 // With --records the characters are the records on standard input, one
 // after another, each ended by its byte 26 (characterRecords): a party
 // that is in no file. Each --beside names the file of one character's own
-// sheet, in their order. The game puts them there from a memory file as it
+// sheet, in their order; --roster is the party's record, which opens its
+// sheet (KITS is "kits" or "no-kits"). The game puts them there from a memory file as it
 // runs the program (runExportProgram).
 #pragma once
 
@@ -36,6 +37,8 @@ struct ExportCall {
   bool records = false;            // the characters are on standard input instead
   // With records: each character's own sheet file, in their order.
   std::vector<std::string> besideFiles;
+  // With records: how the party was made, for the roster of its sheet.
+  std::optional<PartyRecord> party;
 };
 
 // The arguments after the program's name.

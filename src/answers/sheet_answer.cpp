@@ -1,9 +1,11 @@
 #include "answers/sheet_answer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
+#include "console/encoded_text.h"
 #include "files/character_files.h"
 #include "files/character_record.h"
 #include "files/file_data.h"
@@ -12,6 +14,7 @@
 #include "files/text_file_items.h"
 #include "formats/foundry_ars.h"
 #include "formats/foundry_ose.h"
+#include "formats/json_text.h"
 #include "formats/report_text.h"
 #include "formats/sheet_json.h"
 #include "formats/sheet_markdown.h"
@@ -90,6 +93,13 @@ std::string joined(std::span<const Character> characters, const Tables& tables,
   return document;
 }
 
+// Whether the text is ASCII below DEL, which every set writes as it is
+// (DEL itself the JSON writes as an escape).
+bool isPlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x7F; });
+}
+
 std::string textSheet(const Character& character, const Tables& tables) {
   return reportText(character, tables.names);
 }
@@ -97,18 +107,51 @@ std::string textSheet(const Character& character, const Tables& tables) {
 }  // namespace
 
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
-                         const Tables& tables, int silverPerGold) {
+                         const Tables& tables, int silverPerGold, OutputEncoding output) {
+  std::string document;
+  bool json = true;
   switch (format) {
-    case SheetFormat::Markdown: return joined(characters, tables, sheetMarkdown, "\n---\n\n");
-    case SheetFormat::Json: return sheetJson(characters, tables);
+    case SheetFormat::Markdown:
+      document = joined(characters, tables, sheetMarkdown, "\n---\n\n");
+      json = false;
+      break;
+    case SheetFormat::Json: document = sheetJson(characters, tables); break;
     case SheetFormat::FoundryArs:
-      return characters.empty() ? "" : foundryArsActor(characters[0], tables, silverPerGold);
+      if (!characters.empty()) document = foundryArsActor(characters[0], tables, silverPerGold);
+      break;
     case SheetFormat::FoundryOse:
-      return characters.empty() ? "" : foundryOseActor(characters[0], tables);
+      if (!characters.empty()) document = foundryOseActor(characters[0], tables);
+      break;
     case SheetFormat::Text:
-    case SheetFormat::Pdf: break;
+    case SheetFormat::Pdf:
+      document = joined(characters, tables, textSheet, "\f\n");
+      json = false;
+      break;
   }
-  return joined(characters, tables, textSheet, "\f\n");
+  // ASCII is the same in every set: only a document beyond it asks for one.
+  if (isPlainAscii(document)) return document;
+  const TextEncoding set = output != nullptr ? output() : TextEncoding::utf8();
+  return json ? jsonForOutput(document, set) : encodedIn(document, set);
+}
+
+std::string partyDocument(SheetFormat format, std::span<const Character> characters,
+                          const Tables& tables, const PartyRecord& record) {
+  std::string roster;
+  for (const std::string& line : rosterLines(characters, tables, record)) roster += line + "\n";
+  if (format == SheetFormat::Json) return sheetJson(characters, tables, &record);
+  if (format == SheetFormat::Markdown) {
+    return codeFenceFor(roster) + "\n" + roster + codeFenceFor(roster) + "\n\n---\n\n" +
+           joined(characters, tables, sheetMarkdown, "\n---\n\n");
+  }
+  // The roster on a page of its own, then each sheet, its goods after it.
+  std::string document = roster;
+  for (const Character& character : characters) {
+    document += "\f\n" + reportText(character, tables.names);
+    if (!record.kit) continue;
+    document += "\n";
+    for (const std::string& line : goodsLines(character, tables.catalog)) document += line + "\n";
+  }
+  return document;
 }
 
 Answer writeSheet(const SheetRequest& request, PdfWriter pdf) {
@@ -184,8 +227,13 @@ std::optional<Answer> makeDocument(std::span<const Character> characters,
                                           " file holds one character; write each to a file "
                                           "of its own");
   }
+  if (request.party && !isTabletopFormat(request.format) && request.format != SheetFormat::Pdf) {
+    sheet = partyDocument(request.format, characters, kTables, *request.party);
+    return std::nullopt;
+  }
   if (request.format != SheetFormat::Pdf) {
-    sheet = textDocument(request.format, characters, kTables, request.silverPerGold);
+    sheet =
+        textDocument(request.format, characters, kTables, request.silverPerGold, request.output);
     return std::nullopt;
   }
   if (pdf == nullptr)
@@ -207,10 +255,12 @@ std::optional<Answer> writeEachBeside(std::span<const Character> characters,
     return failedAnswer(kExitFailure, "chargen: not one sheet file for each character");
   }
   FileSystemDisk disk("", file_location::kDiskSteps);
+  // A player's own sheet, with no roster.
+  SheetRequest one = request;
+  one.party.reset();
   for (std::size_t k = 0; k < characters.size(); ++k) {
     std::string sheet;
-    if (std::optional<Answer> failed =
-            makeDocument(characters.subspan(k, 1), request, pdf, sheet)) {
+    if (std::optional<Answer> failed = makeDocument(characters.subspan(k, 1), one, pdf, sheet)) {
       return failed;
     }
     const std::string& file = request.besideFiles[k];

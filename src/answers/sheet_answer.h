@@ -15,7 +15,9 @@
 #include "answers/answer.h"
 #include "data/character.h"
 #include "data/tables.h"
+#include "formats/roster.h"
 #include "formats/sheet_formats.h"
+#include "ports/text_encoding.h"
 
 namespace chargen {
 
@@ -27,6 +29,9 @@ struct SheetRequest {
   SheetFormat format = SheetFormat::Text;
   PaperSize paper = kA4;   // for a PDF
   int silverPerGold = 10;  // for an ARS actor: the world's coin rates, 10 or 20
+  // A party's sheet: its record, which the roster that opens the sheet
+  // names (not a sheet written beside a file, which is one player's).
+  std::optional<PartyRecord> party;
   // For a PDF: its creation date ("YYYY-MM-DDThh:mm:ssZ"); nothing: now.
   std::optional<std::string> creationDate;
   // Where the sheet goes; empty: standard output. A relative name is taken
@@ -38,6 +43,12 @@ struct SheetRequest {
   // names each sheet written.
   std::vector<std::string> besideFiles;
   Tell tell;
+  // Sets the locale up and gives the character set a text format is
+  // written in (the locale's for text and Markdown; JSON and the actors
+  // stay UTF-8, escaping what it lacks). It is asked only for a sheet that
+  // holds a character beyond ASCII, so that the others cost no locale;
+  // none: UTF-8.
+  OutputEncoding output = nullptr;
 };
 
 // A document that could not be made; what() says why.
@@ -72,9 +83,16 @@ std::string characterRecords(std::span<const Character> characters);
 Answer writeRecordSheets(std::string_view records, const SheetRequest& request, PdfWriter pdf);
 
 // The document in one of the text formats: text, Markdown, JSON or a
-// tabletop actor. Text and Markdown give the characters one after another;
-// JSON one document; a tabletop format the first character's actor.
+// tabletop actor. Text and Markdown give the characters one after another,
+// in the output's set; JSON one document; a tabletop format the first
+// character's actor (both as jsonForOutput writes them for that set).
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
-                         const Tables& tables, int silverPerGold = 10);
+                         const Tables& tables, int silverPerGold = 10,
+                         OutputEncoding output = nullptr);
+
+// A party's document in text, Markdown or JSON: the roster first, then the
+// characters; in text each kitted character's goods follow its sheet.
+std::string partyDocument(SheetFormat format, std::span<const Character> characters,
+                          const Tables& tables, const PartyRecord& record);
 
 }  // namespace chargen

@@ -2,11 +2,12 @@
 
 namespace chargen {
 
-SheetRequest sheetRequest(const CommandLine& command) {
+SheetRequest sheetRequest(const CommandLine& command, OutputEncoding outputEncoding) {
   SheetRequest request;
   request.format = command.sheetFormat;
   request.outputFile = command.outputFile;
   request.silverPerGold = command.silverPerGold;
+  request.output = outputEncoding;
   return request;
 }
 

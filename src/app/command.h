@@ -40,8 +40,9 @@ struct CommandLine {
   std::string problem;  // UsageError: the line that names what is wrong
 };
 
-// The request for the command line's sheets, without the files to read.
-SheetRequest sheetRequest(const CommandLine& command);
+// The request for the command line's sheets, without the files to read;
+// a text format's in the set that `outputEncoding` gives.
+SheetRequest sheetRequest(const CommandLine& command, OutputEncoding outputEncoding = nullptr);
 // The refusal of a PDF for standard output when that is a terminal.
 std::optional<Answer> refusedPdf(const CommandLine& command, bool outputIsTerminal);
 // The export program's call for the command line's PDF, without the

@@ -73,7 +73,8 @@ constexpr const char* kUsage =
     "                       that is no file is found as menu 2 finds it in DIR\n"
     "      --party N        make N characters (1 to 100) without a question and\n"
     "                       write their sheets; with -d also save each in DIR\n"
-    "                       under a name no file has yet\n"
+    "                       (made when only its last part is missing) under a\n"
+    "                       name no file has yet\n"
     "      --kit            with --party: each buys its class's starting kit\n"
     "      --alignments LIST  with --party: the alignments a character may have,\n"
     "                       by name (lawful-good, neutral...) or by the words\n"
@@ -253,9 +254,10 @@ struct SheetOptions {
 
 // A text format's sheets written here; for a PDF the export program's
 // arguments, in its one form.
-[[gnu::cold, gnu::noinline]] Answer answerSheet(const CommandLine& command, bool outputIsTerminal) {
+[[gnu::cold, gnu::noinline]] Answer answerSheet(const CommandLine& command, bool outputIsTerminal,
+                                                OutputEncoding outputEncoding) {
   if (command.sheetFormat != SheetFormat::Pdf) {
-    SheetRequest request = sheetRequest(command);
+    SheetRequest request = sheetRequest(command, outputEncoding);
     request.directory = command.directory;
     request.files = command.sheetFiles;
     return writeSheet(request);
@@ -283,8 +285,8 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     // "--" ends the options wherever it stands, even where an option's
     // value was due: --sheet's files then follow it, and any other option
     // has none.
-    if (option != -1 && optarg != nullptr && optind - 1 > next && optarg == argv[optind - 1] &&
-        std::strcmp(optarg, "--") == 0) {
+    if (option != -1 && optind - 1 > next && optind <= argc && optarg == argv[optind - 1] &&
+        std::strcmp(argv[optind - 1], "--") == 0) {
       if (option != kSheetOption || optind == argc) {
         return usageError("option '" + optionName(element, option) + "' needs an argument");
       }
@@ -304,19 +306,21 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
       command.sheetFiles.emplace_back(argv[optind++]);
       continue;
     }
+    // An option's value; an option that takes none has the empty one.
+    const char* const value = optarg != nullptr ? optarg : "";
     switch (option) {
       case 'd':
         // An empty folder name (an unset variable, say) is no folder.
-        if (optarg[0] == '\0') {
+        if (value[0] == '\0') {
           return usageError("option '" + optionName(element, option) + "' needs a folder name");
         }
-        command.directory = optarg;
+        command.directory = value;
         break;
-      case kSheetOption: command.sheetFiles.emplace_back(optarg); break;
+      case kSheetOption: command.sheetFiles.emplace_back(value); break;
       case kPartyOption: {
-        const std::optional<int> size = parsePartySize(optarg);
+        const std::optional<int> size = parsePartySize(value);
         if (!size) {
-          return usageError("the party size '" + std::string(optarg) +
+          return usageError("the party size '" + std::string(value) +
                             "' is not a whole number from 1 to 100");
         }
         command.partySize = *size;
@@ -332,9 +336,9 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
       case kRacesOption:
       case kClassesOption: {
         const std::optional<std::string> wrong =
-            option == kAlignmentsOption ? readAlignmentList(optarg, command.tableRules.alignments)
-            : option == kRacesOption    ? readRaceList(optarg, command.tableRules.races)
-                                        : readClassList(optarg, command.tableRules.classes);
+            option == kAlignmentsOption ? readAlignmentList(value, command.tableRules.alignments)
+            : option == kRacesOption    ? readRaceList(value, command.tableRules.races)
+                                        : readClassList(value, command.tableRules.classes);
         if (wrong) {
           return usageError("option '" + optionName(element, option) + "' names '" + *wrong +
                             "', which the game does not know");
@@ -343,36 +347,36 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         break;
       }
       case kMethodOption: {
-        const std::optional<RollMethod> method = rollMethodNamed(optarg);
+        const std::optional<RollMethod> method = rollMethodNamed(value);
         if (!method) {
-          return usageError("unknown method '" + std::string(optarg) +
+          return usageError("unknown method '" + std::string(value) +
                             "' (best-of-three, 3d6, 4d6-drop-lowest or best-of-six)");
         }
         command.method = *method;
         break;
       }
       case kFormatOption:
-        sheet.format = optarg;
+        sheet.format = value;
         sheet.note(element, option);
         break;
       case 'o':
-        sheet.output = optarg;
+        sheet.output = value;
         sheet.outputElement = element;
         sheet.outputLetter = option;
         sheet.note(element, option);
         break;
       case kPaperOption:
-        sheet.paper = optarg;
+        sheet.paper = value;
         sheet.note(element, option);
         break;
       case kCoinsOption:
-        sheet.coins = optarg;
+        sheet.coins = value;
         sheet.note(element, option);
         break;
       case kSeedOption:
-        command.seed = parseSeed(optarg);
+        command.seed = parseSeed(value);
         if (!command.seed) {
-          return usageError("the seed '" + std::string(optarg) +
+          return usageError("the seed '" + std::string(value) +
                             "' is not a whole number from 0 to 4294967295");
         }
         break;
@@ -422,7 +426,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
 }
 
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal,
-                                        const Tell& tell) {
+                                        const Tell& tell, OutputEncoding outputEncoding) {
   using Action = CommandLine::Action;
   switch (command.action) {
     case Action::Help: return Answer{0, kUsage, "", {}, {}};
@@ -440,8 +444,10 @@ std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputI
     }
   }
   if (command.action == Action::Play) return std::nullopt;
-  if (command.action == Action::Party) return answerParty(command, outputIsTerminal, tell);
-  return answerSheet(command, outputIsTerminal);
+  if (command.action == Action::Party) {
+    return answerParty(command, outputIsTerminal, tell, outputEncoding);
+  }
+  return answerSheet(command, outputIsTerminal, outputEncoding);
 }
 
 }  // namespace chargen

@@ -21,8 +21,10 @@ CommandLine parseCommandLine(int argc, char* argv[]);
 // write, but refused at once when it would go to standard output and that
 // is a terminal.
 // A party's lines for standard error (its seed, each file it saved) go to
-// `tell` as they happen.
+// `tell` as they happen. A sheet in a text format is written in the set
+// `outputEncoding` gives.
 std::optional<Answer> answerCommandLine(const CommandLine& command, bool outputIsTerminal = false,
-                                        const Tell& tell = {});
+                                        const Tell& tell = {},
+                                        OutputEncoding outputEncoding = nullptr);
 
 }  // namespace chargen

@@ -43,10 +43,12 @@ constexpr std::chrono::milliseconds kScreenReaderCount{3};
 // when curses does not know the terminal, or when the player asks for it.
 std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curses,
                                                 chargen::Colors colors, bool plain,
-                                                chargen::DrawingPolicy drawing) {
+                                                chargen::DrawingPolicy drawing,
+                                                chargen::TextEncoding output) {
   curses = nullptr;
   if (!plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    if (auto terminal = chargen::NcursesTerminal::open(stdin, stdout, nullptr, colors, drawing)) {
+    if (auto terminal =
+            chargen::NcursesTerminal::open(stdin, stdout, nullptr, colors, drawing, output)) {
       curses = terminal.get();
       return terminal;
     }
@@ -56,7 +58,7 @@ std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curse
   // where it changed; a transcript keeps every page whole.
   using Redraws = chargen::LineTerminal::Redraws;
   return std::make_unique<chargen::LineTerminal>(
-      stdin, stdout, isatty(STDOUT_FILENO) ? Redraws::ChangedLines : Redraws::Whole);
+      stdin, stdout, isatty(STDOUT_FILENO) ? Redraws::ChangedLines : Redraws::Whole, output);
 }
 
 }  // namespace
@@ -70,12 +72,12 @@ int main(int argc, char* argv[]) {
   // A line on the way (the seed of a party, a file it saved) shows its
   // names visibly, as every message does; the locale is set up at the
   // first of them.
-  const auto tell = [utf8 = std::optional<bool>()](const std::string& line) mutable {
-    if (!utf8) utf8 = setUpLocale();
-    std::fputs(visibleLine(line, *utf8).c_str(), stderr);
+  const auto tell = [output = std::optional<TextEncoding>()](const std::string& line) mutable {
+    if (!output) output = setUpLocale();
+    std::fputs(visibleLine(line, *output).c_str(), stderr);
   };
   if (const std::optional<Answer> answer =
-          answerCommandLine(command, isatty(STDOUT_FILENO) == 1, tell)) {
+          answerCommandLine(command, isatty(STDOUT_FILENO) == 1, tell, setUpLocale)) {
     if (answer->exportArguments.empty()) {
       const int status = deliverAnswer(*answer, stdout, stderr, setUpLocale);
       // A party stopped by a signal ends as the signal would have, the
@@ -95,7 +97,7 @@ int main(int argc, char* argv[]) {
     }
     return deliverAnswer(failedAnswer(kExitFailure, line), stdout, stderr, setUpLocale);
   }
-  const bool utf8 = setUpLocale();
+  const TextEncoding output = setUpLocale();
 
   // NO_COLOR set and not empty: the user's wish for no colours.
   const char* noColor = std::getenv("NO_COLOR");
@@ -103,7 +105,7 @@ int main(int argc, char* argv[]) {
   NcursesTerminal* curses = nullptr;
   std::unique_ptr<Terminal> terminal =
       openTerminal(curses, colorless ? Colors::None : Colors::Shown, command.plain,
-                   command.screenReader ? kScreenReaderDrawing : DrawingPolicy{});
+                   command.screenReader ? kScreenReaderDrawing : DrawingPolicy{}, output);
   SleepingPause pause(
       [&curses] {
         if (curses != nullptr) curses->idle();
@@ -121,22 +123,24 @@ int main(int argc, char* argv[]) {
   const Outcome outcome = runChargen(program);
   int outputFailure = terminal->outputFailure();
   // From here on nothing waits longer than a signalled way out may: an
-  // output that never drains cannot hold the program, and the character
-  // is kept before any line is written.
+  // output that never drains cannot hold the program.
   signals::boundTheWayOut(outputFailure != 0 ? 1 : 0);
+  // The character is kept first, before anything that writes to an
+  // output; written here on the way out, never in a signal handler.
+  const std::string kept =
+      command.recovery
+          ? recoverUnsavedCharacter(
+                program, recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
+                output)
+          : std::string();
   curses = nullptr;
   terminal.reset();  // the terminal is restored before any message
   if (std::fflush(stdout) != 0 && outputFailure == 0) outputFailure = errno;
   signals::boundTheWayOut(outputFailure != 0 ? 1 : 0);
-  // Written here on the way out, never in a signal handler.
-  if (command.recovery) {
-    const std::string kept = recoverUnsavedCharacter(
-        program, recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), utf8);
-    if (!kept.empty()) std::fputs(visibleLine(kept, utf8).c_str(), stderr);
-  }
+  if (!kept.empty()) std::fputs(visibleLine(kept, output).c_str(), stderr);
   if (const std::string& failure = port.libraryFailure(); !failure.empty()) {
     const std::string line = "chargen: the print service's library could not be loaded: " + failure;
-    std::fputs(visibleLine(line, utf8).c_str(), stderr);
+    std::fputs(visibleLine(line, output).c_str(), stderr);
   }
 
   if (const int signal = signals::stopSignal(); signal != 0) {

@@ -20,21 +20,22 @@ std::string inCapitals(std::string_view name) {
 
 NewFiles::NewFiles(Disk& disk) : disk_(disk) {
   for (std::string& name : disk_.listNames("")) {
-    ++taken_[inCapitals(name)];
-    listed_.insert(std::move(name));
+    Taken& taken = taken_[inCapitals(name)];
+    if (taken.files++ == 0) taken.spelling = std::move(name);
   }
 }
 
-bool NewFiles::mayTake(const std::string& name, std::string_view besideExtension,
-                       bool replacing) const {
+std::optional<std::string> NewFiles::offered(const std::string& name,
+                                             std::string_view besideExtension,
+                                             bool replacing) const {
   if (!besideExtension.empty() &&
       taken_.contains(inCapitals(besideFileName(name, besideExtension)))) {
-    return false;
+    return std::nullopt;
   }
   const auto it = taken_.find(inCapitals(name));
-  if (it == taken_.end()) return true;
-  // The one file of that spelling: the disk looks at what it holds.
-  return replacing && it->second == 1 && listed_.contains(name);
+  if (it == taken_.end()) return name;
+  if (replacing && it->second.files == 1) return it->second.spelling;
+  return std::nullopt;
 }
 
 std::string NewFiles::save(std::string_view stem, std::string_view bytes,
@@ -44,13 +45,14 @@ std::string NewFiles::save(std::string_view stem, std::string_view bytes,
   // file listed, an earlier save or another program meanwhile.
   const Disk::NextName next = [&]() -> std::optional<std::string> {
     while (number <= kLastFileNumber) {
-      std::string name = numberedFileName(stem, number++);
-      if (mayTake(name, besideExtension, mayReplace != nullptr)) return name;
+      std::optional<std::string> name =
+          offered(numberedFileName(stem, number++), besideExtension, mayReplace != nullptr);
+      if (name) return name;
     }
     return std::nullopt;
   };
   std::string taken = disk_.placeUnderFreeName(next, bytes, mayReplace);
-  taken_.try_emplace(inCapitals(taken), 1);  // a file replaced was one already
+  taken_.try_emplace(inCapitals(taken), Taken{1, taken});  // a file replaced was one already
   return taken;
 }
 

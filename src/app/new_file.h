@@ -3,10 +3,10 @@
 // character file is placed beside others that must all stay as they are.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "ports/disk.h"
 
@@ -23,8 +23,9 @@ class NewFiles {
   // taken. A name is free when no file's name matches it in any case,
   // since reading would take that file, and it is claimed so that no other
   // program takes it meanwhile (Disk::placeUnderFreeName). Given
-  // `mayReplace`, a name that one file has as it stands is offered too,
-  // and that file is replaced when `mayReplace` accepts it. With a beside
+  // `mayReplace`, a name that one file has in any case is offered too,
+  // under that file's spelling, and that file is replaced when
+  // `mayReplace` accepts it. With a beside
   // extension (".pdf"), a name is free only when no file has its base name
   // with that extension either, so that the sheet written beside the
   // character file takes no one's place. ProgramError when every name is
@@ -34,14 +35,20 @@ class NewFiles {
                    const Disk::MayReplace& mayReplace = nullptr);
 
  private:
-  // Whether the name is worth offering to the disk.
-  bool mayTake(const std::string& name, std::string_view besideExtension, bool replacing) const;
+  // The name to offer the disk for a numbered name, nothing when it is
+  // taken: a free one as it is, and, when replacing, the one file that
+  // has it in any case under that file's own spelling, for the disk to
+  // judge.
+  std::optional<std::string> offered(const std::string& name, std::string_view besideExtension,
+                                     bool replacing) const;
 
   Disk& disk_;
-  std::unordered_set<std::string> listed_;  // the folder's names, as they stand
-  // The folder's names and the names taken since, in capitals, and how
-  // many files have each.
-  std::unordered_map<std::string, int> taken_;
+  struct Taken {
+    int files = 0;         // how many files have the name in any case
+    std::string spelling;  // the name as the first of them has it
+  };
+  // The folder's names and the names taken since, in capitals.
+  std::unordered_map<std::string, Taken> taken_;
   // For each stem in capitals, the first number that may still be free.
   std::unordered_map<std::string, int> nextNumber_;
 };

@@ -106,7 +106,7 @@ std::optional<Answer> stopped() {
 // Cold, as the sheet's answer is: the game's start-up never runs it, and its code
 // stays off the pages that the start-up touches (bench/README.md).
 [[gnu::cold, gnu::noinline]] Answer answerParty(const CommandLine& command, bool outputIsTerminal,
-                                                const Tell& tell) {
+                                                const Tell& tell, OutputEncoding outputEncoding) {
   // The sheets beside the files are all a party's sheet then, unless -o
   // asks for the whole one too.
   if (!command.sheetsBeside) {
@@ -163,15 +163,18 @@ std::optional<Answer> stopped() {
   if (command.sheetsBeside) {
     for (const std::string& file : files) besideFiles.push_back(besideFileName(file, beside));
   }
+  const PartyRecord record{seed, rollMethodName(command.method), command.kit};
   if (command.sheetFormat != SheetFormat::Pdf) {
-    SheetRequest request = sheetRequest(command);
+    SheetRequest request = sheetRequest(command, outputEncoding);
     request.besideFiles = std::move(besideFiles);
     request.tell = tell;
+    request.party = record;
     return writeCharacterSheets(party, request, nullptr);
   }
   ExportCall call = pdfExportCall(command);
   call.records = true;
   call.besideFiles = std::move(besideFiles);
+  call.party = record;
   return exportAnswer(call, characterRecords(party));
 }
 

@@ -13,6 +13,7 @@ namespace chargen {
 // a new name, with one line on `tell` for each file. The answer writes the
 // sheets (a PDF through the export program, handed the records). A PDF
 // for a terminal is refused before anything is made or saved.
-Answer answerParty(const CommandLine& command, bool outputIsTerminal, const Tell& tell);
+Answer answerParty(const CommandLine& command, bool outputIsTerminal, const Tell& tell,
+                   OutputEncoding outputEncoding = nullptr);
 
 }  // namespace chargen

@@ -33,10 +33,10 @@ bool isCharacterFile(const Program& program, DiskFile& file) {
 
 // Whether a character of a path (its bytes as they stand in it) shows as
 // itself in a message line, as visibleLine writes it.
-bool showsAsItself(std::string_view bytes, char32_t ch, bool utf8) {
+bool showsAsItself(std::string_view bytes, char32_t ch, const TextEncoding& output) {
   std::string encoded;
   utf8::append(encoded, ch);
-  return encoded == bytes && visibleChar(ch, utf8) == ch && (utf8 || ch < 0x80);
+  return encoded == bytes && visibleChar(ch, output) == ch && (output.isUtf8() || ch < 0x80);
 }
 
 // A path as a shell takes it back, and as it can be copied from the
@@ -45,7 +45,7 @@ bool showsAsItself(std::string_view bytes, char32_t ch, bool utf8) {
 // otherwise in the $'...' form, each byte of a character that would show
 // as another (a control character, an invisible one, an invalid byte, or
 // any beyond ASCII where the output is not UTF-8) written \xHH.
-std::string shellWord(const std::string& text, bool utf8) {
+std::string shellWord(const std::string& text, const TextEncoding& output) {
   const bool plain = !text.empty() && text.find_first_not_of(
                                           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
                                           "0123456789/._-+,:@%") == std::string::npos;
@@ -57,7 +57,7 @@ std::string shellWord(const std::string& text, bool utf8) {
     const std::size_t start = pos;
     const char32_t ch = utf8::next(text, pos);
     const std::string_view bytes = std::string_view(text).substr(start, pos - start);
-    if (showsAsItself(bytes, ch, utf8)) {
+    if (showsAsItself(bytes, ch, output)) {
       quoted += ch == U'\'' ? std::string("'\\''") : std::string(bytes);
       if (ch == U'\'' || ch == U'\\') escaped += '\\';
       escaped += bytes;
@@ -101,7 +101,8 @@ std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk) {
   return fileName;
 }
 
-std::string recoverUnsavedCharacter(Program& program, const std::string& directory, bool utf8) {
+std::string recoverUnsavedCharacter(Program& program, const std::string& directory,
+                                    const TextEncoding& output) {
   if (!program.unsavedChanges) return "";
   if (directory.empty()) {
     return "chargen: the unsaved character could not be kept: neither XDG_STATE_HOME nor HOME "
@@ -119,7 +120,7 @@ std::string recoverUnsavedCharacter(Program& program, const std::string& directo
   }
   const std::string readName = fileName->substr(0, fileName->size() - 4);
   return "chargen: the unsaved character is kept in " + directory + "/" + *fileName +
-         "; to read it back, run chargen -d " + shellWord(directory, utf8) +
+         "; to read it back, run chargen -d " + shellWord(directory, output) +
          ", choose 2 and enter " + readName;
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "ports/text_encoding.h"
+
 namespace chargen {
 
 struct Program;
@@ -33,8 +35,9 @@ std::optional<std::string> keepUnsavedCharacter(Program& program, Disk& disk);
 // character went and how to read it back, or why it could not be kept;
 // empty when there was nothing to keep. The command that reads it back
 // names the directory so that it can be copied from the terminal and run
-// as it stands, whatever the directory holds (`utf8`: whether the line
-// goes to a UTF-8 output, as visibleLine takes it).
-std::string recoverUnsavedCharacter(Program& program, const std::string& directory, bool utf8);
+// as it stands, whatever the directory holds (`output`: the character set
+// of the terminal the line goes to, as visibleLine takes it).
+std::string recoverUnsavedCharacter(Program& program, const std::string& directory,
+                                    const TextEncoding& output);
 
 }  // namespace chargen

@@ -1,5 +1,6 @@
 #include "console/visible_char.h"
 
+#include "console/encoded_text.h"
 #include "console/utf8.h"
 
 namespace chargen {
@@ -20,27 +21,26 @@ bool isInvisibleFormatChar(char32_t ch) {
          within(ch, 0x2060, 0x206F) || ch == 0xFEFF;
 }
 
-char32_t visibleChar(char32_t ch, bool utf8) {
-  if (!isControlChar(ch) && !isInvisibleFormatChar(ch)) return ch;
-  if (!utf8) return U'?';
-  if (ch < 0x20) return kFirstPicture + ch;
-  if (ch == kDelete) return kDeletePicture;
-  return kReplacement;
+char32_t visibleChar(char32_t ch, const TextEncoding& output) {
+  char32_t shown = ch;
+  if (isControlChar(ch) || isInvisibleFormatChar(ch)) {
+    shown = ch < 0x20 ? kFirstPicture + ch : ch == kDelete ? kDeletePicture : kReplacement;
+  }
+  return encodes(output, shown) ? shown : U'?';
 }
 
-std::string visibleText(std::string_view text, bool utf8) {
+std::string visibleText(std::string_view text, const TextEncoding& output) {
   std::string shown;
   shown.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
-    const char32_t ch = visibleChar(utf8::next(text, pos), utf8);
-    utf8::append(shown, utf8 || ch < 0x80 ? ch : U'?');
+    appendEncoded(shown, visibleChar(utf8::next(text, pos), output), output);
   }
   return shown;
 }
 
-std::string visibleLine(std::string_view line, bool utf8) {
+std::string visibleLine(std::string_view line, const TextEncoding& output) {
   if (line.ends_with('\n')) line.remove_suffix(1);
-  return visibleText(line, utf8) + "\n";
+  return visibleText(line, output) + "\n";
 }
 
 }  // namespace chargen

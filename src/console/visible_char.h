@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "ports/text_encoding.h"
+
 namespace chargen {
 
 // C0 (0-31), DEL (127) and C1 (U+0080-U+009F).
@@ -25,22 +27,22 @@ bool isControlChar(char32_t ch);
 // and the line and paragraph separators (U+2028-U+2029).
 bool isInvisibleFormatChar(char32_t ch);
 
-// The character sent in place of ch: ch itself unless it is a control or
-// an invisible format character. Where the output is UTF-8, a C0 character
-// shows as its control picture (U+2400 + code: ESC as U+241B), DEL as
-// U+2421, and a C1 or format character, which has no picture, as U+FFFD;
-// elsewhere each shows as "?".
-char32_t visibleChar(char32_t ch, bool utf8);
+// The character sent in place of ch, one the output's character set has:
+// ch itself unless it is a control or an invisible format character, or
+// the set lacks it. The stand-in of a C0 character is its control picture
+// (U+2400 + code: ESC as U+241B), of DEL U+2421, and of a C1 or format
+// character, which has no picture, U+FFFD; where the set has no stand-in
+// (or no ch), "?". The same rule serves every locale, mode and sheet.
+char32_t visibleChar(char32_t ch, const TextEncoding& output);
 
 // Text from outside (a name, a folder, a typed argument) as it may be
 // written to a terminal: UTF-8 decoded (an invalid byte is U+FFFD), each
-// character as visibleChar gives it. Where the output is not UTF-8 every
-// character beyond ASCII is "?", as no byte of it can be trusted to show.
-std::string visibleText(std::string_view text, bool utf8);
+// character as visibleChar gives it, written in the output's set.
+std::string visibleText(std::string_view text, const TextEncoding& output);
 
 // A message line for standard error, which may be a terminal: the names,
 // folders and arguments in it show as visibleText shows them, so that none
 // of them acts on the terminal; the line ends as lines do.
-std::string visibleLine(std::string_view line, bool utf8);
+std::string visibleLine(std::string_view line, const TextEncoding& output);
 
 }  // namespace chargen

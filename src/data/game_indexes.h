@@ -39,6 +39,20 @@ inline constexpr int kFemale = 2;
 
 inline constexpr int kAlignmentCount = 9;
 
+// The catalog's departments, as the goods are known by number.
+namespace department {
+inline constexpr int kArmour = 1;
+inline constexpr int kArms = 2;
+inline constexpr int kClothing = 3;
+inline constexpr int kHerbs = 4;
+inline constexpr int kLivestock = 5;
+inline constexpr int kMisc = 6;
+inline constexpr int kProvisions = 7;
+inline constexpr int kReligiousItems = 8;
+inline constexpr int kTackAndHarness = 9;
+inline constexpr int kTransport = 10;
+}  // namespace department
+
 namespace ability {
 inline constexpr int kStrength = 1;
 inline constexpr int kIntelligence = 2;

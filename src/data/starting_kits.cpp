@@ -6,13 +6,7 @@ namespace chargen {
 
 namespace {
 
-// Department numbers of the catalog.
-constexpr int kArmor = 1;
-constexpr int kArms = 2;
-constexpr int kClothing = 3;
-constexpr int kMisc = 6;
-constexpr int kProvisions = 7;
-constexpr int kReligious = 8;
+using namespace department;
 
 // One piece of the first alternative the gold covers.
 constexpr KitLine oneOf(KitChoice best, KitChoice next = {}, KitChoice last = {}) {
@@ -20,18 +14,18 @@ constexpr KitLine oneOf(KitChoice best, KitChoice next = {}, KitChoice last = {}
 }
 
 // The arms and armour, by what they are.
-constexpr KitChoice kLongSword = {kArms, 48};      // SWORD,long & scabbard
-constexpr KitChoice kShortSword = {kArms, 49};     // SWORD,short & scabbard
-constexpr KitChoice kBroadSword = {kArms, 47};     // SWORD,broad,&scabbard
-constexpr KitChoice kSpear = {kArms, 44};          // SPEAR
-constexpr KitChoice kDagger = {kArms, 15};         // DAGGER and scabbard
-constexpr KitChoice kChain = {kArmor, 2};          // CHAIN
-constexpr KitChoice kScale = {kArmor, 9};          // SCALE
-constexpr KitChoice kLeather = {kArmor, 5};        // LEATHER
-constexpr KitChoice kPadded = {kArmor, 6};         // PADDED
-constexpr KitChoice kWoodenShield = {kArmor, 12};  // SHIELD,small,wooden
-constexpr KitChoice kSmallShield = {kArmor, 11};   // SHIELD,small
-constexpr KitChoice kRobe = {kClothing, 11};       // ROBE
+constexpr KitChoice kLongSword = {kArms, 48};       // SWORD,long & scabbard
+constexpr KitChoice kShortSword = {kArms, 49};      // SWORD,short & scabbard
+constexpr KitChoice kBroadSword = {kArms, 47};      // SWORD,broad,&scabbard
+constexpr KitChoice kSpear = {kArms, 44};           // SPEAR
+constexpr KitChoice kDagger = {kArms, 15};          // DAGGER and scabbard
+constexpr KitChoice kChain = {kArmour, 2};          // CHAIN
+constexpr KitChoice kScale = {kArmour, 9};          // SCALE
+constexpr KitChoice kLeather = {kArmour, 5};        // LEATHER
+constexpr KitChoice kPadded = {kArmour, 6};         // PADDED
+constexpr KitChoice kWoodenShield = {kArmour, 12};  // SHIELD,small,wooden
+constexpr KitChoice kSmallShield = {kArmour, 11};   // SHIELD,small
+constexpr KitChoice kRobe = {kClothing, 11};        // ROBE
 
 // Every kit ends with what any traveller carries: a pack, a week's food
 // and light. The classes that wear no armour get a robe.
@@ -40,9 +34,9 @@ constexpr KitLine kFood = oneOf({kProvisions, 8}, {kProvisions, 3});  // RATIONS
 constexpr KitLine kTorches = {3, {KitChoice{kMisc, 29}}};             // TORCH
 
 constexpr KitLine kCleric[] = {
-    oneOf({kArms, 32}, {kArms, 28}),        // MACE,horseman's, else HAMMER
-    oneOf({kArmor, 8}, kLeather, kPadded),  // RING
-    oneOf({kReligious, 5}),                 // SYMBOL,(UN)HOLY,wooden
+    oneOf({kArms, 32}, {kArms, 28}),         // MACE,horseman's, else HAMMER
+    oneOf({kArmour, 8}, kLeather, kPadded),  // RING
+    oneOf({kReligiousItems, 5}),             // SYMBOL,(UN)HOLY,wooden
     kPack,
     kFood,
     kTorches,
@@ -62,16 +56,16 @@ constexpr KitLine kFighter[] = {
 constexpr KitLine kPaladin[] = {
     oneOf(kBroadSword, kShortSword, kSpear),
     oneOf(kChain, kScale, kLeather),
-    oneOf({kArmor, 10}, kSmallShield, kWoodenShield),  // SHIELD,large
+    oneOf({kArmour, 10}, kSmallShield, kWoodenShield),  // SHIELD,large
     kPack,
     kFood,
     kTorches,
 };
 constexpr KitLine kRanger[] = {
     oneOf(kLongSword, kShortSword, kSpear),
-    oneOf({kArms, 12}),             // BOW,short
-    oneOf({kArms, 2}),              // ARROW,normal,dozen
-    oneOf({kArmor, 14}, kLeather),  // STUDDED LEATHER
+    oneOf({kArms, 12}),              // BOW,short
+    oneOf({kArms, 2}),               // ARROW,normal,dozen
+    oneOf({kArmour, 14}, kLeather),  // STUDDED LEATHER
     kPack,
     kFood,
     kTorches,

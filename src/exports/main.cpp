@@ -2,11 +2,6 @@
 // chargen runs it for a PDF once it has checked the command line, so that
 // the game itself never loads the drawing code; its arguments are the
 // game's, in one of the two forms of answers/export_protocol.h.
-#include <fcntl.h>
-#include <paper.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -18,6 +13,8 @@
 #include "answers/export_protocol.h"
 #include "console/visible_char.h"
 #include "exports/sheet_export.h"
+#include "exports/system_paper.h"
+#include "platform/disk/paper_file.h"
 #include "platform/system/locale_setup.h"
 #include "platform/system/standard_descriptors.h"
 
@@ -25,46 +22,14 @@ namespace {
 
 using namespace chargen;
 
-// The paper file the paper library would read, held open when it is a
-// plain file: opened without blocking, so that a pipe or a device there
-// cannot hang the export, and handed to the library as that very file.
-// -1 when there is none to read.
-int openPaperFile() {
-  const char* file = systempapersizefile();
-  if (file == nullptr) return -1;
-  const int fd = open(file, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return -1;
-  }
-  // The library opens the name itself: it gets the file looked at here
-  // (where /proc is missing, the name, looked at a moment before).
-  const std::string held = "/proc/self/fd/" + std::to_string(fd);
-  if (access(held.c_str(), R_OK) == 0) setenv("PAPERCONF", held.c_str(), 1);
-  return fd;
-}
-
-// The system's paper: PAPERSIZE or the paper file, as every program that
-// asks the paper library finds it; A4 where neither names one, where the
-// file is no plain file, or where they name a size other than A4 and
-// Letter.
-PaperSize systemPaper() {
-  PaperSize size = kA4;
-  paperinit();
+// The system's paper: PAPERSIZE, else the paper file's first name (the
+// file PAPERCONF names, else /etc/papersize), else A4.
+SystemPaper systemPaper() {
   const char* variable = std::getenv("PAPERSIZE");
-  const bool named = variable != nullptr && variable[0] != '\0';
-  const int file = named ? -1 : openPaperFile();
-  if (named || file >= 0) {
-    if (char* name = systempapername()) {
-      if (const std::optional<PaperSize> known = paperSizeNamed(name)) size = *known;
-      std::free(name);
-    }
-  }
-  if (file >= 0) close(file);
-  paperdone();
-  return size;
+  if (variable != nullptr && variable[0] != '\0') return systemPaperFrom(variable, "", {});
+  const char* named = std::getenv("PAPERCONF");
+  const std::string file = named != nullptr && named[0] != '\0' ? named : "/etc/papersize";
+  return systemPaperFrom(nullptr, file, paperFileHead(file.c_str()));
 }
 
 }  // namespace
@@ -80,6 +45,7 @@ int main(int argc, char* argv[]) {
         stdout, stderr, setUpLocale);
   }
   SheetRequest request = exportSheetRequest(*call);
+  request.output = setUpLocale;
   if (request.format == SheetFormat::Pdf) {
     const CreationDate date = fixedCreationDate();
     if (date.wrong) {
@@ -87,7 +53,15 @@ int main(int argc, char* argv[]) {
                            setUpLocale);
     }
     request.creationDate = date.date;
-    request.paper = call->paper ? *call->paper : systemPaper();
+    if (call->paper) {
+      request.paper = *call->paper;
+    } else {
+      const SystemPaper system = systemPaper();
+      request.paper = system.size;
+      if (!system.warning.empty()) {
+        std::fputs(visibleLine(system.warning, setUpLocale()).c_str(), stderr);
+      }
+    }
   }
 
   request.tell = [](const std::string& line) {

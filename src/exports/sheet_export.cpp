@@ -8,7 +8,10 @@ namespace {
 
 std::string pdfFor(std::span<const Character> characters, const Tables& tables,
                    const SheetRequest& request) {
-  return sheetPdf(characters, tables, request.paper, request.creationDate);
+  std::vector<std::string> roster;
+  if (request.party) roster = rosterLines(characters, tables, *request.party);
+  return sheetPdf(characters, tables, request.paper, request.creationDate, kMonospaceFontFile,
+                  roster);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "console/number_text.h"
 #include "console/output.h"
 #include "console/utf8.h"
+#include "console/visible_char.h"
 #include "exports/monospace_font.h"
+#include "exports/pdf_date.h"
 #include "formats/owned_goods.h"
 #include "formats/report_text.h"
 
@@ -180,10 +182,11 @@ void showPage(cairo_t* cr, std::vector<cairo_glyph_t>& glyphs) {
 std::vector<std::string> continuationHeading(const Character& character, int page, int pages,
                                              const std::string* goodsHeads) {
   const std::string number = "page " + std::to_string(page) + " of " + std::to_string(pages);
-  const std::size_t nameWidth = utf8::decode(character.name).size();
+  const std::string name = visibleText(character.name, TextEncoding::utf8());
+  const std::size_t nameWidth = utf8::decode(name).size();
   const std::size_t gap =
       nameWidth + number.size() + 2 <= kColumns ? kColumns - nameWidth - number.size() : 2;
-  std::vector<std::string> heading = {character.name + std::string(gap, ' ') + number, ""};
+  std::vector<std::string> heading = {name + std::string(gap, ' ') + number, ""};
   if (goodsHeads != nullptr) heading.push_back(*goodsHeads);
   return heading;
 }
@@ -242,16 +245,19 @@ std::vector<std::string> pdfSheetLines(const Character& character, const Tables&
 
 std::string sheetPdf(std::span<const Character> characters, const Tables& tables,
                      const PaperSize& paper, const std::optional<std::string>& creationDate,
-                     const std::string& fontFile) {
+                     const std::string& fontFile, const std::vector<std::string>& openingLines) {
   std::string bytes;
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
       cairo_pdf_surface_create_for_stream(appendBytes, &bytes, paper.width, paper.height));
   check(cairo_surface_status(surface.get()));
-  // The title is shown by readers; the text must be UTF-8 for the library.
+  // The title is shown by readers, and by tools that print it to a
+  // terminal: the names in it show as they do on the page, each control
+  // and format character as its visible stand-in, in UTF-8 as the library
+  // takes it.
   std::string names;
   for (const Character& character : characters)
     names += (names.empty() ? "" : ", ") + character.name;
-  const std::string title = utf8::encode(utf8::decode(names));
+  const std::string title = visibleText(names, TextEncoding::utf8());
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "chargen");
   if (creationDate) {
@@ -279,6 +285,16 @@ std::string sheetPdf(std::span<const Character> characters, const Tables& tables
   cairo_set_source_rgb(cr, 0, 0, 0);
   GlyphTable glyphTable(cairo_get_scaled_font(cr), size);
   std::vector<cairo_glyph_t> glyphs;  // those of one page, drawn at once
+  for (std::size_t first = 0; first < openingLines.size();
+       first += static_cast<std::size_t>(linesPerPage)) {
+    const std::size_t end =
+        std::min(openingLines.size(), first + static_cast<std::size_t>(linesPerPage));
+    for (std::size_t k = first; k < end; ++k) {
+      placeLine(glyphTable, openingLines[k],
+                kMargin + font.ascent + static_cast<double>(k - first) * lineHeight, glyphs);
+    }
+    showPage(cr, glyphs);
+  }
   for (const Character& character : characters) {
     for (const std::vector<std::string>& page : pdfSheetPages(character, tables, linesPerPage)) {
       int row = 0;
@@ -301,7 +317,7 @@ std::string sheetPdf(std::span<const Character> characters, const Tables& tables
   cairo_debug_reset_static_data();
   FcFini();
 #endif
-  return bytes;
+  return creationDate ? withDatePrefix(std::move(bytes)) : bytes;
 }
 
 }  // namespace chargen

@@ -38,8 +38,11 @@ std::vector<std::vector<std::string>> pdfSheetPages(const Character& character,
 // the same characters give the same bytes; without one it is the time now.
 // The font is the monospace one of `fontFile`, or the font configuration's
 // where that cannot be opened.
+// Opening lines (a party's roster) come on pages of their own before the
+// characters'.
 std::string sheetPdf(std::span<const Character> characters, const Tables& tables,
                      const PaperSize& paper, const std::optional<std::string>& creationDate,
-                     const std::string& fontFile = kMonospaceFontFile);
+                     const std::string& fontFile = kMonospaceFontFile,
+                     const std::vector<std::string>& openingLines = {});
 
 }  // namespace chargen

@@ -1,5 +1,7 @@
 #include "formats/sheet_json.h"
 
+#include <cctype>
+
 #include "data/game_indexes.h"
 #include "formats/json_number.h"
 #include "formats/owned_goods.h"
@@ -111,12 +113,44 @@ Json characterJson(const Character& character, const Tables& tables) {
   return sheet;
 }
 
+// The roster's line of a character as data: who it is, its six scores and
+// its gold, and its goods when the party bought kits.
+Json rosterEntry(const Character& c, const Tables& tables, bool kit) {
+  const NameTables& names = tables.names;
+  Json scores = Json::object();
+  for (int a = 1; a <= ability::kCount; ++a) {
+    std::string key = withoutPadding(nameOf(names.abilityNames, static_cast<float>(a)));
+    for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    scores[key] = number(c.abilities[a]);
+  }
+  Json entry{{"name", c.name},
+             {"sex", withoutPadding(nameOf(names.sexNames, c.sex))},
+             {"race", withoutPadding(nameOf(names.raceNames, c.race))},
+             {"class", withoutPadding(nameOf(names.classNames, c.characterClass))},
+             {"alignment", withoutPadding(nameOf(names.alignmentNames, c.alignment))},
+             {"scores", scores}};
+  if (c.abilities[ability::kStrength] == 18.0f) {
+    entry["exceptional_strength"] = number(c.exceptionalStrength);
+  }
+  entry["gold"] = number(c.gold);
+  if (kit) entry["goods_count"] = number(goodsCount(c, tables.catalog));
+  return entry;
+}
+
 }  // namespace
 
-std::string sheetJson(std::span<const Character> characters, const Tables& tables) {
+std::string sheetJson(std::span<const Character> characters, const Tables& tables,
+                      const PartyRecord* party) {
   Json list = Json::array();
   for (const Character& character : characters) list.push_back(characterJson(character, tables));
-  const Json document{{"format_version", kSheetFormatVersion}, {"characters", list}};
+  Json document{{"format_version", kSheetFormatVersion}};
+  if (party != nullptr) {
+    document["party"] = {{"seed", party->seed}, {"method", party->method}, {"kits", party->kit}};
+    Json roster = Json::array();
+    for (const Character& c : characters) roster.push_back(rosterEntry(c, tables, party->kit));
+    document["roster"] = roster;
+  }
+  document["characters"] = list;
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

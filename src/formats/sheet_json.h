@@ -9,13 +9,16 @@
 
 #include "data/character.h"
 #include "data/tables.h"
+#include "formats/roster.h"
 
 namespace chargen {
 
-inline constexpr int kSheetFormatVersion = 2;
+inline constexpr int kSheetFormatVersion = 3;
 
 // Indented by two blanks, ended by a line end. Bytes of a text that are not
 // UTF-8 become U+FFFD.
-std::string sheetJson(std::span<const Character> characters, const Tables& tables);
+// A party's record adds the roster and the seed and method that made it.
+std::string sheetJson(std::span<const Character> characters, const Tables& tables,
+                      const PartyRecord* party = nullptr);
 
 }  // namespace chargen

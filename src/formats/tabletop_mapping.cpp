@@ -184,13 +184,13 @@ std::string titleCase(std::string_view name) {
 }
 
 std::string tabletopName(std::string_view name) {
-  std::string visible = withoutPadding(visibleText(name, true));
+  std::string visible = withoutPadding(visibleText(name, TextEncoding::utf8()));
   return visible.empty() ? "MR. E" : visible;
 }
 
 std::string htmlText(std::string_view text) {
   std::string html;
-  for (const char ch : visibleText(text, true)) {
+  for (const char ch : visibleText(text, TextEncoding::utf8())) {
     switch (ch) {
       case '&': html += "&amp;"; break;
       case '<': html += "&lt;"; break;

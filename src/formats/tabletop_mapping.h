@@ -10,22 +10,10 @@
 #include <string_view>
 
 #include "data/character.h"
+#include "data/game_indexes.h"
 #include "data/tables.h"
 
 namespace chargen {
-
-namespace department {
-inline constexpr int kArmour = 1;
-inline constexpr int kArms = 2;
-inline constexpr int kClothing = 3;
-inline constexpr int kHerbs = 4;
-inline constexpr int kLivestock = 5;
-inline constexpr int kMisc = 6;
-inline constexpr int kProvisions = 7;
-inline constexpr int kReligiousItems = 8;
-inline constexpr int kTackAndHarness = 9;
-inline constexpr int kTransport = 10;
-}  // namespace department
 
 // The version of the tabletop files' own part (flags.chargen): a change of
 // what it holds is a new version.

@@ -20,8 +20,9 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
   std::FILE* err = std::tmpfile();
   ASSERT_NE(out, nullptr);
   ASSERT_NE(err, nullptr);
-  EXPECT_EQ(deliverAnswer(Answer{0, std::string("A\0B\n", 4), "C\n", {}, {}}, out, err,
-                          [] { return true; }),
+  EXPECT_EQ(deliverAnswer(
+                Answer{0, std::string("A\0B\n", 4), "C\n", {}, {}}, out, err,
+                +[] { return TextEncoding::utf8(); }),
             0);
   EXPECT_EQ(contentOf(out), std::string("A\0B\n", 4));
   EXPECT_EQ(contentOf(err), "C\n");
@@ -31,7 +32,10 @@ TEST(DeliverAnswer, WritesEachStreamAndFailsWhenStandardOutputCannotTakeIt) {
   std::FILE* full = std::fopen("/dev/full", "w");
   if (full == nullptr) GTEST_SKIP() << "no /dev/full";
   err = std::tmpfile();
-  EXPECT_EQ(deliverAnswer(Answer{0, "chargen\n", "", {}, {}}, full, err, [] { return true; }), 1);
+  EXPECT_EQ(
+      deliverAnswer(
+          Answer{0, "chargen\n", "", {}, {}}, full, err, +[] { return TextEncoding::utf8(); }),
+      1);
   EXPECT_EQ(contentOf(err), "chargen: standard output: No space left on device\n");
   std::fclose(full);
   std::fclose(err);
@@ -43,13 +47,15 @@ TEST(DeliverAnswer, AMessageShowsTheControlAndFormatCharactersOfWhatItNames) {
   const Answer answer{2, "", "chargen: unknown option '--\x1b]2;PWN\a\n\xe2\x80\xaeZ'\n", {}, {}};
   const std::string shown[] = {"chargen: unknown option '--?]2;PWN???Z'\n",
                                "chargen: unknown option '--\u241b]2;PWN\u2407\u240a\ufffdZ'\n"};
-  for (const bool utf8 : {false, true}) {
+  for (const int utf8 : {0, 1}) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     ASSERT_NE(out, nullptr);
     ASSERT_NE(err, nullptr);
     EXPECT_EQ(deliverAnswer(
-                  answer, out, err, utf8 ? +[] { return true; } : +[] { return false; }),
+                  answer, out, err,
+                  utf8 != 0 ? +[] { return TextEncoding::utf8(); }
+                            : +[] { return TextEncoding::ascii(); }),
               2);
     EXPECT_EQ(contentOf(err), shown[utf8]);
     std::fclose(out);

@@ -17,6 +17,10 @@ std::string describe(const ExportCall& call) {
   text += call.records ? " records" : " files";
   for (const std::string& file : call.files) text += " [" + file + "]";
   for (const std::string& file : call.besideFiles) text += " beside [" + file + "]";
+  if (call.party) {
+    text += " party " + std::to_string(call.party->seed) + " " + call.party->method +
+            (call.party->kit ? " kits" : " no kits");
+  }
   return text;
 }
 
@@ -31,6 +35,7 @@ TEST(ExportProtocol, TheArgumentsBuiltAreReadBackAsTheSameCall) {
   records.outputFile = "--output";
   records.records = true;
   records.besideFiles = {"party/Jem.pdf", "--records"};
+  records.party = PartyRecord{4294967295u, "4d6-drop-lowest", true};
   ExportCall text;
   text.format = SheetFormat::Markdown;
   text.files = {"A.HRO"};
@@ -49,18 +54,22 @@ TEST(ExportProtocol, TheArgumentsBuiltAreReadBackAsTheSameCall) {
 TEST(ExportProtocol, ArgumentsOfNeitherFormAreRefused) {
   const std::vector<std::string> cases[] = {
       {},
-      {"--records"},                                            // no format
-      {"--format", "pdf"},                                      // no characters
-      {"--format", "pdf", "--"},                                // no files after "--"
-      {"--format", "pdf", "A.HRO"},                             // a file without "--"
-      {"--format", "tiff", "--records"},                        // an unknown format
-      {"--format", "pdf", "--paper", "a5", "--records"},        // an unknown paper
-      {"--format", "pdf", "--format", "json", "--records"},     // an option twice
-      {"--format", "pdf", "--directory", "d", "--records"},     // records are in no folder
-      {"--format", "pdf", "--records", "A.HRO"},                // records and files
-      {"--format", "pdf", "--output"},                          // a value missing
-      {"--format", "pdf", "--beyond", "x", "--", "A.HRO"},      // an unknown option
-      {"--format", "pdf", "--beside", "a.pdf", "--", "A.HRO"},  // beside files, not records
+      {"--records"},                                                 // no format
+      {"--format", "pdf"},                                           // no characters
+      {"--format", "pdf", "--"},                                     // no files after "--"
+      {"--format", "pdf", "A.HRO"},                                  // a file without "--"
+      {"--format", "tiff", "--records"},                             // an unknown format
+      {"--format", "pdf", "--paper", "a5", "--records"},             // an unknown paper
+      {"--format", "pdf", "--format", "json", "--records"},          // an option twice
+      {"--format", "pdf", "--directory", "d", "--records"},          // records are in no folder
+      {"--format", "pdf", "--records", "A.HRO"},                     // records and files
+      {"--format", "pdf", "--output"},                               // a value missing
+      {"--format", "pdf", "--beyond", "x", "--", "A.HRO"},           // an unknown option
+      {"--format", "pdf", "--beside", "a.pdf", "--", "A.HRO"},       // beside files, not records
+      {"--format", "pdf", "--roster", "7/3d6/kits", "--", "A.HRO"},  // a roster, not records
+      {"--format", "pdf", "--roster", "7/3d6", "--records"},         // no kits named
+      {"--format", "pdf", "--roster", "x/3d6/kits", "--records"},    // no seed
+      {"--format", "pdf", "--roster", "4294967296/3d6/kits", "--records"},  // beyond 32 bits
   };
   for (const std::vector<std::string>& arguments : cases) {
     std::string line;

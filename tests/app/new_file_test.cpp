@@ -38,19 +38,23 @@ TEST(NewFiles, TakeTheFirstNameNoFileHasInAnyCase) {
   EXPECT_EQ(disk.listings, 1);
 }
 
-TEST(NewFiles, OfferAFileToReplaceOnlyUnderItsOwnSpelling) {
+TEST(NewFiles, OfferAFileToReplaceUnderItsOwnSpelling) {
   MemoryDisk disk;
   disk.files["Ida.HRO"] = "mine";
   disk.files["Ida2.HRO"] = "mine";
   disk.files["IDA2.HRO"] = "mine";  // two files that reading IDA2 cannot tell apart
+  disk.files["Ida3.HRO"] = "theirs";
   const Disk::MayReplace mine = [&](DiskFile& file) {
     std::string bytes(16, '\0');
     bytes.resize(file.readPiece(bytes.data(), bytes.size()));
     return bytes == "mine";
   };
-  EXPECT_EQ(NewFiles(disk).save("ida", "new", {}, mine), "ida3.HRO");
-  EXPECT_EQ(NewFiles(disk).save("Ida", "new", {}, mine), "Ida.HRO");
+  EXPECT_EQ(NewFiles(disk).save("IDA", "new", {}, mine), "Ida.HRO");
   EXPECT_EQ(disk.files["Ida.HRO"], "new");
+  EXPECT_EQ(disk.files.size(), 4u);
+  // Nothing accepted: the first name no file has.
+  EXPECT_EQ(NewFiles(disk).save("ida", "newer", {}, mine), "ida4.HRO");
+  EXPECT_EQ(disk.files["Ida3.HRO"], "theirs");
 }
 
 // The sheet written beside a character file takes no one's place either.

@@ -55,9 +55,13 @@ TEST(PartyCommand, SavesEachUnderANewNameAndSaysSoOnce) {
 
 TEST(PartyCommand, HandsAPdfOverAsRecordsAndRefusesOneForATerminalFirst) {
   const Answer pdf = answerParty(partyOf(2, "", SheetFormat::Pdf), false, {});
-  EXPECT_EQ(pdf.exportArguments, (std::vector<std::string>{"--format", "pdf", "--records"}));
-  // The records are the party the other formats show.
-  const Answer fromRecords = writeRecordSheets(pdf.exportInput, SheetRequest{}, nullptr);
+  EXPECT_EQ(pdf.exportArguments,
+            (std::vector<std::string>{"--format", "pdf", "--roster", "7/best-of-three/no-kits",
+                                      "--records"}));
+  // The records, with the party's record, are the party the other formats show.
+  SheetRequest request;
+  request.party = PartyRecord{7, "best-of-three", false};
+  const Answer fromRecords = writeRecordSheets(pdf.exportInput, request, nullptr);
   EXPECT_EQ(fromRecords.status, 0) << fromRecords.standardError;
   EXPECT_EQ(fromRecords.standardOutput, answerParty(partyOf(2), false, {}).standardOutput);
 

@@ -10,6 +10,7 @@
 #include "files/character_record.h"
 #include "support/golden_characters.h"
 #include "support/harness.h"
+#include "support/latin1.h"
 #include "support/temp_directory.h"
 
 namespace chargen::testing {
@@ -169,7 +170,7 @@ TEST_F(KeepUnsaved, ReplacesOnlyTheFileTheCharacterCameFrom) {
 TEST_F(KeepUnsaved, MakesThePrivateDirectoryAndSaysHowToReadTheFileBack) {
   TempDirectory temp;
   const std::string directory = temp.path().string() + "/state home/chargen";
-  const std::string line = recoverUnsavedCharacter(program(), directory, true);
+  const std::string line = recoverUnsavedCharacter(program(), directory, TextEncoding::utf8());
   EXPECT_EQ(line, "chargen: the unsaved character is kept in " + directory +
                       "/BRUNO.HRO; to read it back, run chargen -d '" + directory +
                       "', choose 2 and enter BRUNO");
@@ -179,7 +180,8 @@ TEST_F(KeepUnsaved, MakesThePrivateDirectoryAndSaysHowToReadTheFileBack) {
     EXPECT_EQ(info.st_mode & 07777, 0700u) << made;
   }
   EXPECT_EQ(temp.read("state home/chargen/BRUNO.HRO"), goldenFile("FIGHTER.HRO"));
-  EXPECT_EQ(recoverUnsavedCharacter(program(), directory, true), "");  // nothing new to keep
+  EXPECT_EQ(recoverUnsavedCharacter(program(), directory, TextEncoding::utf8()),
+            "");  // nothing new to keep
 }
 
 // The read-back command names the folder so that, copied from the
@@ -205,8 +207,8 @@ TEST_F(KeepUnsaved, TheReadBackCommandCanBeCopiedFromTheTerminal) {
   for (const auto& c : cases) {
     TempDirectory temp;
     program().unsavedChanges = true;
-    const std::string line =
-        recoverUnsavedCharacter(program(), temp.path().string() + "/" + c.folder, c.utf8);
+    const std::string line = recoverUnsavedCharacter(
+        program(), temp.path().string() + "/" + c.folder, c.utf8 ? TextEncoding::utf8() : latin1());
     std::string word = c.word;
     word.replace(word.find("FOLDER"), 6, temp.path().string());
     EXPECT_NE(line.find("run chargen -d " + word + ", choose 2"), std::string::npos)
@@ -219,9 +221,9 @@ TEST_F(KeepUnsaved, AFailureCostsOneLine) {
   temp.write("file", "");
   const std::string directory = temp.path().string() + "/file/chargen";
   EXPECT_EQ(
-      recoverUnsavedCharacter(program(), directory, true),
+      recoverUnsavedCharacter(program(), directory, TextEncoding::utf8()),
       "chargen: the unsaved character could not be kept in " + directory + ": Not a directory");
-  EXPECT_EQ(recoverUnsavedCharacter(program(), "", true),
+  EXPECT_EQ(recoverUnsavedCharacter(program(), "", TextEncoding::utf8()),
             "chargen: the unsaved character could not be kept: neither XDG_STATE_HOME nor HOME "
             "names an absolute directory");
 }

@@ -65,6 +65,22 @@ TEST(TryAgain, TheFirstCharacterDecides) {
   }
 }
 
+// The table's way of rolling changes the dice alone: 4d6 dropping the
+// lowest takes four dice a score, and the screen and its question stay.
+TEST(RollMethod, TheGameRollsByTheTablesMethod) {
+  Harness h;
+  h.program.rollMethod = RollMethod::FourDropLowest;
+  const std::array<std::array<int, 4>, 6> dice = {
+      {{6, 6, 6, 1}, {1, 2, 3, 4}, {5, 5, 5, 5}, {1, 1, 1, 1}, {2, 6, 3, 6}, {4, 1, 4, 4}}};
+  for (const auto& score : dice) {
+    for (const int face : score) h.random.push(faceOf(face, 6));
+  }
+  h.random.push(faceOf(42, 100));  // the 18's percentile, as after every method
+  h.replies({"1", "T", "0", "0", "0", "0", "0", "0", "0"});
+  h.run();
+  EXPECT_EQ(h.promptRows(1), scoreScreen({18, 9, 15, 3, 15, 12}, 42));
+}
+
 TEST(TypedScores, AreTakenAsTypedWhateverTheStrength) {
   Harness h;
   pushRolledScores(h.random, {18, 3, 3, 3, 3, 3}, 77);

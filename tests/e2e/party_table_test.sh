@@ -38,4 +38,11 @@ chargen --party 3 --seed 9 >default.txt || failed "default"
 cmp -s first.txt again.txt || failed "the same seed and method made another party"
 cmp -s first.txt default.txt && failed "4d6-drop-lowest made the default party"
 
+# The game rolls by the method too: the same seed and method, the same
+# first roll; the default method, another.
+roll() { printf '1\n' | bounded "$BIN" --no-recovery --seed 9 "$@" 2>/dev/null | grep -E '^(STRENGTH|CHARISMA) '; }
+[ "$(roll --method best-of-six)" = "$(roll --method best-of-six)" ] || failed "the game's method twice"
+[ "$(roll --method best-of-six)" = "$(roll)" ] && failed "best-of-six rolled the default scores"
+[ -n "$(roll --method 3d6)" ] || failed "no roll with --method 3d6"
+
 checks_done

@@ -50,7 +50,16 @@ done
 # --sheet finds the same names the same way, and gives the party's JSON.
 chargen -d first/party --sheet "${names[@]}" --format json >again.json 2>err ||
   failed "--sheet of the names: $(cat err)"
-cmp -s again.json first/party.json || failed "--sheet of the saved files is not the party's JSON"
+# The same characters; the party's own document adds its record and roster.
+"$PYTHON" - again.json first/party.json <<'PY' || failed "--sheet of the saved files is not the party's JSON"
+import json, sys
+sheet, party = (json.load(open(name)) for name in sys.argv[1:])
+assert "party" not in sheet and "roster" not in sheet
+assert party["party"] == {"seed": 7, "method": "best-of-three", "kits": True}, party["party"]
+assert [r["name"] for r in party["roster"]] == [c["name"] for c in party["characters"]]
+del party["party"], party["roster"]
+assert sheet == party
+PY
 
 # --- The PDF: a page for each character at least, each name on its own.
 chargen --party 4 --seed 7 --kit --format pdf -o party.pdf 2>err || failed "pdf: $(cat err)"
@@ -73,9 +82,21 @@ done
 [ "$(printf '%s\n' "${first_pages[@]}" | sort -u | wc -l)" = 4 ] ||
   failed "pdf: the characters share pages: ${first_pages[*]}"
 
-# --- Text and Markdown: the characters one after another.
+# The first page holds the roster, with every name.
+roster=$(pdftotext -layout -f 1 -l 1 party.pdf -)
+echo "$roster" | grep -q "ROSTER OF 4 CHARACTERS, SEED 7, METHOD best-of-three, KITS BOUGHT" ||
+  failed "pdf: no roster on the first page"
+for file in "${FILES[@]}"; do
+  name=$(head -n1 "first/$file" | tr -d '\r"')
+  echo "$roster" | grep -qE "^$name +[MF] " || failed "pdf: the roster does not name $name"
+done
+
+# --- Text and Markdown: the roster, then the characters one after another.
 chargen --party 4 --seed 7 --kit >party.txt || failed "text: status $?"
 [ "$(grep -c 'CHARACTER NAME:' party.txt)" = 4 ] || failed "text: not four characters"
+head -n1 party.txt | grep -qx "ROSTER OF 4 CHARACTERS, SEED 7, METHOD best-of-three, KITS BOUGHT" ||
+  failed "text: no roster first: $(head -n1 party.txt)"
+[ "$(grep -c '^GOODS OF ' party.txt)" = 4 ] || failed "text: not the goods of four kits"
 chargen --party 4 --seed 7 --kit --format markdown >party.md || failed "markdown: status $?"
 [ "$(grep -c '| DEPARTMENT | ITEM | QUANTITY | PRICE EACH |' party.md)" = 4 ] ||
   failed "markdown: not four goods tables"

@@ -103,27 +103,42 @@ grep -q '^| TRANSPORT | BARGE\\(or RAFT\\),small | 1 | 50 |$' TRADER.md ||
 grep -q '^| MISC | TINDER BOX,wFLINT&amp;STEEL | 1 | 1 |$' TRADER.md || failed "markdown: & not escaped"
 [ "$(head -n1 TRADER.md)" = '```' ] || failed "markdown: the fence is not three backticks"
 
-# --- The paper: --paper first, then PAPERSIZE, then the paper file, else A4;
-# a paper file that is no plain file is not read (nor waited for).
+# --- The paper: --paper first, then PAPERSIZE, then the paper file's first
+# name, else A4; a paper file that is no plain file is not read (nor
+# waited for); a size of neither kind is A4, with one line that says so.
 FIGHTER=$GOLDEN/FIGHTER.HRO
 echo letter >"$WORK/letter-paper"
+printf '# the office paper\n\n  Letter\n' >"$WORK/commented-paper"
+: >"$WORK/empty-paper"
+echo a5 >"$WORK/a5-paper"
+truncate -s 1G "$WORK/huge-paper"
 mkfifo "$WORK/paper-fifo"
 ln -s "$WORK/paper-fifo" "$WORK/paper-link"
-while IFS='|' read -r what environment args size; do
+while IFS='|' read -r what environment args size line; do
   read -r -a argv <<<"$args"
-  bounded env $environment "$BIN" --sheet "$FIGHTER" --format pdf -o paper.pdf "${argv[@]}" 2>"$WORK/err"
+  bounded env $environment "$BIN" --sheet "$FIGHTER" --format pdf -o paper.pdf "${argv[@]}" \
+    </dev/null >"$WORK/out" 2>"$WORK/err"
   status=$?
-  expect "$what" 0
+  if [ -z "$line" ]; then
+    expect "$what" 0
+  else
+    [ "$status" = 0 ] || failed "$what: status $status (stderr: $(cat "$WORK/err"))"
+    expect_one_line "$what" "$line"
+  fi
   grep -q "Page size: .*($size)" <(pdfinfo paper.pdf) || failed "$what: $(pdfinfo paper.pdf | grep 'Page size')"
 done <<CASES
---paper letter|PAPERCONF=$WORK/none|--paper letter|letter
---paper A4 over PAPERSIZE|PAPERSIZE=letter|--paper A4|A4
-PAPERSIZE|PAPERSIZE=letter||letter
-the paper file|PAPERCONF=$WORK/letter-paper||letter
-a size of neither kind|PAPERSIZE=a5||A4
-the paper file a FIFO|PAPERCONF=$WORK/paper-fifo||A4
-the paper file a link to a FIFO|PAPERCONF=$WORK/paper-link||A4
-the paper file a device|PAPERCONF=/dev/zero||A4
+--paper letter|PAPERCONF=$WORK/none|--paper letter|letter|
+--paper A4 over PAPERSIZE|PAPERSIZE=letter|--paper A4|A4|
+PAPERSIZE|PAPERSIZE=letter||letter|
+the paper file|PAPERCONF=$WORK/letter-paper||letter|
+the paper file's comments and blanks|PAPERCONF=$WORK/commented-paper||letter|
+an empty paper file|PAPERCONF=$WORK/empty-paper||A4|
+a size of neither kind|PAPERSIZE=a5||A4|^chargen: PAPERSIZE names the paper size 'a5', neither A4 nor Letter: the PDF is on A4$
+a paper file of neither kind|PAPERCONF=$WORK/a5-paper||A4|^chargen: the paper file $WORK/a5-paper names the paper size 'a5', neither A4 nor Letter: the PDF is on A4$
+a sparse gibibyte as the paper file|PAPERCONF=$WORK/huge-paper||A4|^chargen: the paper file $WORK/huge-paper names no paper size in its first 256 bytes: the PDF is on A4$
+the paper file a FIFO|PAPERCONF=$WORK/paper-fifo||A4|
+the paper file a link to a FIFO|PAPERCONF=$WORK/paper-link||A4|
+the paper file a device|PAPERCONF=/dev/zero||A4|
 CASES
 
 # --- -o: the same bytes as standard output, an old file's mode kept, "-".

@@ -48,6 +48,28 @@ TEST(SheetPdf, IsAPdfOfTheSameBytesForTheSameDate) {
   EXPECT_NE(sheetPdf(std::span(&c, 1), tables, kA4, date), pdf);
 }
 
+// The date is a PDF date ("D:" first), and the cross-reference table still
+// points at the start of every object after the prefix went in.
+TEST(SheetPdf, TheCreationDateIsAPdfDateAndEveryOffsetStillHoldsItsObject) {
+  const Tables tables = loadedTables();
+  const Character c = loadedCharacter("TRADER.HRO", tables);
+  const std::string pdf = sheetPdf(std::span(&c, 1), tables, kA4, "2026-12-25T12:00:00Z");
+  EXPECT_NE(pdf.find("/CreationDate (D:20261225120000Z)"), std::string::npos);
+
+  const std::size_t startxref = pdf.rfind("startxref\n");
+  ASSERT_NE(startxref, std::string::npos);
+  const std::size_t xref = std::stoul(pdf.substr(startxref + 10));
+  ASSERT_EQ(pdf.compare(xref, 5, "xref\n"), 0);
+  const std::size_t count = std::stoul(pdf.substr(pdf.find(' ', xref + 5) + 1));
+  const std::size_t entries = pdf.find('\n', xref + 5) + 1;
+  for (std::size_t object = 1; object < count; ++object) {
+    const std::string entry = pdf.substr(entries + 20 * object, 20);
+    ASSERT_EQ(entry[17], 'n') << entry;
+    const std::string start = std::to_string(object) + " 0 obj";
+    EXPECT_EQ(pdf.compare(std::stoul(entry), start.size(), start), 0) << start;
+  }
+}
+
 // A character of many goods: every page after the first says whose it is,
 // which it is, and what the goods table's columns are.
 TEST(SheetPdf, PagesAfterTheFirstCarryTheNameThePageAndTheColumnHeads) {

@@ -73,7 +73,7 @@ const char* const kAbilities[] = {"",          "strength",     "intelligence", "
 // The one character of a document.
 Json only(const std::string& document) {
   const Json parsed = Json::parse(document);
-  EXPECT_EQ(parsed["format_version"], 2);
+  EXPECT_EQ(parsed["format_version"], 3);
   EXPECT_EQ(parsed["characters"].size(), 1u);
   return parsed["characters"][0];
 }
@@ -172,7 +172,7 @@ TEST(SheetJson, HoldsEveryCharacterOfAPartyInOneDocument) {
   const std::vector<Character> party = {loadedCharacter("FIGHTER.HRO", tables),
                                         loadedCharacter("TRADER.HRO", tables)};
   const Json document = Json::parse(sheetJson(party, tables));
-  EXPECT_EQ(document["format_version"], 2);
+  EXPECT_EQ(document["format_version"], 3);
   ASSERT_EQ(document["characters"].size(), 2u);
   for (std::size_t k = 0; k < party.size(); ++k) {
     EXPECT_EQ(document["characters"][k], sheetOf(party[k], tables)) << k;

@@ -196,7 +196,10 @@ FileSystemDisk::AtName FileSystemDisk::lookAt(const std::filesystem::path& path,
 }
 
 bool FileSystemDisk::claim(const std::filesystem::path& path, std::string_view bytes) {
-  removeLeftTemporaries(calls_, path);
+  if (const std::filesystem::path folder = directoryOf(path);
+      sweptFolders_.insert(folder.lexically_normal().string()).second) {
+    removeLeftTemporariesIn(calls_, folder);
+  }
   const signals::Held held(signals::endingSignals());  // to the temporary's rename or removal
   TemporaryFile temporary(calls_, path, 0666, temporaries_);
   if (temporary.fd() < 0) fail(FileUse::Save, steps_.createFile);

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "platform/disk/file_calls.h"
 #include "platform/disk/temporary_file.h"
@@ -49,6 +51,9 @@ class FileSystemDisk : public Disk {
   DiskSteps steps_;
   FileCalls& calls_;
   unsigned long temporaries_ = 0;
+  // The folders whose left temporaries a claim has removed: once for all
+  // the names claimed there, so that N claims list a folder once.
+  std::set<std::string> sweptFolders_;
 };
 
 }  // namespace chargen

@@ -114,15 +114,24 @@ TemporaryFile::~TemporaryFile() {
 
 int TemporaryFile::close() { return calls_.close(std::exchange(fd_, -1)); }
 
-void removeLeftTemporaries(FileCalls& calls, const std::filesystem::path& target) {
-  const std::filesystem::path directory = directoryOf(target);
-  const std::string leaf = target.filename().string();
+bool isTemporary(std::string_view name) {
+  const std::size_t mark = name.rfind(kMark);
+  return mark != std::string_view::npos && mark > 1 &&
+         isTemporaryOf(name, name.substr(1, mark - 1));
+}
+
+namespace {
+
+// The temporaries of the directory whose names `left` takes, removed
+// where no live save holds them.
+template <typename Left>
+void removeTemporaries(FileCalls& calls, const std::filesystem::path& directory, Left isLeft) {
   std::vector<std::string> left;
   std::error_code error;
   for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
        it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (isTemporaryOf(name, leaf)) left.push_back((directory / name).string());
+    if (isLeft(name)) left.push_back((directory / name).string());
   }
   for (const std::string& path : left) {
     const int fd = openToLook(calls, path);
@@ -136,6 +145,18 @@ void removeLeftTemporaries(FileCalls& calls, const std::filesystem::path& target
     }
     calls.close(fd);
   }
+}
+
+}  // namespace
+
+void removeLeftTemporaries(FileCalls& calls, const std::filesystem::path& target) {
+  const std::string leaf = target.filename().string();
+  removeTemporaries(calls, directoryOf(target),
+                    [&leaf](const std::string& name) { return isTemporaryOf(name, leaf); });
+}
+
+void removeLeftTemporariesIn(FileCalls& calls, const std::filesystem::path& directory) {
+  removeTemporaries(calls, directory, [](const std::string& name) { return isTemporary(name); });
 }
 
 }  // namespace chargen

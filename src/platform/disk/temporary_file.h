@@ -62,6 +62,11 @@ class TemporaryFile {
 // Removes the temporaries beside `target` that saves of it left behind.
 // Best effort: what cannot be looked at or removed stays.
 void removeLeftTemporaries(FileCalls& calls, const std::filesystem::path& target);
+// The same for every file of the directory: one listing for any number
+// of names saved there.
+void removeLeftTemporariesIn(FileCalls& calls, const std::filesystem::path& directory);
+// Whether a name is a save's temporary, of whatever file.
+bool isTemporary(std::string_view name);
 
 // The directory a path's file is in ("." for a bare name).
 std::filesystem::path directoryOf(const std::filesystem::path& path);

@@ -73,10 +73,11 @@ attr_t blinkAttribute(attr_t supported, int ncv, bool coloured) {
 
 attr_t steadyHighlight(attr_t supported) { return blinkAttribute(supported & ~A_BLINK, -1, false); }
 
-wchar_t displayChar(char32_t ch, int width, bool utf8) {
-  if (const char32_t shown = visibleChar(ch, utf8); shown != ch) return static_cast<wchar_t>(shown);
+wchar_t displayChar(char32_t ch, int width, const TextEncoding& output) {
+  if (const char32_t shown = visibleChar(ch, output); shown != ch)
+    return static_cast<wchar_t>(shown);
   if (width == 1) return static_cast<wchar_t>(ch);
-  return utf8 ? L'\uFFFD' : L'?';
+  return static_cast<wchar_t>(visibleChar(U'\uFFFD', output));
 }
 
 }  // namespace chargen

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "console/encoded_text.h"
 #include "platform/terminal/curses_include.h"
 
 namespace chargen {
@@ -48,6 +49,6 @@ attr_t steadyHighlight(attr_t supported);
 // character becomes its visible substitute (console/visible_char.h); others
 // that take no column or two (combining marks, wide letters) become U+FFFD,
 // or "?" where the terminal's character set is not UTF-8.
-wchar_t displayChar(char32_t ch, int width, bool utf8);
+wchar_t displayChar(char32_t ch, int width, const TextEncoding& output);
 
 }  // namespace chargen

@@ -5,8 +5,8 @@
 
 #include <cerrno>
 
+#include "console/encoded_text.h"
 #include "console/line_editing.h"
-#include "console/utf8.h"
 #include "console/visible_char.h"
 #include "platform/system/signals.h"
 #include "platform/system/waits.h"
@@ -49,8 +49,12 @@ bool hungUp(int fd) {
 
 }  // namespace
 
-LineTerminal::LineTerminal(std::FILE* in, std::FILE* out, Redraws redraws)
-    : in_(in), out_(out), terminalEchoes_(isatty(fileno(in)) != 0), redraws_(redraws) {}
+LineTerminal::LineTerminal(std::FILE* in, std::FILE* out, Redraws redraws, TextEncoding output)
+    : in_(in),
+      out_(out),
+      output_(output),
+      terminalEchoes_(isatty(fileno(in)) != 0),
+      redraws_(redraws) {}
 
 void LineTerminal::show(const Screen&) {
   echo_ = Echo::None;  // the console asks for the next key: the echo is done
@@ -77,12 +81,10 @@ void LineTerminal::flushOutput() {
 
 void LineTerminal::written(char32_t ch) {
   forgetShownUnlessRedrawn();
-  // The transcript is UTF-8 whatever the locale, as for every other
-  // character in it, so control characters show as their pictures.
-  const char32_t shown = visibleChar(ch, true);
-  if (redraws_ == Redraws::ChangedLines) utf8::append(rowText_, shown);
+  const char32_t shown = visibleChar(ch, output_);
+  if (redraws_ == Redraws::ChangedLines) appendEncoded(rowText_, shown, output_);
   if (echo_ == Echo::UntilShown) return;
-  utf8::append(outputLine_, shown);
+  appendEncoded(outputLine_, shown, output_);
   midLine_ = true;
 }
 
@@ -206,7 +208,7 @@ Key LineTerminal::readKey() {
       if (terminalEchoes_ && hungUp(fileno(in_))) signals::noteHangUp();
       return Key{Key::Kind::End, 0};
     }
-    pending_ = withEditingApplied(utf8::decode(*line));
+    pending_ = withEditingApplied(decodedFrom(*line, output_));
     next_ = 0;
     haveLine_ = true;
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/encoded_text.h"
 #include "console/terminal.h"
 
 namespace chargen {
@@ -28,7 +29,9 @@ class LineTerminal : public Terminal {
 
   // Where the input is a terminal, it has shown the typed reply itself,
   // so the transcript leaves the reply's echo out.
-  LineTerminal(std::FILE* in, std::FILE* out, Redraws redraws = Redraws::Whole);
+  // Lines are written, and typed replies read, in the `output` set.
+  LineTerminal(std::FILE* in, std::FILE* out, Redraws redraws = Redraws::Whole,
+               TextEncoding output = TextEncoding::utf8());
   // Writes out a line begun and not yet ended.
   ~LineTerminal() override;
   LineTerminal(const LineTerminal&) = delete;
@@ -59,6 +62,7 @@ class LineTerminal : public Terminal {
 
   std::FILE* in_;
   std::FILE* out_;
+  TextEncoding output_;
   std::string inBuffer_;  // what was read of the input and not yet taken
   std::size_t inNext_ = 0;
   bool inputEnded_ = false;

@@ -1,6 +1,5 @@
 #include "platform/terminal/ncurses_terminal.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -91,7 +90,7 @@ std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
 
 std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE* out,
                                                        const char* type, Colors colors,
-                                                       DrawingPolicy policy) {
+                                                       DrawingPolicy policy, TextEncoding output) {
   // The modes to return to come from before curses changes anything.
   signals::EmergencyRestore restore;
   restore.fd = fileno(out);
@@ -109,7 +108,7 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
     return nullptr;
   }
   std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(
-      curses, in, out, colors, policy, restore.haveModes ? &restore.modes : nullptr));
+      curses, in, out, colors, policy, restore.haveModes ? &restore.modes : nullptr, output));
   appendCapability(restore, "sgr0");
   appendCapability(restore, "cnorm");
   appendCapability(restore, "rmkx");
@@ -126,8 +125,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
 }
 
 NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
-                                 DrawingPolicy policy, const termios* modes)
-    : curses_(curses), in_(in), out_(out), policy_(policy) {
+                                 DrawingPolicy policy, const termios* modes, TextEncoding output)
+    : curses_(curses), in_(in), out_(out), policy_(policy), output_(output) {
   if (colors == Colors::Shown && has_colors() && start_color() == OK) {
     colors_ = COLORS;
     setUpColorPairs(colors_);
@@ -144,7 +143,6 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
   const attr_t shownAttrs = policy.blinking ? termattrs() : termattrs() & ~A_BLINK;
   blink_ = colors == Colors::None ? steadyHighlight(termattrs())
                                   : blinkAttribute(shownAttrs, tigetnum("ncv"), colors_ > 0);
-  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   // The editing characters the terminal had before curses took it over
   // (curses has no call for the word erase).
   keys_ = KeyDecoder(erasechar(), killchar(), modes != nullptr ? modes->c_cc[VWERASE] : 0);
@@ -192,7 +190,11 @@ void NcursesTerminal::present(const Screen& screen) {
         drawCell(row - window.first, column, screen.at(row, column));
       }
     }
-    if (policy_.rows == DrawingPolicy::Rows::Whole) wredrawln(stdscr, 0, window.count);
+    if (policy_.rows == DrawingPolicy::Rows::Whole) {
+      for (int row = window.first; row < window.first + window.count; ++row) {
+        sendWhole(row, screen, window);
+      }
+    }
   } else {
     const std::vector<CellRun> runs = changedRuns(model_, screen, window);
     for (const CellRun& run : runs) {
@@ -201,10 +203,7 @@ void NcursesTerminal::present(const Screen& screen) {
       }
     }
     if (policy_.rows == DrawingPolicy::Rows::Whole) {
-      // curses sends a row whole once it takes the terminal's row for unknown.
-      for (const int row : rowsSentWhole(model_, screen, runs)) {
-        wredrawln(stdscr, row - window.first, 1);
-      }
+      for (const int row : rowsSentWhole(model_, screen, runs)) sendWhole(row, screen, window);
     }
   }
   // The window follows the cursor; the terminal's cursor stands where the
@@ -225,12 +224,26 @@ void NcursesTerminal::keepModel(const Screen& screen) {
   if (&screen != &model_) model_ = screen;
 }
 
-void NcursesTerminal::drawCell(int row, int column, const Cell& cell) {
+// curses sends a row whole once it takes the terminal's row for unknown.
+// Blanks it would still erase or skip with one sequence, which splits the
+// row for a reader that speaks the output ("WISDOM", "11"), but not cells
+// marked protected (a mark that shows nothing): so the row is marked so up
+// to its last character, and written out, blanks and all.
+void NcursesTerminal::sendWhole(int row, const Screen& screen, RowWindow window) {
+  int last = Screen::kColumns - 1;
+  while (last >= 0 && screen.at(row, last).ch == U' ') --last;
+  for (int column = 0; column < Screen::kColumns; ++column) {
+    drawCell(row - window.first, column, screen.at(row, column), column <= last ? A_PROTECT : 0);
+  }
+  wredrawln(stdscr, row - window.first, 1);
+}
+
+void NcursesTerminal::drawCell(int row, int column, const Cell& cell, unsigned extra) {
   const CursesLook look = lookOf(cell.color, colors_, blink_);
   const int width = wcwidth(static_cast<wchar_t>(cell.ch));
-  const wchar_t text[2] = {displayChar(cell.ch, width, utf8_), L'\0'};
+  const wchar_t text[2] = {displayChar(cell.ch, width, output_), L'\0'};
   cchar_t shown;
-  setcchar(&shown, text, look.attrs, look.pair, nullptr);
+  setcchar(&shown, text, look.attrs | extra, look.pair, nullptr);
   // The bottom-right cell reports an error (the cursor cannot move past
   // it) but is drawn all the same.
   mvwadd_wch(stdscr, row, column, &shown);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "console/encoded_text.h"
 #include "console/screen.h"
 #include "console/screen_diff.h"
 #include "console/terminal.h"
@@ -38,7 +39,8 @@ class NcursesTerminal : public Terminal {
   static std::unique_ptr<NcursesTerminal> open(std::FILE* in, std::FILE* out,
                                                const char* type = nullptr,
                                                Colors colors = Colors::Shown,
-                                               DrawingPolicy policy = {});
+                                               DrawingPolicy policy = {},
+                                               TextEncoding output = TextEncoding::utf8());
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
@@ -62,11 +64,13 @@ class NcursesTerminal : public Terminal {
 
  private:
   NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
-                  DrawingPolicy policy, const termios* modes);
+                  DrawingPolicy policy, const termios* modes, TextEncoding output);
 
   void present(const Screen& screen);
   void keepModel(const Screen& screen);
-  void drawCell(int row, int column, const Cell& cell);
+  // `extra`: curses attributes beyond the cell's look.
+  void drawCell(int row, int column, const Cell& cell, unsigned extra = 0);
+  void sendWhole(int row, const Screen& screen, RowWindow window);
   void showNotice(int rows, int columns);
   void refreshScreen();
   void redrawAll();
@@ -89,7 +93,7 @@ class NcursesTerminal : public Terminal {
   bool drawnValid_ = false;
   int colors_ = 0;
   unsigned blink_ = 0;
-  bool utf8_ = false;
+  TextEncoding output_;  // the character set the cells are drawn in
   KeyDecoder keys_;
   std::vector<Key> pendingKeys_;  // decoded, not yet handed out
   std::size_t nextKey_ = 0;

@@ -362,6 +362,27 @@ TEST_F(FileSystemDiskTest, ASaveRemovesLeftTemporariesButNotOneInUse) {
   EXPECT_EQ(dir.read("HERO.HRO"), "newer");
 }
 
+// Placing many under new names lists the folder for left temporaries once:
+// the first claim removes those of every name, save one still in use.
+TEST_F(FileSystemDiskTest, AClaimRemovesTheFoldersLeftTemporariesButNotOneInUse) {
+  const std::string live = temporaryName("A.HRO", 999999, 0);
+  const std::set<std::string> stale = {temporaryName("A.HRO", 999999, 1),
+                                       temporaryName("B.HRO", 999999, 2)};
+  const std::set<std::string> others = {".A.HRO.tmp1-x", "A.HRO.tmp1-0", "PRECIOUS"};
+  for (const std::string& name : stale) dir.write(name, "stale");
+  for (const std::string& name : others) dir.write(name, "keep");
+  dir.write(live, "live");
+  const int held = ::open((dir.path() / live).c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  EXPECT_EQ(disk.placeUnderFreeName(std::vector<std::string>{"C.HRO"}, "c", nullptr), "C.HRO");
+  EXPECT_EQ(disk.placeUnderFreeName(std::vector<std::string>{"D.HRO"}, "d", nullptr), "D.HRO");
+  std::set<std::string> expected = others;
+  expected.insert({live, "C.HRO", "D.HRO"});
+  EXPECT_EQ(dir.names(), expected);
+  ::close(held);
+}
+
 // A remover of another program that takes the new temporary between its
 // creation and its lock, as if it had been left behind.
 class RemoverFirstCalls : public FailingFileCalls {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/latin1.h"
+
 namespace chargen {
 namespace {
 
@@ -94,25 +96,29 @@ TEST(CursesMapping, BlinkingOrAVisibleSubstitute) {
 }
 
 TEST(CursesMapping, OneColumnPerCell) {
-  EXPECT_EQ(displayChar(U'A', 1, true), L'A');
-  EXPECT_EQ(displayChar(U'\u00E9', 1, true), L'\u00E9');  // é shows as typed
-  EXPECT_EQ(displayChar(U'\u6F22', 2, true), L'\uFFFD');  // a wide letter would take two
-  EXPECT_EQ(displayChar(U'\u0301', 0, true), L'\uFFFD');  // a combining mark takes none
-  EXPECT_EQ(displayChar(U'\u00E9', -1, false), L'?');     // not in the character set
+  const TextEncoding kUtf8 = TextEncoding::utf8();
+  EXPECT_EQ(displayChar(U'A', 1, kUtf8), L'A');
+  EXPECT_EQ(displayChar(U'\u00E9', 1, kUtf8), L'\u00E9');  // é shows as typed
+  EXPECT_EQ(displayChar(U'\u6F22', 2, kUtf8), L'\uFFFD');  // a wide letter would take two
+  EXPECT_EQ(displayChar(U'\u0301', 0, kUtf8), L'\uFFFD');  // a combining mark takes none
+  EXPECT_EQ(displayChar(U'\u00E9', 1, testing::latin1()), L'\u00E9');  // in the character set
+  EXPECT_EQ(displayChar(U'\u0151', 1, testing::latin1()), L'?');       // not in it
+  EXPECT_EQ(displayChar(U'\u00E9', 1, TextEncoding::ascii()), L'?');
 }
 
 TEST(CursesMapping, ControlCharactersShowAsTheirSubstitute) {
+  const TextEncoding kUtf8 = TextEncoding::utf8();
   // wcwidth gives -1 for them; they show as a picture, or "?" without UTF-8.
-  EXPECT_EQ(displayChar(0x1B, -1, true), L'\u241B');
-  EXPECT_EQ(displayChar(U'\a', -1, true), L'\u2407');
-  EXPECT_EQ(displayChar(0x7F, -1, true), L'\u2421');
-  EXPECT_EQ(displayChar(0x9B, -1, true), L'\uFFFD');
-  EXPECT_EQ(displayChar(0x1B, -1, false), L'?');
+  EXPECT_EQ(displayChar(0x1B, -1, kUtf8), L'\u241B');
+  EXPECT_EQ(displayChar(U'\a', -1, kUtf8), L'\u2407');
+  EXPECT_EQ(displayChar(0x7F, -1, kUtf8), L'\u2421');
+  EXPECT_EQ(displayChar(0x9B, -1, kUtf8), L'\uFFFD');
+  EXPECT_EQ(displayChar(0x1B, -1, testing::latin1()), L'?');
   // A format character that would reverse or hide what follows it shows,
   // whatever width the system gives it.
-  EXPECT_EQ(displayChar(U'\u202E', 1, true), L'\uFFFD');
-  EXPECT_EQ(displayChar(U'\u2066', 0, true), L'\uFFFD');
-  EXPECT_EQ(displayChar(U'\uFEFF', 1, false), L'?');
+  EXPECT_EQ(displayChar(U'\u202E', 1, kUtf8), L'\uFFFD');
+  EXPECT_EQ(displayChar(U'\u2066', 0, kUtf8), L'\uFFFD');
+  EXPECT_EQ(displayChar(U'\uFEFF', 1, testing::latin1()), L'?');
 }
 
 }  // namespace

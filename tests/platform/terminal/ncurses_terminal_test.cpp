@@ -527,6 +527,7 @@ TEST_F(PseudoTerminal, AScreenReaderGetsEachChangedRowWhole) {
     write(before, 0, 0, U"       ARMOR");
     write(before, 2, 0, U"STRENGTH             18");
     write(before, 3, 0, U"TRADING POST", 27);
+    write(before, 4, 0, U"WISDOM               12");  // blanks curses would skip or erase
     write(before, 21, 0, U"YOU HAVE  132 GOLD PIECES");
     write(before, 22, 0, U"ITEM# (M)ORE (N)ONE (R)EFUND? ");
     before.cursorRow = 22;
@@ -537,10 +538,12 @@ TEST_F(PseudoTerminal, AScreenReaderGetsEachChangedRowWhole) {
 
     Screen after = before;
     write(after, 2, 21, U"17");
+    write(after, 4, 21, U"11");
     write(after, 21, 11, U"27");
     terminal_->show(after);
     const std::string sent = drain();
     EXPECT_EQ(sent.find("STRENGTH             17") != std::string::npos, whole) << sent;
+    EXPECT_EQ(sent.find("WISDOM               11") != std::string::npos, whole) << sent;
     EXPECT_EQ(sent.find("YOU HAVE  127 GOLD PIECES") != std::string::npos, whole) << sent;
     EXPECT_EQ(sent.find("ARMOR"), std::string::npos) << "an unchanged row stays";
     EXPECT_EQ(sent.find("ITEM#"), std::string::npos) << "an unchanged row stays";
