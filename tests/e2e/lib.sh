@@ -11,6 +11,10 @@ BIN=$(realpath "${1:?usage: SCRIPT PATH/TO/chargen}")
 E2E=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/chargen-e2e.XXXXXX")
 FAILED_CHECKS=$WORK/.failed-checks  # see failed below
+# The program writes in the locale's character set: the scripts read what
+# it writes as UTF-8, whatever locale the caller has (stand_ins_test.sh
+# tries the others, and a script may still unset it for a run).
+export LC_ALL=C.UTF-8
 
 EXIT_STEPS=()
 on_exit() { EXIT_STEPS+=("$1"); }
