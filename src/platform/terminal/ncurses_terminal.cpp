@@ -144,7 +144,6 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
   // depends on them.
   writer_ = std::make_unique<ScreenWriter>(TerminalStrings::fromTerminfo(fileno(out_)), colors_,
                                            blink_, output_);
-  bytes_.reserve(4096);
 }
 
 NcursesTerminal::~NcursesTerminal() {

@@ -113,16 +113,20 @@ ScreenWriter::ScreenWriter(TerminalStrings strings, int colors, attr_t blink, Te
   lineFeedDown_ = s_.cud1 == "\n";
 }
 
-const ScreenWriter::Formatted& ScreenWriter::formatted(Param param, int value) {
-  Formatted& kept = params_[param][static_cast<std::size_t>(value)];
-  if (kept.length != 0) return kept;
+const std::string& ScreenWriter::paramString(Param param) const {
   static const std::string TerminalStrings::*const kStrings[kParams] = {
       &TerminalStrings::hpa, &TerminalStrings::vpa,   &TerminalStrings::cuf,
       &TerminalStrings::cub, &TerminalStrings::cud,   &TerminalStrings::cuu,
       &TerminalStrings::ech, &TerminalStrings::setaf, &TerminalStrings::indn};
-  const std::string text = withoutPadding(tiparm((s_.*kStrings[param]).c_str(), value));
-  kept.length = static_cast<std::uint8_t>(std::min(text.size(), sizeof kept.text));
-  std::memcpy(kept.text, text.data(), kept.length);
+  return s_.*kStrings[param];
+}
+
+const ScreenWriter::Formatted& ScreenWriter::formatted(Param param, int value) {
+  Formatted& kept = params_[param][static_cast<std::size_t>(value)];
+  if (kept.length != 0) return kept;
+  const std::string text = withoutPadding(tiparm(paramString(param).c_str(), value));
+  kept.length = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 255));
+  if (text.size() <= sizeof kept.text) std::memcpy(kept.text, text.data(), text.size());
   return kept;
 }
 
@@ -133,18 +137,18 @@ std::size_t ScreenWriter::paramCost(Param param, int value) {
       return known;
     }
   }
-  static const std::string TerminalStrings::*const kStrings[kParams] = {
-      &TerminalStrings::hpa, &TerminalStrings::vpa,   &TerminalStrings::cuf,
-      &TerminalStrings::cub, &TerminalStrings::cud,   &TerminalStrings::cuu,
-      &TerminalStrings::ech, &TerminalStrings::setaf, &TerminalStrings::indn};
-  if ((s_.*kStrings[param]).empty() || value < 0 || value >= kParamValues) return kNone;
+  if (paramString(param).empty() || value < 0 || value >= kParamValues) return kNone;
   const std::size_t length = formatted(param, value).length;
   return length == 0 ? kNone : length;
 }
 
 void ScreenWriter::putParam(Param param, int value, std::string& out) {
   const Formatted& text = formatted(param, value);
-  out.append(text.text, text.length);
+  if (text.length <= sizeof text.text) {
+    out.append(text.text, text.length);
+  } else {  // too long to keep: made again
+    out += withoutPadding(tiparm(paramString(param).c_str(), value));
+  }
 }
 
 std::size_t ScreenWriter::cupCost(int row, int column) {

@@ -80,15 +80,17 @@ class ScreenWriter {
     attr_t attrs = A_NORMAL;
     bool operator==(const Look&) const = default;
   };
-  // A formatted string kept once made; length 0: not made yet.
+  // A formatted string's length once made (0: not made yet), and the
+  // string itself where it fits.
   struct Formatted {
     std::uint8_t length = 0;
-    char text[15] = {};
+    char text[7] = {};
   };
   enum Param { kHpa, kVpa, kCuf, kCub, kCud, kCuu, kEch, kSetaf, kIndn, kParams };
   static constexpr int kParamValues = Screen::kColumns + 1;
   static constexpr std::size_t kNone = 1000;  // the cost of a move the terminal lacks
 
+  const std::string& paramString(Param param) const;
   const Formatted& formatted(Param param, int value);
   std::size_t paramCost(Param param, int value);
   void putParam(Param param, int value, std::string& out);
