@@ -86,7 +86,7 @@ std::optional<Answer> refusedBeforeMaking(const CommandLine& command, bool& make
   }
   if (command.sheetFormat == SheetFormat::Pdf) {
     if (fixedCreationDate().wrong) return failedAnswer(kExitFailure, wrongCreationDateLine());
-    if (!exportProgramPath()) {
+    if (!runnableExportProgram()) {
       return failedAnswer(kExitFailure, "chargen: cannot find the export program");
     }
   }
