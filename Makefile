@@ -1,5 +1,6 @@
 # make run   builds the game and starts it in play/ (make clean keeps it)
 # make test  builds and runs every test in parallel
+# make test-fast  builds and runs the unit tests alone (a few seconds)
 # make deb   builds the Debian package build/chargen_VERSION_ARCH.deb
 #
 # Each target builds with one of the presets of CMakePresets.json, in the
@@ -18,13 +19,14 @@ CLANG_PRESET    ?= clang
 endif
 BUILD = $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 
-.PHONY: all game run test test-sanitize test-clang tidy fuzz deb deps install clean
+.PHONY: all game run test test-fast test-sanitize test-clang tidy fuzz deb deps install clean
 
 all: $(BUILD)/CMakeCache.txt
 	cmake --build --preset $(PRESET)
 
+# The game and the export program it runs for a PDF, built side by side.
 game: $(BUILD)/CMakeCache.txt
-	cmake --build --preset $(PRESET) --target chargen
+	cmake --build --preset $(PRESET) --target chargen chargen-export
 
 deps:
 	@sh scripts/ensure-deps.sh
@@ -42,6 +44,12 @@ run: game
 
 test: all
 	@sh scripts/run-tests.sh $(BUILD) $(JOBS)
+
+# The unit and dialogue tests (the program in-process), without the
+# end-to-end scripts, the checks of the tree or the fuzz targets' replays.
+test-fast: $(BUILD)/CMakeCache.txt
+	cmake --build --preset $(PRESET) --target chargen_tests
+	@sh scripts/run-tests.sh $(BUILD) $(JOBS) -L unit
 
 test-sanitize:
 	$(MAKE) test PRESET=$(SANITIZE_PRESET)

@@ -1,14 +1,15 @@
 // Start-up and drawing figures:
 //  - the real program run on a pseudo-terminal from start to menu choice 6:
 //    time to the first screen, CPU time, peak memory; beside it the bare
-//    curses program (bare_ncurses) measured the same way, as the floor;
+//    curses programs (minimal_curses, bare_ncurses) measured the same way,
+//    as the floors;
 //  - the bytes the curses backend sends for a full drawing of the menu and
 //    for redraws after small changes;
 //  - the CPU time a pause of 1000 counts takes (it must sleep), and the CPU
 //    time of the real program through a scripted session with 8 s of
 //    pauses on a pseudo-terminal.
-// Usage: startup [runs [program]]   (build/bench/startup; the program is
-// build/chargen unless given)
+// Usage: startup [runs [program...]]   (build/bench/startup; the program is
+// build/chargen unless given; several are run in turn, the last is drawn)
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -234,9 +235,12 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C.UTF-8");
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-  const std::string chargen =
-      argc > 2 ? std::string(argv[2]) : (here.parent_path() / "chargen").string();
+  std::vector<std::string> programs(argv + std::min(argc, 2), argv + argc);
+  if (programs.empty()) programs.push_back((here.parent_path() / "chargen").string());
+  for (std::string& program : programs) program = std::filesystem::absolute(program).string();
+  const std::string chargen = programs.back();
   const std::string bare = (here / "bare_ncurses").string();
+  const std::string minimal = (here / "minimal_curses").string();
   char pattern[] = "/tmp/chargen-bench-XXXXXX";
   const char* directory = mkdtemp(pattern);
   if (directory == nullptr) return 1;
@@ -245,21 +249,31 @@ int main(int argc, char** argv) {
               kTerminalType, runs);
   std::printf("(peak memory: VmHWM when the program ends)\n");
   std::printf(
-      "(chargen: start to menu choice 6, its 1 s title pause included; bare: one screen)\n");
-  Series program;
+      "(chargen: start to menu choice 6, its 1 s title pause included; bare: one screen;\n"
+      " minimal: initscr, getch, endwin, its first screen the clearing getch sends)\n");
+  Series least;
   Series floor;
-  for (int i = 0; i < runs; ++i) {  // interleaved, so that both see the same machine
+  std::vector<Series> builds(programs.size());
+  for (int i = 0; i < runs; ++i) {  // interleaved, so that all see the same machine
+    least.add(runOnTerminal(minimal, directory, "\x1b[2J", "\x1b[2J", "x"));
     floor.add(runOnTerminal(bare, directory, "END OF SCREEN", nullptr, nullptr));
-    program.add(runOnTerminal(chargen, directory, "VERSION", "ENTER 1-6?", "6\r"));
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      builds[p].add(runOnTerminal(programs[p], directory, "VERSION", "ENTER 1-6?", "6\r"));
+    }
   }
+  printSeries("minimal_curses", least);
   printSeries("bare_ncurses", floor);
-  printSeries("chargen", program);
-  if (!floor.firstScreen.empty() && !program.firstScreen.empty()) {
-    std::printf("  first screen, chargen / bare: %.2fx\n",
-                median(program.firstScreen) / median(floor.firstScreen));
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    std::printf("%s\n", programs[p].c_str());
+    printSeries("chargen", builds[p]);
+    if (!least.firstScreen.empty() && !builds[p].firstScreen.empty()) {
+      std::printf("  first screen, chargen / minimal: %.2fx, chargen / bare: %.2fx\n",
+                  median(builds[p].firstScreen) / median(least.firstScreen),
+                  median(builds[p].firstScreen) / median(floor.firstScreen));
+    }
   }
 
-  std::printf("\nBytes the curses backend sends (TERM=%s)\n", kTerminalType);
+  std::printf("\nBytes the terminal backend sends (TERM=%s)\n", kTerminalType);
   printDrawingBytes();
 
   std::printf("\nA pause of 1000 counts: %.2f ms of CPU\n", pauseCpuMs(1000));

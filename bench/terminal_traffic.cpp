@@ -8,8 +8,9 @@
 //    screen, a typed character, an erase, a purchase's redraw, a
 //    department page): the bytes sent beside a lower bound for them, the
 //    changed cells and the cursor moves and colour changes they need.
-// Usage: terminal_traffic [sessions [program]]   (the program is
-// build/chargen unless given; 0 sessions: the single actions alone)
+// Usage: terminal_traffic [sessions [program...]]   (the program is
+// build/chargen unless given; several are run in turn and compared with
+// the first; 0 sessions: the single actions alone)
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -393,7 +394,8 @@ void printActionBytes() {
       const Bound bound = lowerBound(action.fresh ? nullptr : &action.before, action.after,
                                      action.before.cursorRow, action.before.cursorColumn);
       std::printf("%-30s %8zu %12zu %8d\n", action.name, sent.size(), bound.bytes, bound.cells);
-      if (sent.size() <= 120) std::printf("    %s\n", readable(sent).c_str());
+      if (sent.size() <= 120 || getenv("SHOW_BYTES"))
+        std::printf("    %s\n", readable(sent).c_str());
       terminal.reset();
     }
   }
@@ -454,48 +456,66 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C.UTF-8");
   const int sessions = argc > 1 ? std::max(0, std::atoi(argv[1])) : 3;
   const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-  const std::string chargen =
-      argc > 2 ? std::string(argv[2]) : (here.parent_path() / "chargen").string();
+  std::vector<std::string> programs(argv + std::min(argc, 2), argv + argc);
+  if (programs.empty()) programs.push_back((here.parent_path() / "chargen").string());
+  for (std::string& program : programs) program = std::filesystem::absolute(program).string();
   char pattern[] = "/tmp/chargen-traffic-XXXXXX";
   const char* directory = mkdtemp(pattern);
   if (directory == nullptr) return 1;
   std::signal(SIGPIPE, SIG_IGN);
 
-  std::printf("Bytes the curses backend sends (TERM=%s, 80x25)\n", kTerminalType);
+  std::printf("Bytes the terminal backend sends (TERM=%s, 80x25)\n", kTerminalType);
   printActionBytes();
   printDiffCosts();
 
   if (sessions == 0) return 0;
   const milliseconds rest(5000);
-  std::printf("\nAt rest at the menu for %lld s: %.1f wake-ups a second on a terminal, ",
-              static_cast<long long>(rest.count() / 1000),
-              wakeUpsAtRest(Running::onTerminal(chargen, directory), rest));
-  std::printf("%.1f in the line mode\n", wakeUpsAtRest(Running::onPipes(chargen, directory), rest));
+  for (const std::string& program : programs) {
+    std::printf("\n%s\n  at rest at the menu for %lld s: %.1f wake-ups a second on a terminal, ",
+                program.c_str(), static_cast<long long>(rest.count() / 1000),
+                wakeUpsAtRest(Running::onTerminal(program, directory), rest));
+    std::printf("%.1f in the line mode\n",
+                wakeUpsAtRest(Running::onPipes(program, directory), rest));
+  }
 
+  // The programs in turn, session by session, so that all see the same machine.
   const milliseconds window(300);
-  std::vector<double> cpu;
-  std::vector<long> waiting;
-  std::vector<long> switches;
-  std::vector<std::size_t> bytes;
-  int failures = 0;
+  struct Series {
+    std::vector<double> cpu;
+    std::vector<long> waiting, switches;
+    std::vector<std::size_t> bytes;
+    int failures = 0;
+  };
+  std::vector<Series> series(programs.size());
   for (int i = 0; i < sessions; ++i) {
-    std::filesystem::remove(std::filesystem::path(directory) / "BENCH.HRO");
-    const SessionFigures f = scriptedSession(chargen, directory, window);
-    if (!f.ok) {
-      ++failures;
-      continue;
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      std::filesystem::remove(std::filesystem::path(directory) / "BENCH.HRO");
+      const SessionFigures f = scriptedSession(programs[p], directory, window);
+      Series& s = series[p];
+      if (!f.ok) {
+        ++s.failures;
+        continue;
+      }
+      s.cpu.push_back(f.cpuMs);
+      s.waiting.push_back(f.wakeUpsWaiting);
+      s.switches.push_back(f.contextSwitches);
+      s.bytes.push_back(f.bytes);
     }
-    cpu.push_back(f.cpuMs);
-    waiting.push_back(f.wakeUpsWaiting);
-    switches.push_back(f.contextSwitches);
-    bytes.push_back(f.bytes);
   }
   std::printf(
-      "A scripted session of %zu replies, each typed after %lld ms at rest (median of %d%s):\n",
-      kSessionReplies.size(), static_cast<long long>(window.count()), sessions,
-      failures ? ", some runs failed" : "");
-  std::printf("  CPU %.2f ms, wake-ups while waiting %ld, context switches %ld, %zu bytes sent\n",
-              median(cpu), median(waiting), median(switches), median(bytes));
+      "\nA scripted session of %zu replies, each typed after %lld ms at rest (median of %d):\n",
+      kSessionReplies.size(), static_cast<long long>(window.count()), sessions);
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    const Series& s = series[p];
+    std::printf(
+        "%s%s\n  CPU %.2f ms, wake-ups while waiting %ld, context switches %ld, %zu bytes sent",
+        programs[p].c_str(), s.failures ? " (some runs failed)" : "", median(s.cpu),
+        median(s.waiting), median(s.switches), median(s.bytes));
+    if (p > 0 && median(series[0].cpu) > 0) {
+      std::printf(", CPU %.2fx the first's", median(s.cpu) / median(series[0].cpu));
+    }
+    std::printf("\n");
+  }
   std::filesystem::remove_all(directory);
   return 0;
 }

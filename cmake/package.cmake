@@ -30,10 +30,62 @@ chargen_gzip(${CMAKE_SOURCE_DIR}/doc/changelog changelog.gz)
 add_custom_target(chargen_package_files ALL
                   DEPENDS ${package_files}/chargen.6.gz ${package_files}/changelog.gz)
 
-# The copyright file, written at every build from LICENSE (see
-# copyright.cmake), so that a LICENSE added later is in the next package.
+# What the programs hold of other works (CHARGEN_EMBEDDED_ARCHIVES): for
+# each archive linked in, the Debian package it came from, that package's
+# source and version, its copyright file, and the licence that file states,
+# written for copyright.cmake to read, and the Built-Using field below.
+# A library linked in without a licence named here stops the configuration.
+set(licence_cairo "LGPL-2.1 or MPL-1.1")
+set(licence_pixman-1 MIT)
+set(licence_fontconfig HPND-sell-variant)
+set(licence_stdc++ "GPL-3+ with GCC-exception-3.1")
+set(embedded_file ${package_files}/embedded.cmake)
+set(embedded_text "# Written by cmake/package.cmake: the libraries the programs hold.\n")
+set(built_using "")
+foreach(archive ${CHARGEN_EMBEDDED_ARCHIVES})
+  if(NOT DEFINED licence_${archive})
+    message(FATAL_ERROR "lib${archive}.a is linked in, but cmake/package.cmake names no licence for it")
+  endif()
+  if(archive STREQUAL "stdc++")
+    # The compiler's own, with libgcc: in both programs.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.a
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(programs "/usr/${CHARGEN_PROGRAM_DIR}/chargen and /usr/${CHARGEN_EXPORT_DIR}/chargen-export")
+  else()
+    find_library(path_${archive} NAMES lib${archive}.a REQUIRED)
+    set(path ${path_${archive}})
+    set(programs "/usr/${CHARGEN_EXPORT_DIR}/chargen-export")
+  endif()
+  get_filename_component(path ${path} REALPATH)
+  execute_process(COMMAND dpkg-query -S ${path} OUTPUT_VARIABLE owner RESULT_VARIABLE failed
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(failed OR NOT owner MATCHES "^([^:, ]+)(:[^:, ]+)?: ")
+    message(WARNING "no Debian package holds ${path}: the package's copyright file will not name it")
+    continue()
+  endif()
+  set(package ${CMAKE_MATCH_1})
+  execute_process(COMMAND dpkg-query -W "-f=\${source:Package} (= \${source:Version})" ${package}
+                  OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(APPEND embedded_text
+         "list(APPEND EMBEDDED ${archive})\n"
+         "set(EMBEDDED_${archive}_PACKAGE \"${package}\")\n"
+         "set(EMBEDDED_${archive}_SOURCE \"${source}\")\n"
+         "set(EMBEDDED_${archive}_LICENCE \"${licence_${archive}}\")\n"
+         "set(EMBEDDED_${archive}_PROGRAMS \"${programs}\")\n")
+  # The export program's libraries: cairo's LGPL asks for its source, and
+  # a security fix in any of them needs this package rebuilt.
+  # The compiler's runtime is under its exception, which asks for neither.
+  if(NOT archive STREQUAL "stdc++")
+    list(APPEND built_using "${source}")
+  endif()
+endforeach()
+file(CONFIGURE OUTPUT ${embedded_file} CONTENT "${embedded_text}" @ONLY)
+
+# The copyright file, written at every build from LICENSE and the embedded
+# libraries' copyright files (see copyright.cmake), so that a LICENSE added
+# later is in the next package.
 add_custom_target(chargen_copyright ALL
-                  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+                  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DEMBEDDED_FILE=${embedded_file}
                           -DOUTPUT=${package_files}/copyright -P ${CMAKE_SOURCE_DIR}/cmake/copyright.cmake
                   VERBATIM)
 
@@ -69,5 +121,12 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libcups2)
 # the export program) falls back to the system's fonts without it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# CPack writes no Built-Using field of its own: it follows the Source
+# field's value on a line of its own (the source package is chargen, as
+# the package).
+if(built_using)
+  list(JOIN built_using ", " built_using)
+  set(CPACK_DEBIAN_PACKAGE_SOURCE "chargen\nBuilt-Using: ${built_using}")
+endif()
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -12,5 +12,27 @@ SECTIONS
     *libchargen_answers.a:*(.text .text.*)
     . = ALIGN(0x10000);
   }
+  /* The dialogues after the menu (creation, its rules, the trading post,
+     the sheet on screen, the character files): none runs before the
+     menu's first reply. Only the program's own functions: a library
+     template the linker happens to take from these libraries first (a
+     string's push_back) is start-up's too. */
+  .text.dialogues : ALIGN(0x10000)
+  {
+    *libchargen_create.a:*(.text._ZN7chargen* .text._ZNK7chargen* .text._ZZN7chargen*)
+    *libchargen_rules.a:*(.text._ZN7chargen* .text._ZNK7chargen* .text._ZZN7chargen*)
+    *libchargen_trading.a:*(.text._ZN7chargen* .text._ZNK7chargen* .text._ZZN7chargen*)
+    *libchargen_sheet.a:*(.text._ZN7chargen* .text._ZNK7chargen* .text._ZZN7chargen*)
+    *libchargen_files.a:*(.text._ZN7chargen* .text._ZNK7chargen* .text._ZZN7chargen*)
+    . = ALIGN(0x10000);
+  }
 }
 INSERT BEFORE .text;
+
+/* Constant data from a 64 KiB boundary: start-up reads most of it, which
+   then lies in one window of the kernel's mapping instead of two. */
+SECTIONS
+{
+  . = ALIGN(0x10000);
+}
+INSERT BEFORE .rodata;

@@ -100,6 +100,18 @@ bool isPlainAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x7F; });
 }
 
+// A text document written in the output's set: the text and Markdown in
+// the set itself, JSON as jsonForOutput writes it for the set. ASCII is
+// the same in every set: only a document beyond it asks for one.
+std::string forOutput(std::string document, SheetFormat format, OutputEncoding output) {
+  if (isPlainAscii(document)) return document;
+  const TextEncoding set = output != nullptr ? output() : TextEncoding::utf8();
+  if (format == SheetFormat::Text || format == SheetFormat::Markdown) {
+    return encodedIn(document, set);
+  }
+  return jsonForOutput(document, set);
+}
+
 std::string textSheet(const Character& character, const Tables& tables) {
   return reportText(character, tables.names);
 }
@@ -109,11 +121,9 @@ std::string textSheet(const Character& character, const Tables& tables) {
 std::string textDocument(SheetFormat format, std::span<const Character> characters,
                          const Tables& tables, int silverPerGold, OutputEncoding output) {
   std::string document;
-  bool json = true;
   switch (format) {
     case SheetFormat::Markdown:
       document = joined(characters, tables, sheetMarkdown, "\n---\n\n");
-      json = false;
       break;
     case SheetFormat::Json: document = sheetJson(characters, tables); break;
     case SheetFormat::FoundryArs:
@@ -124,14 +134,9 @@ std::string textDocument(SheetFormat format, std::span<const Character> characte
       break;
     case SheetFormat::Text:
     case SheetFormat::Pdf:
-      document = joined(characters, tables, textSheet, "\f\n");
-      json = false;
-      break;
+      return forOutput(joined(characters, tables, textSheet, "\f\n"), SheetFormat::Text, output);
   }
-  // ASCII is the same in every set: only a document beyond it asks for one.
-  if (isPlainAscii(document)) return document;
-  const TextEncoding set = output != nullptr ? output() : TextEncoding::utf8();
-  return json ? jsonForOutput(document, set) : encodedIn(document, set);
+  return forOutput(std::move(document), format, output);
 }
 
 std::string partyDocument(SheetFormat format, std::span<const Character> characters,
@@ -228,7 +233,8 @@ std::optional<Answer> makeDocument(std::span<const Character> characters,
                                           "of its own");
   }
   if (request.party && !isTabletopFormat(request.format) && request.format != SheetFormat::Pdf) {
-    sheet = partyDocument(request.format, characters, kTables, *request.party);
+    sheet = forOutput(partyDocument(request.format, characters, kTables, *request.party),
+                      request.format, request.output);
     return std::nullopt;
   }
   if (request.format != SheetFormat::Pdf) {

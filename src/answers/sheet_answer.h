@@ -91,7 +91,8 @@ std::string textDocument(SheetFormat format, std::span<const Character> characte
                          OutputEncoding output = nullptr);
 
 // A party's document in text, Markdown or JSON: the roster first, then the
-// characters; in text each kitted character's goods follow its sheet.
+// characters; in text each kitted character's goods follow its sheet. In
+// UTF-8: the sheet's writer puts it in the output's set.
 std::string partyDocument(SheetFormat format, std::span<const Character> characters,
                           const Tables& tables, const PartyRecord& record);
 

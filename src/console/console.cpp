@@ -10,7 +10,12 @@
 namespace chargen {
 
 void Console::clearScreen() {
-  screen_.clear();
+  if (cells_) {
+    screen_.clear();
+  } else {
+    screen_.cursorRow = screen_.cursorColumn = 0;
+    screen_.focus.reset();
+  }
   column_ = 0;
   forgetMessage();
   rowHasText_ = false;
@@ -39,7 +44,7 @@ Console::Place Console::placeOfCursor() const {
 
 void Console::advanceRow() {
   if (screen_.cursorRow == Screen::kRows - 1) {
-    screen_.scrollUp();
+    if (cells_) screen_.scrollUp();
     ++scrolls_;
   } else {
     ++screen_.cursorRow;
@@ -49,23 +54,52 @@ void Console::advanceRow() {
   rowHasText_ = false;
 }
 
+void Console::noteText() {
+  if (!messageStart_ || replyEnd_) messageStart_ = placeOfCursor();
+  replyEnd_ = false;
+  rowHasText_ = true;
+}
+
 void Console::emit(char32_t ch) {
   afterPause_ = false;
   if (screen_.cursorColumn >= Screen::kColumns) {
     advanceRow();
     terminal_.lineEnded();
   }
-  if (ch != U' ') {
-    if (!messageStart_ || replyEnd_) messageStart_ = placeOfCursor();
-    replyEnd_ = false;
-    rowHasText_ = true;
+  if (ch != U' ') noteText();
+  if (cells_) {
+    Cell& cell = screen_.at(screen_.cursorRow, screen_.cursorColumn);
+    cell.ch = ch;
+    cell.color = color_;
   }
-  Cell& cell = screen_.at(screen_.cursorRow, screen_.cursorColumn);
-  cell.ch = ch;
-  cell.color = color_;
   ++screen_.cursorColumn;
   column_ = screen_.cursorColumn;
   terminal_.written(ch);
+}
+
+// Without cells, a run goes to the transcript whole, a row's part at a time.
+void Console::emitAscii(std::string_view text) {
+  if (cells_) {
+    Output::emitAscii(text);
+    return;
+  }
+  while (!text.empty()) {
+    if (screen_.cursorColumn >= Screen::kColumns) {
+      advanceRow();
+      terminal_.lineEnded();
+    }
+    const std::string_view piece =
+        text.substr(0, static_cast<std::size_t>(Screen::kColumns - screen_.cursorColumn));
+    text.remove_prefix(piece.size());
+    if (const std::size_t first = piece.find_first_not_of(' '); first != std::string_view::npos) {
+      screen_.cursorColumn += static_cast<int>(first);
+      noteText();
+      screen_.cursorColumn -= static_cast<int>(first);
+    }
+    screen_.cursorColumn += static_cast<int>(piece.size());
+    column_ = screen_.cursorColumn;
+    terminal_.writtenText(piece);
+  }
 }
 
 void Console::emitLineEnd() {
@@ -78,6 +112,7 @@ void Console::emitLineEnd() {
 // The reply field shows only what is typed: a prompt written over an old
 // page would otherwise stand before the old reply's characters.
 void Console::clearToRowEnd() {
+  if (!cells_) return;
   for (int column = screen_.cursorColumn; column < Screen::kColumns; ++column) {
     screen_.at(screen_.cursorRow, column) = Cell{};
   }
@@ -114,7 +149,7 @@ std::u32string Console::readLine() {
       places.pop_back();
       const long row = place.row - scrolls_;
       if (row < 0) continue;  // scrolled off the top
-      screen_.at(static_cast<int>(row), place.column) = Cell{};
+      if (cells_) screen_.at(static_cast<int>(row), place.column) = Cell{};
       screen_.cursorRow = static_cast<int>(row);
       screen_.cursorColumn = place.column;
       column_ = place.column;

@@ -24,7 +24,8 @@ class Console : public Output {
  public:
   static constexpr std::size_t kMaxReply = 255;
 
-  Console(Terminal& terminal, Pause& pause) : terminal_(terminal), pause_(pause) {}
+  Console(Terminal& terminal, Pause& pause)
+      : terminal_(terminal), pause_(pause), cells_(terminal.drawsCells()) {}
 
   void clearScreen();
   // A code of console/colors.h.
@@ -44,11 +45,16 @@ class Console : public Output {
   void discardTypeAhead() { terminal_.discardTypeAhead(); }
 
   const Screen& screen() const { return screen_; }
-  // Draws the model on the terminal now (before a wait, at the end).
-  void present() { terminal_.show(screen_); }
+  // Draws the model on the terminal now (before a wait, at the end); the
+  // next drawing compares only the rows written after this one.
+  void present() {
+    terminal_.show(screen_);
+    screen_.forgetChanges();
+  }
 
  protected:
   void emit(char32_t ch) override;
+  void emitAscii(std::string_view text) override;
   void emitLineEnd() override;
 
  private:
@@ -63,9 +69,15 @@ class Console : public Output {
   void clearToRowEnd();
   void advanceRow();
   void forgetMessage();
+  // A character other than a blank is written at the cursor's place.
+  void noteText();
 
   Terminal& terminal_;
   Pause& pause_;
+  // Whether the screen's cells are kept: not for a backend that follows
+  // only the transcript, which gets the text in runs instead. The cursor
+  // is kept either way.
+  bool cells_;
   Screen screen_;
   std::uint8_t color_ = color::kNormal;
   long scrolls_ = 0;  // rows scrolled so far: lets line editing find its cells

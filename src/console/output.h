@@ -43,6 +43,10 @@ class Output {
  protected:
   // Writes one character at the column; wrapping is the medium's own.
   virtual void emit(char32_t ch) = 0;
+  // Writes a run of ASCII characters, by default one at a time.
+  virtual void emitAscii(std::string_view text) {
+    for (char c : text) emit(static_cast<unsigned char>(c));
+  }
   // Ends the line on the medium and sets the column to 0.
   virtual void emitLineEnd() = 0;
 

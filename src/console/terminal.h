@@ -2,6 +2,8 @@
 // give the next key, beep. Line-mode backends also follow the transcript.
 #pragma once
 
+#include <string_view>
+
 #include "console/screen.h"
 
 namespace chargen {
@@ -56,8 +58,18 @@ class Terminal {
   // not; 0 while all went well. The next key is then Kind::End.
   virtual int outputFailure() const { return 0; }
 
+  // Whether the backend draws the screen's cells; one that follows only
+  // the transcript spares the console keeping them.
+  virtual bool drawsCells() const { return true; }
+
   // The transcript of everything written, for backends without a grid.
   virtual void written(char32_t /*ch*/) {}
+  // A run of ASCII text written on one row, for a backend that does not
+  // draw cells (the console hands it over whole instead of a character at
+  // a time).
+  virtual void writtenText(std::string_view ascii) {
+    for (char c : ascii) written(static_cast<unsigned char>(c));
+  }
   virtual void lineEnded() {}
   // The output starts again at the top-left corner. A page written over
   // the one shown, and one drawn again after a timed message has stood its

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <sstream>
@@ -16,6 +15,7 @@
 #include "support/harness.h"
 #include "support/loaded_character.h"
 #include "support/temp_directory.h"
+#include "support/unprivileged.h"
 
 namespace chargen::testing {
 namespace {
@@ -365,16 +365,19 @@ TEST(CommandLineAnswer, TheGameStartsOnlyInADirectoryThatCanBeEntered) {
   }
 }
 
+// Asked by a process without privileges: root enters every directory. The
+// directory is its own, so that only its own missing search bit refuses it.
 TEST(CommandLineAnswer, ADirectoryWithoutSearchPermissionIsRefused) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root enters every directory";
   TempDirectory dir;
   const std::string closed = (dir.path() / "closed").string();
   ASSERT_EQ(::mkdir(closed.c_str(), 0600), 0);
-  const std::optional<Answer> answer = answerCommandLine(command(Action::Play, closed));
-  ASSERT_TRUE(answer.has_value());
-  EXPECT_EQ(answer->status, 2);
-  EXPECT_EQ(answer->standardError,
-            "chargen: cannot use the directory " + closed + ": Permission denied\n");
+  handToUnprivileged(dir.path());
+  handToUnprivileged(closed);
+  const std::string answer = runUnprivileged([&] {
+    const std::optional<Answer> a = answerCommandLine(command(Action::Play, closed));
+    return a ? std::to_string(a->status) + " " + a->standardError : std::string("no answer");
+  });
+  EXPECT_EQ(answer, "2 chargen: cannot use the directory " + closed + ": Permission denied\n");
 }
 
 // A PDF is the export program's to write; the command line hands it one

@@ -160,11 +160,31 @@ TEST_F(KeepUnsaved, ReplacesOnlyTheFileTheCharacterCameFrom) {
   readFrom.unsavedChanges = true;
   EXPECT_EQ(keepUnsavedCharacter(readFrom, state), "BRUNO6.HRO");
 
+  // Saved by this program since (menu 4 onto bruno2.HRO, which the name
+  // BRUNO2 reads): that file, under its own spelling.
+  writeCharacterFile(readFrom, "BRUNO2.HRO");
+  readFrom.character.gold = 8;
+  readFrom.unsavedChanges = true;
+  EXPECT_EQ(keepUnsavedCharacter(readFrom, state), "bruno2.HRO");
+  readCharacterRecord(state.files["bruno2.HRO"], kept, kTables.catalog);
+  EXPECT_EQ(kept.gold, 8);
+
   program().character.name = "Charlemagne";
   state.files["CHARLEMA.HRO"] = fileOf("CHARLEMAGNE");
   for (int n = 2; n <= 9; ++n) state.files["Charlem" + std::to_string(n) + ".HRO"] = "";
   program().unsavedChanges = true;
   EXPECT_EQ(keepUnsavedCharacter(program(), state), "Charle10.HRO");
+}
+
+// A character created since is another, even of the same name: the file
+// read before holds someone else.
+TEST(KeepUnsavedAfterACreation, TheFileReadBeforeStays) {
+  Session run;
+  run.h.disk.files["TINT.HRO"] = goldenFile("FIGHTER.HRO");
+  ASSERT_TRUE(run.unsavedAfter(std::vector<std::string>{"2", "TINT", "", ""} + kCreation +
+                               std::vector<std::string>{"6"}));
+  EXPECT_EQ(keepUnsavedCharacter(run.h.program, run.h.disk), "TINT2.HRO");
+  EXPECT_EQ(run.h.disk.files["TINT.HRO"], goldenFile("FIGHTER.HRO"));
 }
 
 TEST_F(KeepUnsaved, MakesThePrivateDirectoryAndSaysHowToReadTheFileBack) {

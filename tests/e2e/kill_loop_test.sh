@@ -15,10 +15,21 @@ ROUNDS=5   # in each lane: 200 runs of each kind
 # A job of a script starts with SIGINT and SIGQUIT ignored: none of them.
 SIGNALS=(TERM USR1 USR2 HUP)  # the export program's; the game is sent the first three twice
 
+# The signals and the moments are drawn from one seed, printed, so that a
+# failing run's draws can be made again: KILL_LOOP_SEED=N replays seed N
+# (each lane draws from the seed and its number; a subshell would start a
+# sequence of its own, so every draw is made in the lane's shell itself).
+SEED=${KILL_LOOP_SEED:-$((RANDOM * 32768 + RANDOM))}
+echo "seed $SEED (KILL_LOOP_SEED=$SEED replays its draws)"
 # A sleep of a random number of microseconds below $1, without a process.
 exec {never}<> <(:)
-random_sleep() { read -r -t "0.$(printf '%06d' $(((RANDOM * 32768 + RANDOM) % $1)))" -u $never; }
-random_signal() { echo "${SIGNALS[RANDOM % $1]}"; }
+random_sleep() {
+  local fraction
+  printf -v fraction '%06d' $(((RANDOM * 32768 + RANDOM) % $1))
+  read -r -t "0.$fraction" -u $never
+}
+# SIGNAL becomes one of the first $1 signals.
+random_signal() { SIGNAL=${SIGNALS[RANDOM % $1]}; }
 temporaries() { find "$@" -name '.*.tmp*'; }
 # Waits until process $1, a job of the lane, has ended (lib.sh's wait_ended)
 # and takes its status, so that the shell's note of it is written here.
@@ -43,15 +54,15 @@ save_run() {
   cp "$WORK/A.HRO" HERO.HRO
   rm -f in && mkfifo in
   "$BIN" <in >out 2>err &
-  local pid=$! signal
+  local pid=$!
   exec {input}>in
   printf '%b' "$burst" >&$input
   shown_twice "ENTER FILENAME OR (?) ? HERO"
-  signal=$(random_signal 3)
+  random_signal 3
   random_sleep 20000
-  kill -"$signal" $pid
+  kill -"$SIGNAL" $pid
   random_sleep 200
-  kill -"$signal" $pid 2>/dev/null
+  kill -"$SIGNAL" $pid 2>/dev/null
   ended $pid "a saving game"
   exec {input}>&-
   cmp -s HERO.HRO "$WORK/A.HRO" || cmp -s HERO.HRO "$WORK/B.HRO" || echo "torn save: HERO.HRO"
@@ -62,14 +73,14 @@ save_run() {
 recovery_run() {
   rm -rf state in && mkfifo in
   XDG_STATE_HOME=$PWD/state "$BIN" <in >out 2>err &
-  local pid=$! signal
+  local pid=$!
   exec {input}>in
   printf "$READ_AND_BUY" >&$input
   shown_twice "WHAT DEPARTMENT WILL YOU SEE"
-  signal=$(random_signal 3)
-  kill -"$signal" $pid
+  random_signal 3
+  kill -"$SIGNAL" $pid
   random_sleep 3000
-  kill -"$signal" $pid 2>/dev/null
+  kill -"$SIGNAL" $pid 2>/dev/null
   ended $pid "a game on its way out"
   exec {input}>&-
   local file
@@ -85,8 +96,9 @@ export_run() {
   cp "$WORK/OLD.pdf" F.pdf
   "$BIN" --sheet "$WORK/FIGHTER.HRO" --format pdf -o F.pdf 2>/dev/null &
   local pid=$!
+  random_signal 4
   random_sleep 15000
-  kill -"$(random_signal 4)" $pid 2>/dev/null
+  kill -"$SIGNAL" $pid 2>/dev/null
   ended $pid "an export"
   if cmp -s F.pdf "$WORK/NEW.pdf"; then echo new >>sheets
   elif cmp -s F.pdf "$WORK/OLD.pdf"; then echo old >>sheets
@@ -95,6 +107,7 @@ export_run() {
 }
 
 lane() {
+  RANDOM=$((SEED + $1))
   mkdir "lane$1" && cd "lane$1" || exit 1
   local round kind
   for kind in save recovery export; do
@@ -115,7 +128,7 @@ for ((i = 1; i <= LANES; i++)); do
 done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
-[ $status = 0 ] || fail "a lane failed: $(cat lane*/problems)"
+[ $status = 0 ] || fail "a lane failed (seed $SEED): $(cat lane*/problems)"
 
 problems=$(cat lane*/problems)
 left=$(grep -h '^temporary left' lane*/problems)
@@ -123,5 +136,5 @@ kept=$(cat lane*/recovery/kept 2>/dev/null | wc -l)
 new=$(grep -c new lane*/export/sheets | awk -F: '{n += $2} END {print n}')
 echo "$((LANES * ROUNDS)) runs of each kind; temporaries left: $(grep -c . <<<"$left");" \
   "$kept characters kept; $new of the sheets made, $((LANES * ROUNDS - new)) not"
-[ -z "$problems" ] || fail "$problems"
+[ -z "$problems" ] || fail "$problems (seed $SEED)"
 echo "PASS"

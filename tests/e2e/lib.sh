@@ -4,23 +4,32 @@
 # E2E this folder, WORK a fresh folder of the script's own that goes when
 # the script ends, however it ends. on_exit COMMAND runs COMMAND at the end
 # (the last one given first), before WORK is removed. fail TEXT ends the
-# script as failed; a script may define fail_details to show more first.
+# script as failed; a script may define fail_details to show more first;
+# failed TEXT (below) notes a failure and lets the script go on.
 set -u
 BIN=$(realpath "${1:?usage: SCRIPT PATH/TO/chargen}")
 E2E=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/chargen-e2e.XXXXXX")
+FAILED_CHECKS=$WORK/.failed-checks  # see failed below
+# The program writes in the locale's character set: the scripts read what
+# it writes as UTF-8, whatever locale the caller has (stand_ins_test.sh
+# tries the others, and a script may still unset it for a run).
+export LC_ALL=C.UTF-8
 
 EXIT_STEPS=()
 on_exit() { EXIT_STEPS+=("$1"); }
 run_exit_steps() {
+  local status=$? i noted=""
   # A job of the script signalled before it has become its program still
   # runs the script's traps: only the script itself cleans up.
   [ "$BASHPID" = "$$" ] || return 0
-  local i
   for ((i = ${#EXIT_STEPS[@]} - 1; i >= 0; i--)); do eval "${EXIT_STEPS[i]}"; done
+  [ -s "$FAILED_CHECKS" ] && noted=yes
   cd / || true  # WORK may be the current folder
   chmod -R u+rwx "$WORK" 2>/dev/null
   rm -rf "$WORK"
+  # A script that noted a failed check fails, whatever way it ends.
+  if [ "$status" = 0 ] && [ -n "$noted" ]; then exit 1; fi
 }
 trap run_exit_steps EXIT
 # A script stopped by ctest's time-out or a Ctrl-C still cleans up.
@@ -36,6 +45,25 @@ fail() {
   [ -t 1 ] || [ "$BASH_SUBSHELL" = 0 ] || echo "FAIL: $*" >&2
   fail_details
   exit 1
+}
+
+# failed TEXT: notes a check that failed and goes on, so that one run shows
+# every check that failed; the script then ends as failed however it ends.
+# The note is a line in a file of WORK's: a check inside a subshell or a
+# pipeline counts as well. checks_done ends the script: PASS, or how many
+# checks failed.
+failed() {
+  echo "FAIL: $*"
+  [ -t 1 ] || [ "$BASH_SUBSHELL" = 0 ] || echo "FAIL: $*" >&2
+  echo >>"$FAILED_CHECKS"
+}
+checks_done() {
+  if [ -s "$FAILED_CHECKS" ]; then
+    echo "$(wc -l <"$FAILED_CHECKS") checks failed"
+    exit 1
+  fi
+  echo "PASS"
+  exit 0
 }
 
 # --- Waits. A test waits for the event it needs, never for a time: each

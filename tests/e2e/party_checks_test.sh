@@ -11,12 +11,12 @@
 # --- The headline example, as typed, in an empty folder.
 mkdir headline && cd headline
 bounded "$BIN" --party 4 --kit -d tonight --format pdf -o tonight.pdf </dev/null 2>err ||
-  fail "headline: status $?: $(cat err)"
-grep -qx "chargen: made the directory tonight" err || fail "headline: $(cat err)"
-[ "$(ls tonight | wc -l)" = 4 ] || fail "headline: $(ls tonight)"
-[ "$(pdfinfo tonight.pdf | awk '/^Pages:/ { print $2 }')" -ge 4 ] || fail "headline: no PDF"
+  failed "headline: status $?: $(cat err)"
+grep -qx "chargen: made the directory tonight" err || failed "headline: $(cat err)"
+[ "$(ls tonight | wc -l)" = 4 ] || failed "headline: $(ls tonight)"
+[ "$(pdfinfo tonight.pdf | awk '/^Pages:/ { print $2 }')" -ge 4 ] || failed "headline: no PDF"
 [ "$(stat -c %a tonight)" = "$(printf '%o' $((0777 & ~$(umask))))" ] ||
-  fail "headline: the folder's mode $(stat -c %a tonight) is not 0777 less the umask"
+  failed "headline: the folder's mode $(stat -c %a tonight) is not 0777 less the umask"
 cd "$WORK"
 
 # --- Each failure: its status, one line, the folder as it was.
@@ -28,10 +28,10 @@ while IFS='|' read -r what status pattern args; do
   "$BIN" "${argv[@]}" </dev/null >out 2>err
   got=$?
   rm -f out
-  [ "$got" = "$status" ] || fail "$what: status $got: $(cat err)"
-  [ "$(wc -l <err)" = 1 ] && grep -qF -- "$pattern" err || fail "$what: stderr $(cat err)"
+  [ "$got" = "$status" ] || failed "$what: status $got: $(cat err)"
+  [ "$(wc -l <err)" = 1 ] && grep -qF -- "$pattern" err || failed "$what: stderr $(cat err)"
   rm -f err
-  [ "$(find . | sort)" = "$before" ] || fail "$what: the folder changed: $(find . | sort)"
+  [ "$(find . | sort)" = "$before" ] || failed "$what: the folder changed: $(find . | sort)"
 done <<'CASES'
 an empty -d|2|option '--directory' needs a folder name|--party 2 --directory=
 two parts missing|2|cannot use the directory new/deeper|--party 2 -d new/deeper
@@ -41,20 +41,20 @@ a dangling link|2|cannot use the directory dangling|--party 2 -d dangling
 CASES
 # An empty -d in the game too: it plays nowhere.
 printf '6\n' | "$BIN" -d '' >out 2>err
-[ $? = 2 ] && grep -qF "option '-d' needs a folder name" err || fail "the game's empty -d: $(cat err)"
+[ $? = 2 ] && grep -qF "option '-d' needs a folder name" err || failed "the game's empty -d: $(cat err)"
 rm -f out err
 before=$(find . | sort)
 SOURCE_DATE_EPOCH=yesterday "$BIN" --party 2 -d new --format pdf -o p.pdf </dev/null 2>err
-[ $? = 1 ] && grep -q "SOURCE_DATE_EPOCH is not" err || fail "a wrong epoch: $(cat err)"
+[ $? = 1 ] && grep -q "SOURCE_DATE_EPOCH is not" err || failed "a wrong epoch: $(cat err)"
 rm -f err
-[ "$(find . | sort)" = "$before" ] || fail "a wrong epoch: the folder changed"
-[ -e nowhere ] && fail "the dangling link's target was made"
+[ "$(find . | sort)" = "$before" ] || failed "a wrong epoch: the folder changed"
+[ -e nowhere ] && failed "the dangling link's target was made"
 # A game whose export program is nowhere to be found refuses the PDF first.
 mkdir lone && cp "$BIN" lone/chargen
 lone/chargen --party 2 -d new --format pdf -o p.pdf </dev/null 2>err
-[ $? = 1 ] && grep -qx "chargen: cannot find the export program" err || fail "no export program: $(cat err)"
+[ $? = 1 ] && grep -qx "chargen: cannot find the export program" err || failed "no export program: $(cat err)"
 rm -f err
-[ -e new ] || [ -e p.pdf ] && fail "no export program: something was made"
+[ -e new ] || [ -e p.pdf ] && failed "no export program: something was made"
 cd "$WORK"
 
 # --- Killed at random moments: every file left is named by a line, no
@@ -77,15 +77,14 @@ for ((run = 0; run < 100; run++)); do
   status=$?
   named=$(sed -n 's/^chargen: .* saved in \(.*\)$/\1/p' "$dir/err" | sort)
   left=$(find "$dir/party" -type f 2>/dev/null | sort)
-  [ "$named" = "$left" ] || fail "run $run ($signal): files left: $left; named: $named"
-  [ -n "$(find "$dir" -name '.*' -print -quit)" ] && fail "run $run: a temporary was left"
+  [ "$named" = "$left" ] || failed "run $run ($signal): files left: $left; named: $named"
+  [ -n "$(find "$dir" -name '.*' -print -quit)" ] && failed "run $run: a temporary was left"
   if [ "$status" != 0 ]; then
     number=$(kill -l "$signal")
-    [ "$status" = $((128 + number)) ] || fail "run $run ($signal): status $status"
+    [ "$status" = $((128 + number)) ] || failed "run $run ($signal): status $status"
     tail -n1 "$dir/err" | grep -q "^chargen: stopped by signal $number " ||
-      fail "run $run ($signal): last line $(tail -n1 "$dir/err")"
+      failed "run $run ($signal): last line $(tail -n1 "$dir/err")"
   fi
 done
 
-[ "$FAILURES" = 0 ] && echo "PASS"
-[ "$FAILURES" = 0 ]
+checks_done

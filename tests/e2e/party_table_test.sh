@@ -10,11 +10,11 @@ chargen() { bounded "$BIN" "$@" </dev/null; }
 
 mkdir good
 chargen --party 8 --seed 3 --alignments good --classes fighter,cleric,ranger --distinct --kit \
-  -d good --format json -o good.json 2>err || fail "good: status $?: $(cat err)"
+  -d good --format json -o good.json 2>err || failed "good: status $?: $(cat err)"
 mapfile -t FILES < <(sed -n 's/^chargen: .* saved in \(.*\)$/\1/p' err)
 "$PYTHON" "$E2E/sheets/json_check.py" "$SCHEMA" good.json "${FILES[@]}" ||
-  fail "good.json: see above"
-"$PYTHON" - good.json <<'PY' || fail "good: a character outside the table's rules"
+  failed "good.json: see above"
+"$PYTHON" - good.json <<'PY' || failed "good: a character outside the table's rules"
 import json, sys
 characters = json.load(open(sys.argv[1]))["characters"]
 assert len(characters) == 8
@@ -27,23 +27,22 @@ PY
 mkdir never
 chargen --party 2 --seed 1 --classes palidin --alignments evil -d never -o never.txt >out 2>err
 status=$?
-[ "$status" = 1 ] || fail "rules never met: status $status"
-[ "$(wc -l <err)" = 1 ] && grep -q "the table's rules cannot be met" err || fail "never: $(cat err)"
-[ -z "$(ls -A never)" ] || fail "rules never met saved $(ls -A never)"
-[ -e never.txt ] && fail "rules never met wrote the sheet"
+[ "$status" = 1 ] || failed "rules never met: status $status"
+[ "$(wc -l <err)" = 1 ] && grep -q "the table's rules cannot be met" err || failed "never: $(cat err)"
+[ -z "$(ls -A never)" ] || failed "rules never met saved $(ls -A never)"
+[ -e never.txt ] && failed "rules never met wrote the sheet"
 
-chargen --party 3 --seed 9 --method 4d6-drop-lowest >first.txt || fail "method: status $?"
-chargen --party 3 --seed 9 --method 4d6-drop-lowest >again.txt || fail "method again"
-chargen --party 3 --seed 9 >default.txt || fail "default"
-cmp -s first.txt again.txt || fail "the same seed and method made another party"
-cmp -s first.txt default.txt && fail "4d6-drop-lowest made the default party"
+chargen --party 3 --seed 9 --method 4d6-drop-lowest >first.txt || failed "method: status $?"
+chargen --party 3 --seed 9 --method 4d6-drop-lowest >again.txt || failed "method again"
+chargen --party 3 --seed 9 >default.txt || failed "default"
+cmp -s first.txt again.txt || failed "the same seed and method made another party"
+cmp -s first.txt default.txt && failed "4d6-drop-lowest made the default party"
 
 # The game rolls by the method too: the same seed and method, the same
 # first roll; the default method, another.
 roll() { printf '1\n' | bounded "$BIN" --no-recovery --seed 9 "$@" 2>/dev/null | grep -E '^(STRENGTH|CHARISMA) '; }
-[ "$(roll --method best-of-six)" = "$(roll --method best-of-six)" ] || fail "the game's method twice"
-[ "$(roll --method best-of-six)" = "$(roll)" ] && fail "best-of-six rolled the default scores"
-[ -n "$(roll --method 3d6)" ] || fail "no roll with --method 3d6"
+[ "$(roll --method best-of-six)" = "$(roll --method best-of-six)" ] || failed "the game's method twice"
+[ "$(roll --method best-of-six)" = "$(roll)" ] && failed "best-of-six rolled the default scores"
+[ -n "$(roll --method 3d6)" ] || failed "no roll with --method 3d6"
 
-[ "$FAILURES" = 0 ] && echo "PASS"
-[ "$FAILURES" = 0 ]
+checks_done

@@ -14,13 +14,13 @@ run() {
   status=$?
 }
 expect() { # WHAT STATUS: the last run's status, and nothing on stderr after a success
-  [ "$status" = "$2" ] || fail "$1: status $status, expected $2 (stderr: $(cat "$WORK/err"))"
-  [ "$2" != 0 ] || [ ! -s "$WORK/err" ] || fail "$1: stderr $(cat "$WORK/err")"
+  [ "$status" = "$2" ] || failed "$1: status $status, expected $2 (stderr: $(cat "$WORK/err"))"
+  [ "$2" != 0 ] || [ ! -s "$WORK/err" ] || failed "$1: stderr $(cat "$WORK/err")"
 }
 expect_one_line() { # WHAT PATTERN: one line on stderr, nothing on stdout
-  [ "$(wc -l <"$WORK/err")" = 1 ] || fail "$1: stderr has $(wc -l <"$WORK/err") lines: $(cat "$WORK/err")"
-  grep -qE -- "$2" "$WORK/err" || fail "$1: stderr $(cat "$WORK/err")"
-  [ -s "$WORK/out" ] && fail "$1: stdout $(head -c 200 "$WORK/out")"
+  [ "$(wc -l <"$WORK/err")" = 1 ] || failed "$1: stderr has $(wc -l <"$WORK/err") lines: $(cat "$WORK/err")"
+  grep -qE -- "$2" "$WORK/err" || failed "$1: stderr $(cat "$WORK/err")"
+  [ -s "$WORK/out" ] && failed "$1: stdout $(head -c 200 "$WORK/out")"
 }
 # The lines of a file without the blanks that end them, and without the
 # margin that every line of a page shares.
@@ -43,30 +43,30 @@ for hero in FIGHTER TRADER; do
   # --- JSON: valid by the schema, every value the file's.
   run --sheet "$file" --format json
   expect "$hero json" 0
-  "$PYTHON" "$HERE/sheets/json_check.py" "$SCHEMA" out "$file" || fail "$hero json: see above"
+  "$PYTHON" "$HERE/sheets/json_check.py" "$SCHEMA" out "$file" || failed "$hero json: see above"
 
   # --- Markdown: the report in its fence, the gold, a row for each good.
   run --sheet "$file" --format markdown
   expect "$hero markdown" 0
   cp out "$hero.md"
   awk 'NR == 1 { fence = $0; next } $0 == fence { exit } { print }' "$hero.md" >fenced
-  cmp -s fenced "$hero.txt" || fail "$hero markdown: the code block is not the report"
-  head -n1 "$hero.md" | grep -qx '````*' || fail "$hero markdown: no fence first"
-  grep -q '^SAVINGS = ' "$hero.md" || fail "$hero markdown: no gold"
-  grep -qx '| DEPARTMENT | ITEM | QUANTITY | PRICE EACH |' "$hero.md" || fail "$hero markdown: no table"
+  cmp -s fenced "$hero.txt" || failed "$hero markdown: the code block is not the report"
+  head -n1 "$hero.md" | grep -qx '````*' || failed "$hero markdown: no fence first"
+  grep -q '^SAVINGS = ' "$hero.md" || failed "$hero markdown: no gold"
+  grep -qx '| DEPARTMENT | ITEM | QUANTITY | PRICE EACH |' "$hero.md" || failed "$hero markdown: no table"
   rows=$(grep -c '^| [A-Z]' "$hero.md")
-  [ "$rows" = $((goods + 1)) ] || fail "$hero markdown: $rows table lines for $goods goods"
+  [ "$rows" = $((goods + 1)) ] || failed "$hero markdown: $rows table lines for $goods goods"
 
   # --- PDF: A4 by default, the report line for line, then the gold and goods.
   run --sheet "$file" --format pdf -o "$hero.pdf"
   expect "$hero pdf" 0
   info=$(pdfinfo "$hero.pdf")
-  grep -q 'Page size: *595.276 x 841.89 pts (A4)' <<<"$info" || fail "$hero pdf: $(grep 'Page size' <<<"$info")"
+  grep -q 'Page size: *595.276 x 841.89 pts (A4)' <<<"$info" || failed "$hero pdf: $(grep 'Page size' <<<"$info")"
   pages=$(awk '/^Pages:/ { print $2 }' <<<"$info")
   # A page holds 59 lines: the FIGHTER's 48 fit on one, the THIEF's 71 do not.
   expected_pages=1
   [ "$hero" = TRADER ] && expected_pages=2
-  [ "$pages" = "$expected_pages" ] || fail "$hero pdf: $pages pages, expected $expected_pages"
+  [ "$pages" = "$expected_pages" ] || failed "$hero pdf: $pages pages, expected $expected_pages"
   # One column of the page is its width less the margins over 80.
   pdftotext -layout -fixed "$(awk 'BEGIN { print (595.276 - 72) / 80 }')" "$hero.pdf" pdf.txt
   # A page after the first begins with the name and its number, a blank
@@ -80,9 +80,9 @@ for hero in FIGHTER TRADER; do
     for ((p = 2; p <= pages; p++)); do
       row=$(( (p - 2) * 3 + 1 ))
       sed -n "${row}p" headings.txt | grep -qE "^ *$name +page $p of $pages\$" ||
-        fail "$hero pdf: page $p begins $(sed -n "${row}p" headings.txt)"
+        failed "$hero pdf: page $p begins $(sed -n "${row}p" headings.txt)"
       sed -n "$((row + 2))p" headings.txt | grep -qE '^ *DEPARTMENT +ITEM +QUANTITY +PRICE EACH$' ||
-        fail "$hero pdf: page $p has no column heads"
+        failed "$hero pdf: page $p has no column heads"
     done
   fi
   unindented pdf-lines.txt | sed 's/[[:space:]]*$//' >pdf-plain.txt
@@ -90,18 +90,18 @@ for hero in FIGHTER TRADER; do
   head -n "$report_lines" pdf-plain.txt >pdf-report.txt
   plain "$hero.txt" >report-plain.txt
   cmp -s pdf-report.txt report-plain.txt || {
-    fail "$hero pdf: its text is not the report:"
+    failed "$hero pdf: its text is not the report:"
     diff report-plain.txt pdf-report.txt | head -10
   }
   tail -n +"$((report_lines + 1))" pdf-plain.txt >after.txt
-  sed -n 2p after.txt | grep -q '^SAVINGS = ' || fail "$hero pdf: no gold after the report"
-  [ "$(grep -c '^DEPARTMENT  *ITEM  *QUANTITY  *PRICE EACH$' after.txt)" = 1 ] || fail "$hero pdf: no goods heading"
-  [ "$(wc -l <after.txt)" = $((goods + 4)) ] || fail "$hero pdf: $(wc -l <after.txt) lines after the report"
+  sed -n 2p after.txt | grep -q '^SAVINGS = ' || failed "$hero pdf: no gold after the report"
+  [ "$(grep -c '^DEPARTMENT  *ITEM  *QUANTITY  *PRICE EACH$' after.txt)" = 1 ] || failed "$hero pdf: no goods heading"
+  [ "$(wc -l <after.txt)" = $((goods + 4)) ] || failed "$hero pdf: $(wc -l <after.txt) lines after the report"
 done
 grep -q '^| TRANSPORT | BARGE\\(or RAFT\\),small | 1 | 50 |$' TRADER.md ||
-  fail "markdown: a name's punctuation is not escaped"
-grep -q '^| MISC | TINDER BOX,wFLINT&amp;STEEL | 1 | 1 |$' TRADER.md || fail "markdown: & not escaped"
-[ "$(head -n1 TRADER.md)" = '```' ] || fail "markdown: the fence is not three backticks"
+  failed "markdown: a name's punctuation is not escaped"
+grep -q '^| MISC | TINDER BOX,wFLINT&amp;STEEL | 1 | 1 |$' TRADER.md || failed "markdown: & not escaped"
+[ "$(head -n1 TRADER.md)" = '```' ] || failed "markdown: the fence is not three backticks"
 
 # --- The paper: --paper first, then PAPERSIZE, then the paper file's first
 # name, else A4; a paper file that is no plain file is not read (nor
@@ -122,10 +122,10 @@ while IFS='|' read -r what environment args size line; do
   if [ -z "$line" ]; then
     expect "$what" 0
   else
-    [ "$status" = 0 ] || fail "$what: status $status (stderr: $(cat "$WORK/err"))"
+    [ "$status" = 0 ] || failed "$what: status $status (stderr: $(cat "$WORK/err"))"
     expect_one_line "$what" "$line"
   fi
-  grep -q "Page size: .*($size)" <(pdfinfo paper.pdf) || fail "$what: $(pdfinfo paper.pdf | grep 'Page size')"
+  grep -q "Page size: .*($size)" <(pdfinfo paper.pdf) || failed "$what: $(pdfinfo paper.pdf | grep 'Page size')"
 done <<CASES
 --paper letter|PAPERCONF=$WORK/none|--paper letter|letter|
 --paper A4 over PAPERSIZE|PAPERSIZE=letter|--paper A4|A4|
@@ -147,18 +147,18 @@ cp out stdout.json
 printf 'old\n' >kept.json && chmod 640 kept.json
 run --sheet "$FIGHTER" --format json --output kept.json
 expect "-o over a file" 0
-cmp -s kept.json stdout.json || fail "-o: not the bytes of standard output"
-[ "$(stat -c %a kept.json)" = 640 ] || fail "-o: the mode became $(stat -c %a kept.json)"
+cmp -s kept.json stdout.json || failed "-o: not the bytes of standard output"
+[ "$(stat -c %a kept.json)" = 640 ] || failed "-o: the mode became $(stat -c %a kept.json)"
 run --sheet "$FIGHTER" -o text.txt
-cmp -s text.txt FIGHTER.txt || fail "-o: the text format differs from standard output"
+cmp -s text.txt FIGHTER.txt || failed "-o: the text format differs from standard output"
 run --sheet "$FIGHTER" --format json -o -
-cmp -s out stdout.json || fail "-o -: not standard output"
+cmp -s out stdout.json || failed "-o -: not standard output"
 SOURCE_DATE_EPOCH=1700000000 "$BIN" --sheet "$FIGHTER" --format pdf -o one.pdf
 SOURCE_DATE_EPOCH=1700000000 "$BIN" --sheet "$FIGHTER" --format pdf -o two.pdf
-cmp -s one.pdf two.pdf || fail "SOURCE_DATE_EPOCH: two PDFs of one character differ"
+cmp -s one.pdf two.pdf || failed "SOURCE_DATE_EPOCH: two PDFs of one character differ"
 SOURCE_DATE_EPOCH=253402300799 "$BIN" --sheet "$FIGHTER" --format pdf -o last.pdf
 grep -q 'CreationDate: *Fri Dec 31 23:59:59 9999 UTC' <(pdfinfo last.pdf) ||
-  fail "SOURCE_DATE_EPOCH at the last second: $(pdfinfo last.pdf | grep CreationDate)"
+  failed "SOURCE_DATE_EPOCH at the last second: $(pdfinfo last.pdf | grep CreationDate)"
 # Outside 0 to the last second of 9999, or not a whole number: refused.
 for epoch in 253402300800 -1 +5 1e9 12x; do
   SOURCE_DATE_EPOCH=$epoch bounded "$BIN" --sheet "$FIGHTER" --format pdf -o epoch.pdf \
@@ -167,7 +167,7 @@ for epoch in 253402300800 -1 +5 1e9 12x; do
   expect "SOURCE_DATE_EPOCH=$epoch" 1
   expect_one_line "SOURCE_DATE_EPOCH=$epoch" \
     '^chargen: SOURCE_DATE_EPOCH is not a whole number of seconds from 0 to 253402300799$'
-  [ ! -e epoch.pdf ] || fail "SOURCE_DATE_EPOCH=$epoch: a PDF was written"
+  [ ! -e epoch.pdf ] || failed "SOURCE_DATE_EPOCH=$epoch: a PDF was written"
 done
 
 # --- Refusals: one line, the documented status, nothing written.
@@ -191,8 +191,8 @@ CASES
 run --sheet "$FIGHTER" --format pdf -o locked.pdf
 expect "-o onto a write-protected file" 1
 expect_one_line "-o onto a write-protected file" '^chargen: locked.pdf: cannot be written: Permission denied$'
-[ "$(cat locked.pdf)" = old ] || fail "the write-protected file changed"
-[ "$(ls -A | sort | tr '\n' ' ')" = "junk.HRO locked.pdf " ] || fail "refusals left files: $(ls -A)"
+[ "$(cat locked.pdf)" = old ] || failed "the write-protected file changed"
+[ "$(ls -A | sort | tr '\n' ' ')" = "junk.HRO locked.pdf " ] || failed "refusals left files: $(ls -A)"
 
 # -o onto the character file itself, by any name that reaches it, is
 # refused and leaves it byte for byte; onto a pipe or a device it says
@@ -206,7 +206,7 @@ for output in HERO.HRO ./HERO.HRO "$PWD/HERO.HRO" hard.HRO soft.txt; do
       "^chargen: $output: is the character file itself; the sheet would replace it$"
   done
 done
-cmp -s HERO.HRO "$FIGHTER" || fail "-o onto its input changed the character file"
+cmp -s HERO.HRO "$FIGHTER" || failed "-o onto its input changed the character file"
 for output in pipe /dev/null; do
   run --sheet HERO.HRO --format json -o "$output"
   expect "-o $output" 1
@@ -218,12 +218,12 @@ cd "$WORK"
 script -qec "'$BIN' --sheet '$FIGHTER' --format pdf; echo status=\$?" /dev/null >tty.txt 2>&1
 tr -d '\r' <tty.txt >tty-plain.txt
 grep -qx 'chargen: a PDF is not written to a terminal; use -o FILE' tty-plain.txt ||
-  fail "pdf to a terminal: $(head -c 300 tty-plain.txt)"
-grep -qx 'status=1' tty-plain.txt || fail "pdf to a terminal: $(tail -n1 tty-plain.txt)"
-[ "$(wc -l <tty-plain.txt)" = 2 ] || fail "pdf to a terminal wrote more: $(head -c 300 tty-plain.txt)"
+  failed "pdf to a terminal: $(head -c 300 tty-plain.txt)"
+grep -qx 'status=1' tty-plain.txt || failed "pdf to a terminal: $(tail -n1 tty-plain.txt)"
+[ "$(wc -l <tty-plain.txt)" = 2 ] || failed "pdf to a terminal wrote more: $(head -c 300 tty-plain.txt)"
 run --sheet "$FIGHTER" --format pdf
 expect "pdf to a pipe" 0
-head -c 5 out | grep -qx '%PDF-' || fail "pdf to a pipe: no PDF"
+head -c 5 out | grep -qx '%PDF-' || failed "pdf to a pipe: no PDF"
 
 # --- The text formats need no export program; a PDF's is found beside the
 # game, never through PATH.
@@ -239,19 +239,15 @@ PATH=$WORK/fake:$PATH bounded alone/chargen --sheet "$FIGHTER" --format pdf -o a
 status=$?
 expect "no export program" 1
 expect_one_line "no export program" "^chargen: the export program .*chargen-export cannot be run: No such file or directory$"
-grep -qF "$WORK/alone/../libexec/chargen/chargen-export " err || fail "no export program: not sought in libexec: $(cat err)"
+grep -qF "$WORK/alone/../libexec/chargen/chargen-export " err || failed "no export program: not sought in libexec: $(cat err)"
 
 # --- The game links neither the drawing library nor the fonts nor the
 # paper; the JSON code it holds is touched only by a JSON sheet.
 readelf -d "$BIN" | grep NEEDED | grep -Eiq 'cairo|paper|fontconfig|freetype' &&
-  fail "the game links: $(readelf -d "$BIN" | grep NEEDED)"
-nm -C "$BIN" 2>/dev/null | grep -qE ' (cairo_|Fc[A-Z][a-z]|FT_[A-Z]|paperinit)' && fail "the game holds drawing, font or paper code"
+  failed "the game links: $(readelf -d "$BIN" | grep NEEDED)"
+nm -C "$BIN" 2>/dev/null | grep -qE ' (cairo_|Fc[A-Z][a-z]|FT_[A-Z]|paperinit)' && failed "the game holds drawing, font or paper code"
 # Nor the C++ streams' locales: one file stream costs the game's start-up
 # some 280 KiB of pages (seen where the C++ runtime is linked in whole).
-nm -C "$BIN" 2>/dev/null | grep -q 'std::locale::' && fail "the game holds the C++ stream locales"
+nm -C "$BIN" 2>/dev/null | grep -q 'std::locale::' && failed "the game holds the C++ stream locales"
 
-if [ $FAILURES -ne 0 ]; then
-  echo "$FAILURES failures"
-  exit 1
-fi
-echo "PASS"
+checks_done

@@ -1,7 +1,8 @@
 """The table of stand_ins_test.sh: in each locale, each way the program
 writes a name (line mode on a pipe, --plain on a pty, --sheet as text,
 Markdown, JSON and the tabletop actors) is run, and every byte it writes
-is checked against the locale's set: in UTF-8 the text decodes and holds no control or format
+is checked against the locale's set (the full screen's, whose own
+sequences are controls, for C1 and beyond ASCII alone): in UTF-8 the text decodes and holds no control or format
 character but its line ends; in ISO-8859-1 no byte is a C0 or C1 control;
 in C every byte is printable ASCII. The names must show as the set can
 show them, so that a program that wrote nothing would fail too.
@@ -61,6 +62,25 @@ def bad_bytes(data, locale):
     return None
 
 
+def bad_drawn_bytes(data, locale):
+    """What in the full screen's bytes is a control the program did not
+    mean: its own sequences are 7-bit C0, so any C1 (or, in UTF-8, a C1 or
+    format character) came from a name or a file."""
+    if locale == "UTF-8":
+        try:
+            text = data.decode("utf-8")
+        except UnicodeDecodeError as error:
+            return "not UTF-8: %s" % error
+        for at, ch in enumerate(text):
+            if ord(ch) >= 0x7F and unicodedata.category(ch) in ("Cc", "Cf", "Zl", "Zp"):
+                return "U+%04X at character %d" % (ord(ch), at)
+        return None
+    for at, byte in enumerate(data):
+        if 0x80 <= byte < 0xA0 or (locale == "C" and byte > 0x7F):
+            return "byte %02x at %d" % (byte, at)
+    return None
+
+
 def check(what, locale, data, shown):
     problem = bad_bytes(data, locale)
     if problem:
@@ -92,6 +112,25 @@ for locale, (name, file_name, accent) in SHOWN.items():
         session.kill()
         failures.append("--plain in %s: %s" % (locale, failure))
     check("--plain", locale, bytes(session.received), [name, file_name, accent])
+
+    # The full screen: escape sequences are the program's own, but no byte
+    # of a name may be a C1 control outside UTF-8, nor any byte beyond
+    # ASCII in C; the accent is drawn in the set's own byte.
+    session = Session([BIN, "--no-recovery"], environment(locale), WORK,
+                      os.path.join(WORK, "screen.err"))
+    try:
+        session.type("".join(reply + "\r" for reply in REPLIES))
+        if session.wait_end() != 0:
+            failures.append("the full screen in %s: status %d" % (locale, session.status))
+    except Failure as failure:
+        session.kill()
+        failures.append("the full screen in %s: %s" % (locale, failure))
+    drawn = bytes(session.received)
+    problem = bad_drawn_bytes(drawn, locale)
+    if problem:
+        failures.append("the full screen in %s: %s" % (locale, problem))
+    if accent not in drawn:
+        failures.append("the full screen in %s: %r is not drawn" % (locale, accent))
 
     for form in ("text", "markdown"):
         sheet = run(locale, ["--sheet", "EVIL.HRO", "ACCENT.HRO", "--format", form])

@@ -1,10 +1,11 @@
 #!/bin/bash
 # The stand-ins of control and format characters in three locales (UTF-8,
 # C, and ISO-8859-1 built here with localedef), through line mode on a
-# pipe, --plain on a terminal and --sheet in each text format: every byte
-# written is one the locale's set shows as a character, never a control,
-# and the names show as the set can show them (stand_ins.py). The PDF's
-# information dictionary holds the stand-ins too, not the name's bytes.
+# pipe, --plain and the full screen on a terminal, and --sheet in each text
+# format: every byte written is one the locale's set shows as a character,
+# never a control (the full screen's own sequences aside), and the names
+# show as the set can show them (stand_ins.py). The PDF's information
+# dictionary holds the stand-ins too, not the name's bytes.
 . "$(dirname "$0")/lib.sh" "$1"
 . "$E2E/hostile_files.sh"
 cd "$WORK" || exit 1

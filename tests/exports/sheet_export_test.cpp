@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -12,6 +11,7 @@
 #include "support/golden_characters.h"
 #include "support/harness.h"
 #include "support/temp_directory.h"
+#include "support/unprivileged.h"
 
 namespace chargen::testing {
 namespace {
@@ -89,12 +89,14 @@ TEST(SheetExport, AFileWithoutASheetNamesTheFileAndTheCause) {
     }
   }
   EXPECT_FALSE(std::filesystem::exists("out.pdf"));
-  if (::geteuid() != 0) {
-    dir.write("LOCKED.HRO", goldenFile("FIGHTER.HRO"));
-    ::chmod((dir.path() / "LOCKED.HRO").c_str(), 0);
-    const Answer sheet = exportSheet(request(dir.path().string(), "LOCKED.HRO"));
-    EXPECT_EQ(sheet.standardError, "chargen: LOCKED.HRO: cannot be read: Permission denied\n");
-  }
+  // Read by a process without privileges: root reads every file.
+  dir.write("LOCKED.HRO", goldenFile("FIGHTER.HRO"));
+  ::chmod((dir.path() / "LOCKED.HRO").c_str(), 0);
+  handToUnprivileged(dir.path());
+  handToUnprivileged(dir.path() / "LOCKED.HRO");
+  const std::string locked = runUnprivileged(
+      [&] { return exportSheet(request(dir.path().string(), "LOCKED.HRO")).standardError; });
+  EXPECT_EQ(locked, "chargen: LOCKED.HRO: cannot be read: Permission denied\n");
 }
 
 // -o puts the bytes standard output would get in the file, replacing an old

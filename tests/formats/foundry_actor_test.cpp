@@ -334,6 +334,23 @@ TEST(FoundryActor, HostileNamesGiveVisibleTextAndAFallbackName) {
   }
 }
 
+// A record that no creation filled (every index 0, as after start-up)
+// still gives an actor the import takes: a name, an alignment code, no
+// race item, no class.
+TEST(FoundryActor, ARecordNobodyFilledGivesACompleteActor) {
+  const Character empty;
+  const Json ars = Json::parse(foundryArsActor(empty, kTables, 10));
+  EXPECT_EQ(ars["name"], "MR. E");
+  EXPECT_EQ(ars["system"]["details"]["alignment"], "n");
+  EXPECT_EQ(ars["system"]["details"]["sex"], "");
+  EXPECT_EQ(ars["system"]["abilities"]["str"], (Json{{"value", 0}, {"percent", 0}}));
+  EXPECT_TRUE(ars["items"].empty());
+  const Json ose = Json::parse(foundryOseActor(empty, kTables));
+  EXPECT_EQ(ose["system"]["details"]["class"], "");
+  EXPECT_EQ(ose["items"].size(), 3u);  // the coins, none of them
+  for (const Json& coin : ose["items"]) EXPECT_EQ(coin["system"]["quantity"]["value"], 0);
+}
+
 TEST(FoundryActor, FlagsHoldTheRecordsIndexesAndTheFormatVersion) {
   const Character c = characterOf(kCases[7]);
   for (const std::string& file : {foundryArsActor(c, kTables, 10), foundryOseActor(c, kTables)}) {

@@ -48,8 +48,13 @@ EscapeSequences::Step EscapeSequences::take(char32_t ch) {
       }
       state_ = State::Control;
       return inSequence(ch, true);
-    case State::Control:
-    case State::ShiftThree: return inSequence(ch, true);
+    case State::ShiftThree:
+      if (ch == U'M') {
+        state_ = State::Text;
+        return {false, false, true};
+      }
+      return inSequence(ch, true);
+    case State::Control: return inSequence(ch, true);
     case State::ConsoleFunction: return inSequence(ch, false);
   }
   return {false, true};

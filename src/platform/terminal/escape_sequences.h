@@ -1,8 +1,7 @@
 // Tells the escape sequences that terminals send for keys (cursor and
 // function keys, Home and End, keys with Shift, Ctrl or Alt held) from
 // typed text, one character at a time, so that no character of theirs ends
-// up in a reply. curses decodes the sequences its terminal description
-// knows; these are the others.
+// up in a reply; the keypad's Enter in application mode is Enter.
 #pragma once
 
 namespace chargen {
@@ -12,6 +11,7 @@ class EscapeSequences {
   struct Step {
     bool loneEscape = false;  // an Escape key pressed on its own came first
     bool text = false;        // this character is typed text, not a sequence's
+    bool enter = false;       // the sequence was the keypad's Enter (ESC O M)
   };
 
   Step take(char32_t ch);

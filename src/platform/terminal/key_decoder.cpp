@@ -45,6 +45,7 @@ void KeyDecoder::character(char32_t ch, std::vector<Key>& keys) {
   const EscapeSequences::Step step = sequences_.take(ch);
   if (step.loneEscape) keys.push_back({Key::Kind::Character, kEscape});
   if (step.text) keys.push_back({Key::Kind::Character, ch});
+  if (step.enter) keys.push_back({Key::Kind::Enter, 0});
 }
 
 void KeyDecoder::dropPartial(std::vector<Key>& keys) {

@@ -1,5 +1,5 @@
-// Turns what curses reads (bytes of the terminal's character set, and key
-// codes for the function keys it has decoded) into the console's keys.
+// Turns the bytes read from the terminal (in its character set), or key
+// codes as curses decodes them, into the console's keys.
 // Characters are assembled here, not by curses, so that bytes that form
 // no character become U+FFFD and the input goes on after them.
 #pragma once
@@ -21,7 +21,7 @@ class KeyDecoder {
   // character) stands for none: a letter is always typed text.
   explicit KeyDecoder(int eraseByte = 0, int killByte = 0, int wordEraseByte = 0);
 
-  // One value from wgetch: a byte 0-255 or a curses key code. Appends the
+  // One byte 0-255, or a curses key code. Appends the
   // keys it completes; function keys other than Enter and Backspace, and
   // escape sequences curses left undecoded, give none.
   void take(int code, std::vector<Key>& keys);

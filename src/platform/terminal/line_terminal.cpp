@@ -88,6 +88,21 @@ void LineTerminal::written(char32_t ch) {
   midLine_ = true;
 }
 
+// As written() for each character, the run at once.
+void LineTerminal::writtenText(std::string_view ascii) {
+  for (char c : ascii) {
+    if (c < 0x20 || c == 0x7F) {  // a control character: its picture
+      for (char each : ascii) written(static_cast<unsigned char>(each));
+      return;
+    }
+  }
+  forgetShownUnlessRedrawn();
+  if (redraws_ == Redraws::ChangedLines) rowText_.append(ascii);
+  if (echo_ == Echo::UntilShown) return;
+  outputLine_.append(ascii);
+  midLine_ = true;
+}
+
 void LineTerminal::lineEnded() {
   forgetShownUnlessRedrawn();
   const bool unchanged = endRow();

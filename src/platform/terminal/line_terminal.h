@@ -47,7 +47,9 @@ class LineTerminal : public Terminal {
   void beep() override {}
   int outputFailure() const override { return outputFailure_; }
 
+  bool drawsCells() const override { return false; }
   void written(char32_t ch) override;
+  void writtenText(std::string_view ascii) override;
   void lineEnded() override;
   void restarted(Restart how) override;
 

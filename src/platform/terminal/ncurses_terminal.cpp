@@ -22,14 +22,10 @@ namespace chargen {
 
 namespace {
 
-// curses waits this long for the rest of a sequence it knows.
-constexpr int kEscapeDelayMs = 25;
-// After that, the keys have paused when nothing more came for this long:
-// an Escape on its own is a key, a sequence or character cut short ends.
+// After an Escape or the first bytes of a sequence or character, the keys
+// have paused when nothing more came for this long: an Escape on its own
+// is a key, a sequence or character cut short ends.
 constexpr auto kKeyPause = std::chrono::milliseconds(100);
-// curses said "no key" this often while the input stayed readable: it can
-// only be at its end.
-constexpr int kReadableErrorsAtEnd = 3;
 
 // Appends a terminfo string without its padding marks ("$<5>").
 void appendCapability(signals::EmergencyRestore& restore, const char* name) {
@@ -136,8 +132,6 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  wtimeout(stdscr, 0);  // wgetch hands out what is there; waitForKey sleeps
-  set_escdelay(kEscapeDelayMs);
   curs_set(1);
 
   const attr_t shownAttrs = policy.blinking ? termattrs() : termattrs() & ~A_BLINK;
@@ -146,17 +140,17 @@ NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out
   // The editing characters the terminal had before curses took it over
   // (curses has no call for the word erase).
   keys_ = KeyDecoder(erasechar(), killchar(), modes != nullptr ? modes->c_cc[VWERASE] : 0);
-
-  // Blank cells are light grey on black, as the model's blank cell (the
-  // terminal's own colours where none are sent).
-  const CursesLook blank = lookOf(Cell{}.color, colors_, blink_);
-  cchar_t background;
-  const wchar_t space[2] = {L' ', L'\0'};
-  setcchar(&background, space, blank.attrs, blank.pair, nullptr);
-  wbkgrndset(stdscr, &background);
+  // The strings are read once the modes are set: a line feed's meaning
+  // depends on them.
+  writer_ = std::make_unique<ScreenWriter>(TerminalStrings::fromTerminfo(fileno(out_)), colors_,
+                                           blink_, output_);
+  bytes_.reserve(4096);
 }
 
 NcursesTerminal::~NcursesTerminal() {
+  bytes_.clear();
+  writer_->release(bytes_);  // curses knows nothing of the colours set
+  send(bytes_);
   signals::setEmergencyRestore(nullptr);
   signals::removeSuspendHandler();
   signals::removeResizeHandler();
@@ -169,84 +163,74 @@ void NcursesTerminal::show(const Screen& screen) {
   present(screen);
 }
 
-// The model is what the terminal shows while drawnValid_, so the changes
-// are found against it and it is copied once, after the drawing.
+// The model is what the terminal shows while drawnValid_: the rows written
+// since the screen was last shown are compared with it, and copied into it
+// after the drawing.
 void NcursesTerminal::present(const Screen& screen) {
+  const Screen::RowMarks changed = &screen == lastShown_ ? screen.changedRows() : Screen::kAllRows;
+  lastShown_ = &screen;
+  const auto keep = [&] {
+    if (&screen != &model_) model_.copyRows(screen, changed);
+  };
   int rows = 0;
   int columns = 0;
   getmaxyx(stdscr, rows, columns);
   if (rows < kMinimumRows || columns < Screen::kColumns) {
-    keepModel(screen);
+    keep();
     showNotice(rows, columns);
     return;
   }
   noticeRows_ = noticeColumns_ = -1;
   if (!haveModel_) return;
   const RowWindow window = rowWindow(rows, screen.cursorRow);
-  if (!drawnValid_ || window != drawnWindow_) {
-    werase(stdscr);
-    for (int row = window.first; row < window.first + window.count; ++row) {
-      for (int column = 0; column < Screen::kColumns; ++column) {
-        drawCell(row - window.first, column, screen.at(row, column));
-      }
-    }
-    if (policy_.rows == DrawingPolicy::Rows::Whole) {
-      for (int row = window.first; row < window.first + window.count; ++row) {
-        sendWhole(row, screen, window);
-      }
-    }
-  } else {
-    const std::vector<CellRun> runs = changedRuns(model_, screen, window);
-    for (const CellRun& run : runs) {
-      for (int column = run.column; column < run.column + run.length; ++column) {
-        drawCell(run.row - window.first, column, screen.at(run.row, column));
-      }
-    }
-    if (policy_.rows == DrawingPolicy::Rows::Whole) {
-      for (const int row : rowsSentWhole(model_, screen, runs)) sendWhole(row, screen, window);
-    }
-  }
   // The window follows the cursor; the terminal's cursor stands where the
   // output leaves it, or on the focus where the policy says so.
   const CellPlace output{screen.cursorRow, screen.cursorColumn};
   const CellPlace shown =
       policy_.cursor == DrawingPolicy::Cursor::OnFocus ? screen.focus.value_or(output) : output;
-  wmove(stdscr, std::clamp(shown.row - window.first, 0, window.count - 1),
-        std::min(shown.column, Screen::kColumns - 1));
-  refreshScreen();
-  keepModel(screen);
+  ScreenWriter::Update update;
+  update.screen = &screen;
+  update.first = window.first;
+  update.count = window.count;
+  update.cursorRow = std::clamp(shown.row - window.first, 0, window.count - 1);
+  update.cursorColumn = std::min(shown.column, Screen::kColumns - 1);
+  if (drawnValid_) {
+    update.shown = &model_;
+    update.shownFirst = drawnWindow_.first;
+    update.rows = window == drawnWindow_ ? changed >> window.first : Screen::kAllRows;
+    // A page that scrolled is scrolled on the terminal too, where the
+    // terminal is as high as the rows shown.
+    const auto scrolled = static_cast<int>(screen.scrollCount() - model_.scrollCount());
+    if (window == drawnWindow_ && rows == window.count && scrolled > 0 && scrolled < rows) {
+      update.shift = scrolled;
+    }
+  }
+  if (policy_.rows == DrawingPolicy::Rows::Whole) {
+    // Rows whole, unless the change is the reply being typed or erased.
+    update.wholeRows = !drawnValid_ || window != drawnWindow_ ||
+                       !rowsSentWhole(model_, screen, changedRuns(model_, screen, window)).empty();
+  }
+  bytes_.clear();
+  writer_->write(update, bytes_);
+  send(bytes_);
+  keep();
   drawnWindow_ = window;
   drawnValid_ = true;
 }
 
-// A redraw draws the model itself, which needs no copy.
-void NcursesTerminal::keepModel(const Screen& screen) {
-  if (&screen != &model_) model_ = screen;
-}
-
-// curses sends a row whole once it takes the terminal's row for unknown.
-// Blanks it would still erase or skip with one sequence, which splits the
-// row for a reader that speaks the output ("WISDOM", "11"), but not cells
-// marked protected (a mark that shows nothing): so the row is marked so up
-// to its last character, and written out, blanks and all.
-void NcursesTerminal::sendWhole(int row, const Screen& screen, RowWindow window) {
-  int last = Screen::kColumns - 1;
-  while (last >= 0 && screen.at(row, last).ch == U' ') --last;
-  for (int column = 0; column < Screen::kColumns; ++column) {
-    drawCell(row - window.first, column, screen.at(row, column), column <= last ? A_PROTECT : 0);
+void NcursesTerminal::send(const std::string& bytes) {
+  const int fd = fileno(out_);
+  for (std::size_t at = 0; at < bytes.size() && outputFailure_ == 0;) {
+    const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+    if (n > 0) {
+      at += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd ready{fd, POLLOUT, 0};
+      poll(&ready, 1, -1);
+    } else if (n < 0 && errno != EINTR) {
+      outputFailure_ = errno;
+    }
   }
-  wredrawln(stdscr, row - window.first, 1);
-}
-
-void NcursesTerminal::drawCell(int row, int column, const Cell& cell, unsigned extra) {
-  const CursesLook look = lookOf(cell.color, colors_, blink_);
-  const int width = wcwidth(static_cast<wchar_t>(cell.ch));
-  const wchar_t text[2] = {displayChar(cell.ch, width, output_), L'\0'};
-  cchar_t shown;
-  setcchar(&shown, text, look.attrs | extra, look.pair, nullptr);
-  // The bottom-right cell reports an error (the cursor cannot move past
-  // it) but is drawn all the same.
-  mvwadd_wch(stdscr, row, column, &shown);
 }
 
 void NcursesTerminal::showNotice(int rows, int columns) {
@@ -254,6 +238,9 @@ void NcursesTerminal::showNotice(int rows, int columns) {
   noticeRows_ = rows;
   noticeColumns_ = columns;
   drawnValid_ = false;
+  bytes_.clear();
+  writer_->release(bytes_);
+  send(bytes_);
   werase(stdscr);
   const auto lines = smallTerminalNotice(rows, columns, columns);
   for (int i = 0; i < rows && i < static_cast<int>(lines.size()); ++i) {
@@ -263,15 +250,18 @@ void NcursesTerminal::showNotice(int rows, int columns) {
 }
 
 void NcursesTerminal::refreshScreen() {
-  // A Ctrl-Z while curses writes is served after it, not lost.
-  const signals::Held held(signals::suspendSignal());
-  wrefresh(stdscr);
+  clearok(curscr, TRUE);  // curses's idea of the terminal is not what it shows
+  {
+    // A Ctrl-Z while curses writes is served after it, not lost.
+    const signals::Held held(signals::suspendSignal());
+    wrefresh(stdscr);
+  }
+  writer_->forget();
 }
 
 void NcursesTerminal::redrawAll() {
   drawnValid_ = false;
   noticeRows_ = noticeColumns_ = -1;
-  clearok(curscr, TRUE);
   present(model_);
 }
 
@@ -288,9 +278,16 @@ void NcursesTerminal::followSize() {
 
 void NcursesTerminal::serveSuspend() {
   if (signals::takeSuspendRequest()) {
+    bytes_.clear();
+    writer_->release(bytes_);
+    send(bytes_);
     endwin();
     signals::suspendNow();
-    redrawAll();  // the terminal may show anything after the stop
+    // curses takes the terminal back on its next refresh; the page is
+    // drawn again after it, as the terminal may show anything after the stop.
+    werase(stdscr);
+    refreshScreen();
+    redrawAll();
   }
 }
 
@@ -315,26 +312,28 @@ bool NcursesTerminal::hungUp() {
   return true;
 }
 
-bool NcursesTerminal::inputGone() {
-  if (hungUp()) return true;
-  pollfd input{fileno(in_), POLLIN, 0};
-  if (poll(&input, 1, 0) < 0) return false;
-  if ((input.revents & POLLIN) == 0) {
-    readableErrors_ = 0;
-    return false;
-  }
-  return ++readableErrors_ >= kReadableErrorsAtEnd;
+void NcursesTerminal::inputLost() {
+  // A terminal that can no longer be read is lost, as one that hung up.
+  if (!hungUp()) signals::noteHangUp();
 }
 
 bool NcursesTerminal::waitForKey() {
   const int fd = fileno(in_);
-  if (!keys_.midKey()) return signals::waitForever(fd) != signals::WaitEnd::Failed;
   const signals::WaitEnd woke =
-      signals::waitUntil(std::chrono::steady_clock::now() + kKeyPause, fd);
-  if (woke == signals::WaitEnd::Deadline) keys_.pause(pendingKeys_);
-  return woke != signals::WaitEnd::Failed;
+      keys_.midKey() ? signals::waitUntil(std::chrono::steady_clock::now() + kKeyPause, fd)
+                     : signals::waitForever(fd);
+  switch (woke) {
+    case signals::WaitEnd::Ready: inputReady_ = true; break;
+    case signals::WaitEnd::Signal: followSize(); break;  // a size change, perhaps
+    case signals::WaitEnd::Deadline: keys_.pause(pendingKeys_); break;
+    case signals::WaitEnd::Failed: return false;
+  }
+  return true;
 }
 
+// A typed key costs the wait, one read and the drawing's one write: the
+// bytes are read as the wait finds them, all that have come, and curses
+// holds none of its own.
 Key NcursesTerminal::readKey() {
   for (;;) {
     serveSuspend();
@@ -342,36 +341,30 @@ Key NcursesTerminal::readKey() {
     if (nextKey_ < pendingKeys_.size()) return pendingKeys_[nextKey_++];
     pendingKeys_.clear();
     nextKey_ = 0;
-    // Bytes, not wide characters: characters are put together by the
-    // decoder, which also gets past bytes that form none. curses may hold
-    // bytes it has read ahead, which no wait would see: they come first.
-    const int code = wgetch(stdscr);
-    if (code == ERR) {
-      // curses follows a new size itself (KEY_RESIZE); this catches one it
-      // did not see.
-      followSize();
-      const bool gone = inputGone();
-      if (!gone && waitForKey()) continue;
-      // A terminal that can no longer be waited on is lost, as one that hung up.
-      if (!gone) signals::noteHangUp();
-      keys_.pause(pendingKeys_);  // what was half read is all there is
-      if (pendingKeys_.empty()) return Key{Key::Kind::End, 0};
+    if (inputReady_) {
+      inputReady_ = false;
+      unsigned char bytes[256];
+      const ssize_t got = ::read(fileno(in_), bytes, sizeof bytes);
+      if (got > 0) {
+        for (ssize_t i = 0; i < got; ++i) keys_.take(bytes[i], pendingKeys_);
+        if (showingNotice()) pendingKeys_.clear();  // nothing to type into while it shows
+        continue;
+      }
+      if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    } else if (waitForKey()) {
       continue;
     }
-    readableErrors_ = 0;
-    if (code == KEY_RESIZE) {
-      redrawAll();
-      continue;
-    }
-    keys_.take(code, pendingKeys_);
-    if (showingNotice()) pendingKeys_.clear();  // nothing to type into while it shows
+    inputLost();
+    keys_.pause(pendingKeys_);  // what was half read is all there is
+    if (pendingKeys_.empty()) return Key{Key::Kind::End, 0};
   }
 }
 
 void NcursesTerminal::beep() { ::beep(); }
 
 void NcursesTerminal::discardTypeAhead() {
-  flushinp();  // curses's own buffer and the terminal's input queue
+  flushinp();  // the terminal's input queue
+  inputReady_ = false;
   pendingKeys_.clear();
   nextKey_ = 0;
   std::vector<Key> cutShort;

@@ -1,7 +1,9 @@
-// The terminal backend for a real terminal: draws the 80x25 model with
-// curses, sending only the cells that changed since the last drawing, and
-// reads keys through curses. A terminal of 24 rows shows the 24 of them
-// that hold the cursor. The terminal is restored when this object is
+// The terminal backend for a real terminal: curses takes the terminal over,
+// sets its modes and gives it back; the 80x25 model is drawn by
+// ScreenWriter with the terminal's own strings, comparing only the rows
+// written since the last drawing; keys are read from the terminal as they
+// come and decoded by KeyDecoder. A terminal of 24 rows shows the 24 of
+// them that hold the cursor. The terminal is restored when this object is
 // destroyed, and by the signal handlers on a crash or a repeated stop
 // signal.
 #pragma once
@@ -19,6 +21,7 @@
 #include "console/terminal.h"
 #include "platform/system/emergency_restore.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/screen_writer.h"
 
 struct screen;  // curses's SCREEN
 
@@ -67,18 +70,19 @@ class NcursesTerminal : public Terminal {
                   DrawingPolicy policy, const termios* modes, TextEncoding output);
 
   void present(const Screen& screen);
-  void keepModel(const Screen& screen);
-  // `extra`: curses attributes beyond the cell's look.
-  void drawCell(int row, int column, const Cell& cell, unsigned extra = 0);
-  void sendWhole(int row, const Screen& screen, RowWindow window);
   void showNotice(int rows, int columns);
+  // curses draws its own window (the notice, or a blank screen on taking
+  // the terminal back) over whatever the terminal shows.
   void refreshScreen();
+  // Sends what the writer made, in one write where the terminal takes it.
+  void send(const std::string& bytes);
   void redrawAll();
   void serveEvents();
   void serveSuspend();
   void followSize();
-  bool inputGone();
   bool hungUp();
+  // The input has ended or failed: as a hang-up.
+  void inputLost();
   // Sleeps until input or a signal comes; while a key is half read, only
   // until the keys pause. False when the wait itself failed.
   bool waitForKey();
@@ -89,17 +93,20 @@ class NcursesTerminal : public Terminal {
   DrawingPolicy policy_;
   Screen model_;           // the screen the program last showed; on the terminal, when drawnValid_
   RowWindow drawnWindow_;  // the rows of model_ that the terminal shows
+  const Screen* lastShown_ = nullptr;  // whose row marks count from model_
   bool haveModel_ = false;
   bool drawnValid_ = false;
   int colors_ = 0;
   unsigned blink_ = 0;
   TextEncoding output_;  // the character set the cells are drawn in
+  std::unique_ptr<ScreenWriter> writer_;
+  std::string bytes_;        // one drawing's bytes, kept for the next
+  bool inputReady_ = false;  // the last wait found the input readable
   KeyDecoder keys_;
   std::vector<Key> pendingKeys_;  // decoded, not yet handed out
   std::size_t nextKey_ = 0;
   int noticeRows_ = -1;
   int noticeColumns_ = -1;
-  int readableErrors_ = 0;
   int outputFailure_ = 0;
   signals::EmergencyRestore restore_;
 };

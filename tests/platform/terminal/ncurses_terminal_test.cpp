@@ -1,6 +1,7 @@
-// The curses backend on a pseudo-terminal: what reaches curses's window,
-// what bytes reach the terminal, which keys come back, and that the
-// terminal is left as it was found.
+// The curses backend on a pseudo-terminal: what a terminal emulator makes of
+// the bytes the backend sends (the screen and the cursor it shows), the
+// bytes themselves, which keys come back, and that the terminal is left as
+// it was found.
 #include "platform/terminal/ncurses_terminal.h"
 
 #include <fcntl.h>
@@ -16,7 +17,11 @@
 #include <clocale>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
+#include <cwchar>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "console/utf8.h"
@@ -76,21 +81,82 @@ class PseudoTerminal : public ::testing::Test {
     ::close(slave_);
   }
 
-  // Everything the terminal has been sent since the last drain. curses
-  // writes before show() returns, so nothing is in flight.
+  // Everything the terminal has been sent since the last drain. The
+  // backend writes before show() returns, so nothing is in flight.
   std::string drain() {
-    std::string bytes;
+    pull();
+    return std::exchange(undrained_, {});
+  }
+  void pull() {
     char buffer[4096];
     for (;;) {
       const ssize_t n = ::read(master_, buffer, sizeof buffer);
-      if (n <= 0) return bytes;
-      bytes.append(buffer, static_cast<std::size_t>(n));
+      if (n <= 0) break;
+      received_.append(buffer, static_cast<std::size_t>(n));
+      undrained_.append(buffer, static_cast<std::size_t>(n));
     }
+  }
+
+  // The screen of a terminal emulator that was sent everything since the
+  // terminal was taken over or resized.
+  struct Emulated {
+    int cursorRow = -1;
+    int cursorColumn = -1;
+    std::vector<std::u32string> rows;
+    struct Look {
+      std::string fg, bg, flags;
+    };
+    std::vector<std::vector<Look>> looks;
+  };
+  Emulated emulated() {
+    pull();
+    // A file of this test's own: the tests run in parallel.
+    std::string file = ::testing::TempDir() + "terminal_bytes_XXXXXX";
+    const int fd = mkstemp(file.data());
+    if (fd < 0) return {};
+    ::close(fd);
+    std::ofstream(file, std::ios::binary) << received_;
+    const std::string command = "/usr/bin/python3 " EMULATE_TERMINAL " " + file + " " +
+                                std::to_string(rows_) + " " + std::to_string(columns_);
+    std::FILE* pipe = popen(command.c_str(), "r");
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n = 0;
+         pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+      text.append(buffer, n);
+    }
+    if (pipe != nullptr) pclose(pipe);
+    std::remove(file.c_str());
+    Emulated screen;
+    std::istringstream lines(text);
+    std::string line;
+    if (std::getline(lines, line))
+      std::istringstream(line) >> screen.cursorRow >> screen.cursorColumn;
+    while (std::getline(lines, line)) {
+      screen.rows.push_back(utf8::decode(line));
+      std::string looks;
+      std::getline(lines, looks);
+      std::istringstream cells(looks);
+      std::vector<Emulated::Look> row;
+      for (std::string cell; cells >> cell;) {
+        const std::size_t a = cell.find(',');
+        const std::size_t b = cell.find(',', a + 1);
+        row.push_back({cell.substr(0, a), cell.substr(a + 1, b - a - 1), cell.substr(b + 1)});
+      }
+      screen.looks.push_back(std::move(row));
+    }
+    return screen;
   }
   void type(std::string_view bytes) {
     ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
+  // The emulator starts afresh at the new size: the backend draws the
+  // whole screen again after a size change.
   void resize(int rows, int columns) {
+    drain();
+    received_.clear();
+    rows_ = rows;
+    columns_ = columns;
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(columns);
@@ -99,43 +165,69 @@ class PseudoTerminal : public ::testing::Test {
 
   // Takes the terminal over again, as the program would start on it now,
   // with `modes` set on it first when given.
-  void reopen(Colors colors, const termios* modes = nullptr, DrawingPolicy policy = {}) {
+  void reopen(Colors colors, const termios* modes = nullptr, DrawingPolicy policy = {},
+              const char* type = "xterm-256color") {
     terminal_.reset();
     if (modes != nullptr) {
       ASSERT_EQ(tcsetattr(slave_, TCSANOW, modes), 0);
     }
-    terminal_ = NcursesTerminal::open(in_, out_, "xterm-256color", colors, policy);
+    terminal_ = NcursesTerminal::open(in_, out_, type, colors, policy);
     ASSERT_NE(terminal_, nullptr);
+    colors_ = colors;
+    policy_ = policy;
     drain();
+    received_.clear();
   }
 
-  // Every cell of curses's window holds the model's character and look,
-  // and the cursor stands where the model has it; on a short terminal, the
-  // cells of the window's rows, from its top row.
+  // The emulator shows every cell of the model with its character and
+  // look, and the cursor where the model has it (or on its focus); on a
+  // short terminal, the window's rows from its top row. Blinking is not
+  // among what the emulator keeps: the bytes tell it.
   void expectDrawn(const Screen& model, RowWindow window = {}) {
+    const Emulated shown = emulated();
+    ASSERT_EQ(static_cast<int>(shown.rows.size()), rows_);
+    static const char* const kNames[8] = {"black", "red",     "green", "brown",
+                                          "blue",  "magenta", "cyan",  "white"};
+    const int colors = colors_ == Colors::Shown ? COLORS : 0;
+    const attr_t blink = colors_ == Colors::None ? steadyHighlight(termattrs())
+                         : policy_.blinking      ? A_BLINK
+                                                 : blinkAttribute(termattrs() & ~A_BLINK, -1, true);
     for (int row = window.first; row < window.first + window.count; ++row) {
+      const int t = row - window.first;
       for (int column = 0; column < Screen::kColumns; ++column) {
-        cchar_t cell;
-        ASSERT_EQ(mvwin_wch(stdscr, row - window.first, column, &cell), OK);
-        wchar_t text[CCHARW_MAX + 1] = {};
-        attr_t attrs = 0;
-        short pair = 0;
-        getcchar(&cell, text, &attrs, &pair, nullptr);
         const Cell& want = model.at(row, column);
-        const CursesLook look = lookOf(want.color, COLORS, A_BLINK);
-        ASSERT_EQ(static_cast<char32_t>(text[0]), want.ch) << row << "," << column;
-        ASSERT_EQ(pair, look.pair) << row << "," << column;
-        ASSERT_EQ(attrs & (A_BOLD | A_BLINK), look.attrs) << row << "," << column;
+        const std::string where = std::to_string(row) + "," + std::to_string(column);
+        const char32_t ch =
+            displayChar(want.ch, wcwidth(static_cast<wchar_t>(want.ch)), TextEncoding::utf8());
+        ASSERT_EQ(shown.rows[t][column], ch) << where << ": " << utf8::encode(shown.rows[t]);
+        const Emulated::Look& got = shown.looks[t][column];
+        const CursesLook look = lookOf(want.color, colors, blink);
+        const int fg = look.pair == 0 ? COLOR_WHITE : look.pair - 1;
+        std::string flags = std::string((look.attrs & A_BOLD) != 0 ? "b" : "") +
+                            ((look.attrs & A_REVERSE) != 0 ? "r" : "") +
+                            ((look.attrs & A_UNDERLINE) != 0 ? "u" : "");
+        if (flags.empty()) flags = "-";
+        if (colors > 0) {
+          EXPECT_EQ(got.bg, "black") << where;
+        }
+        EXPECT_EQ(got.flags, flags) << where;
+        if (colors > 0) {
+          EXPECT_EQ(got.fg, std::string(fg >= 8 ? "bright" : "") + kNames[fg & 7]) << where;
+        } else {
+          EXPECT_EQ(got.fg, "default") << where;
+        }
       }
     }
-    wmove(stdscr, model.cursorRow - window.first, model.cursorColumn);  // mvwin_wch moved it
+    const CellPlace output{model.cursorRow, model.cursorColumn};
+    const CellPlace cursor =
+        policy_.cursor == DrawingPolicy::Cursor::OnFocus ? model.focus.value_or(output) : output;
+    EXPECT_EQ(shown.cursorRow, std::clamp(cursor.row - window.first, 0, window.count - 1));
+    EXPECT_EQ(shown.cursorColumn, std::min(cursor.column, Screen::kColumns - 1));
   }
   void expectCursorAt(int row, int column) {
-    int y = 0;
-    int x = 0;
-    getyx(stdscr, y, x);
-    EXPECT_EQ(y, row);
-    EXPECT_EQ(x, column);
+    const Emulated shown = emulated();
+    EXPECT_EQ(shown.cursorRow, row);
+    EXPECT_EQ(shown.cursorColumn, column);
   }
 
   int master_ = -1;
@@ -144,6 +236,12 @@ class PseudoTerminal : public ::testing::Test {
   std::FILE* in_ = nullptr;
   std::FILE* out_ = nullptr;
   std::unique_ptr<NcursesTerminal> terminal_;
+  std::string received_;  // every byte since the terminal was taken over or resized
+  std::string undrained_;
+  int rows_ = 25;
+  int columns_ = 80;
+  Colors colors_ = Colors::Shown;
+  DrawingPolicy policy_;
 };
 
 TEST_F(PseudoTerminal, DrawsEveryCellWithItsColour) {
@@ -157,14 +255,9 @@ TEST_F(PseudoTerminal, DrawsEveryCellWithItsColour) {
   screen.cursorRow = 11;
   screen.cursorColumn = 11;
   terminal_->show(screen);
-  expectDrawn(screen);
-  int row = 0;
-  int column = 0;
-  getyx(stdscr, row, column);
-  EXPECT_EQ(row, 11);
-  EXPECT_EQ(column, 11);
-
   const std::string sent = drain();
+  expectDrawn(screen);
+
   EXPECT_NE(sent.find(utf8::encode(U"SIGRÚN ÆTHELSTAN ÇA VA")), std::string::npos);
   EXPECT_TRUE(hasSgrParameter(sent, "96")) << "light cyan as a bright colour";
   EXPECT_TRUE(hasSgrParameter(sent, "92")) << "light green as a bright colour";
@@ -189,16 +282,143 @@ TEST_F(PseudoTerminal, ControlCharactersInCellsNeverReachTheTerminal) {
   EXPECT_FALSE(hasSgrParameter(sent, "41")) << "a red background";
   EXPECT_EQ(sent.find("\xc2\x9b"), std::string::npos) << "the one-byte CSI";
   // One cell each: what follows the name stays in its column.
-  cchar_t cell;
-  wchar_t text[CCHARW_MAX + 1] = {};
-  attr_t attrs = 0;
-  short pair = 0;
-  ASSERT_EQ(mvwin_wch(stdscr, 0, 45, &cell), OK);
-  getcchar(&cell, text, &attrs, &pair, nullptr);
-  EXPECT_EQ(text[0], L'\u241B');
-  ASSERT_EQ(mvwin_wch(stdscr, 0, 45 + 15, &cell), OK);
-  getcchar(&cell, text, &attrs, &pair, nullptr);
-  EXPECT_EQ(text[0], L'E');
+  const Emulated shown = emulated();
+  EXPECT_EQ(shown.rows[0][45], U'\u241B');
+  EXPECT_EQ(shown.rows[0][45 + 15], U'E');
+  expectDrawn(screen);
+}
+
+// Updates in a row, each drawn over the last: the moves, erases and
+// colour changes the backend picks to save bytes must leave exactly the
+// model on the terminal, with colours, without them, with 8 colours, and
+// on 24 rows.
+TEST_F(PseudoTerminal, EveryUpdateLeavesTheModelOnTheTerminal) {
+  struct Step {
+    const char* name;
+    void (*change)(Screen&);
+  };
+  static const Step kSteps[] = {
+      {"a page in colours",
+       [](Screen& s) {
+         write(s, 0, 15, U"MAIN MENU");
+         for (int row = 2; row < 20; ++row) {
+           write(s, row, 1, U"ITEM " + utf8::decode(std::to_string(row)) + U" OF THE LIST", 7);
+           write(s, row, 30, U"12 g.p.", row % 3 == 0 ? 10 : 7);
+         }
+         write(s, 21, 0, U"TRADING POST", 27);
+         write(s, 22, 0, U"DONE!", 26);
+         write(s, 23, 0, U"DISK FULL", 15);
+         write(s, 24, 70, U"BOTTOM END");
+         s.cursorRow = 20;
+         s.cursorColumn = 12;
+       }},
+      {"colours changed, the characters kept",
+       [](Screen& s) {
+         for (int column = 1; column < 20; ++column) s.at(4, column).color = 10;
+         for (int column = 30; column < 37; ++column) s.at(6, column).color = 7;
+       }},
+      {"a row's text shortened and one blanked",
+       [](Screen& s) {
+         write(s, 5, 1, U"SHORT        ");
+         for (int column = 0; column < Screen::kColumns; ++column) s.at(7, column) = Cell{};
+       }},
+      {"blanks within a row, text after them", [](Screen& s) { write(s, 8, 2, U"           "); }},
+      {"changes a few cells apart, the cursor up and back",
+       [](Screen& s) {
+         write(s, 2, 2, U"X");
+         write(s, 2, 6, U"Y", 10);
+         write(s, 19, 40, U"Z", 15);
+         s.cursorRow = 3;
+         s.cursorColumn = 0;
+       }},
+      {"the last column, then the next row's first",
+       [](Screen& s) {
+         write(s, 10, 76, U"EDGE");
+         write(s, 11, 0, U"NEXT", 10);
+         write(s, 24, 79, U"!");
+         s.cursorRow = 24;
+         s.cursorColumn = Screen::kColumns;  // past the last column
+       }},
+      {"a cleared page with little on it",
+       [](Screen& s) {
+         s.clear();
+         write(s, 0, 7, U"ARMOR");
+         write(s, 3, 1, U"1 BANDED                     90 g.p.", 10);
+         write(s, 12, 0, U"ITEM# (M)ORE (N)ONE (R)EFUND? ");
+         s.cursorRow = 12;
+         s.cursorColumn = 30;
+       }},
+      {"the page scrolled up two rows, a line written at the bottom",
+       [](Screen& s) {
+         s.scrollUp();
+         s.scrollUp();
+         write(s, 24, 0, U"SCROLLED IN", 10);
+         s.cursorRow = 24;
+         s.cursorColumn = 11;
+       }},
+      {"blinking blanks, a focus",
+       [](Screen& s) {
+         write(s, 14, 0, U"   ", 26);
+         write(s, 14, 3, U"SOLD", 26);
+         s.focus = CellPlace{14, 3};
+       }},
+  };
+  struct Setup {
+    const char* type;
+    Colors colors;
+    int rows;
+    DrawingPolicy policy;
+  };
+  static const Setup kSetups[] = {
+      {"xterm-256color", Colors::Shown, 25, {}},
+      {"xterm-256color", Colors::None, 25, {}},
+      {"xterm", Colors::Shown, 25, {}},
+      {"xterm-256color", Colors::Shown, 24, {}},
+      {"xterm-256color", Colors::Shown, 25, kScreenReaderDrawing},
+      {"tmux-256color", Colors::Shown, 25, {}},  // no erasing in the current colours
+  };
+  for (const Setup& setup : kSetups) {
+    SCOPED_TRACE(std::string(setup.type) +
+                 (setup.colors == Colors::None ? " without colours" : "") + ", " +
+                 std::to_string(setup.rows) + " rows" +
+                 (setup.policy == kScreenReaderDrawing ? ", for a screen reader" : ""));
+    reopen(setup.colors, nullptr, setup.policy, setup.type);
+    if (setup.rows != Screen::kRows) {
+      resize(setup.rows, Screen::kColumns);
+      terminal_->idle();
+    }
+    Screen screen;
+    for (const Step& step : kSteps) {
+      SCOPED_TRACE(step.name);
+      step.change(screen);
+      terminal_->show(screen);
+      expectDrawn(screen, rowWindow(setup.rows, screen.cursorRow));
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    resize(Screen::kRows, Screen::kColumns);
+    terminal_->idle();
+  }
+}
+
+// For a screen reader a changed row goes out whole, from its first
+// column; the reply being typed goes out a key at a time.
+TEST_F(PseudoTerminal, ForAScreenReaderAChangedRowGoesOutWhole) {
+  reopen(Colors::Shown, nullptr, kScreenReaderDrawing);
+  Screen screen;
+  write(screen, 3, 0, U"YOU HAVE  90 GOLD PIECES");
+  write(screen, 5, 0, U"ITEM#? ");
+  screen.cursorRow = 5;
+  screen.cursorColumn = 7;
+  terminal_->show(screen);
+  drain();
+  write(screen, 5, 7, U"1");
+  screen.cursorColumn = 8;
+  terminal_->show(screen);
+  EXPECT_EQ(drain(), "1");
+  write(screen, 3, 10, U"80");
+  terminal_->show(screen);
+  EXPECT_NE(drain().find("YOU HAVE  80 GOLD PIECES"), std::string::npos);
+  expectDrawn(screen);
 }
 
 TEST_F(PseudoTerminal, SendsOnlyWhatChanged) {
@@ -221,6 +441,14 @@ TEST_F(PseudoTerminal, SendsOnlyWhatChanged) {
   const std::string line = drain();
   EXPECT_NE(line.find("?Redo from start"), std::string::npos);
   EXPECT_LT(line.size(), full / 4);
+
+  // A page that scrolls is scrolled, not drawn again.
+  next.scrollUp();
+  write(next, 24, 0, U"BOTTOM");
+  terminal_->show(next);
+  const std::string scrolled = drain();
+  EXPECT_LT(scrolled.size(), 40u) << scrolled;
+  expectDrawn(next);
 
   next.clear();
   write(next, 0, 0, U"X", 10);
@@ -401,10 +629,9 @@ TEST_F(PseudoTerminal, TooSmallShowsANoticeAndTheScreenComesBack) {
   terminal_->idle();
   EXPECT_TRUE(terminal_->showingNotice());
   const auto notice = smallTerminalNotice(20, 60, 60);
+  const Emulated shown = emulated();
   for (std::size_t i = 0; i < notice.size(); ++i) {
-    char text[128] = {};
-    mvwinnstr(stdscr, static_cast<int>(i), 0, text, static_cast<int>(notice[i].size()));
-    EXPECT_EQ(text, notice[i]);
+    EXPECT_EQ(utf8::encode(shown.rows[i]).substr(0, notice[i].size()), notice[i]);
   }
   terminal_->show(screen);  // still too small: the program goes on, the notice stays
   EXPECT_TRUE(terminal_->showingNotice());
@@ -567,20 +794,15 @@ TEST_F(PseudoTerminal, WithoutColoursTheHighlightsAreAttributes) {
   write(screen, 3, 0, U"DONE!", 26);
   write(screen, 4, 0, U"TRADING POST", 27);
   terminal_->show(screen);
-  const auto lookAt = [](int row) {
-    cchar_t cell;
-    mvwin_wch(stdscr, row, 1, &cell);
-    wchar_t text[CCHARW_MAX + 1] = {};
-    attr_t attrs = 0;
-    short pair = 0;
-    getcchar(&cell, text, &attrs, &pair, nullptr);
-    return CursesLook{pair, attrs & (A_BOLD | A_BLINK | A_REVERSE | A_UNDERLINE)};
-  };
-  EXPECT_EQ(lookAt(0), (CursesLook{0, A_NORMAL}));
-  EXPECT_EQ(lookAt(1), (CursesLook{0, A_BOLD}));
-  EXPECT_EQ(lookAt(2), (CursesLook{0, A_BOLD}));
-  EXPECT_EQ(lookAt(3), (CursesLook{0, A_BOLD | A_REVERSE}));
-  EXPECT_EQ(lookAt(4), (CursesLook{0, A_BOLD | A_REVERSE}));
+  expectDrawn(screen);
+  const Emulated shown = emulated();
+  const auto flagsAt = [&](int row) { return shown.looks[row][1].flags; };
+  EXPECT_EQ(flagsAt(0), "-");
+  EXPECT_EQ(flagsAt(1), "b");
+  EXPECT_EQ(flagsAt(2), "b");
+  EXPECT_EQ(flagsAt(3), "br");
+  EXPECT_EQ(flagsAt(4), "br");
+  EXPECT_EQ(shown.looks[3][5].flags, "-") << "the reverse ends with the text";
 
   const std::string sent = drain();
   EXPECT_NE(sent.find("SHIELD,small,wooden"), std::string::npos);

@@ -1,0 +1,564 @@
+#include "platform/terminal/screen_writer.h"
+
+#include <termios.h>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstring>
+#include <cwchar>
+
+#include "console/colors.h"
+#include "console/encoded_text.h"
+#include "platform/terminal/curses_include.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr attr_t kShownAttrs = A_BOLD | A_BLINK | A_REVERSE | A_UNDERLINE | A_STANDOUT;
+// Attributes that show on a blank cell too.
+constexpr attr_t kBlankShowing = A_REVERSE | A_UNDERLINE | A_STANDOUT;
+// Writing over cells that stay is tried for gaps up to this long; a
+// column move is never longer than that.
+constexpr int kLongestOverwrite = 5;
+// From this many changed rows on, drawing on a cleared screen is tried too.
+constexpr int kRowsForClearing = 8;
+
+// A row whose every cell differs from any cell of a screen: what a
+// terminal of unknown contents shows.
+constexpr Cell kUnknownCell{0xFFFFFFFF, 0};
+constexpr std::array<Cell, Screen::kColumns> kBlankRow{};
+constexpr std::array<Cell, Screen::kColumns> kUnknownRow = [] {
+  std::array<Cell, Screen::kColumns> row{};
+  row.fill(kUnknownCell);
+  return row;
+}();
+
+// A terminfo string without its padding marks ("$<5>"); empty when the
+// terminal lacks it.
+std::string withoutPadding(const char* text) {
+  std::string plain;
+  // terminfo marks a name that is no string capability with (char*)-1.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
+  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return plain;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      if (const char* end = std::strchr(p, '>'); end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    plain.push_back(*p);
+  }
+  return plain;
+}
+
+std::string capability(const char* name) { return withoutPadding(tigetstr(name)); }
+bool flag(const char* name) { return tigetflag(name) > 0; }
+
+}  // namespace
+
+TerminalStrings TerminalStrings::fromTerminfo(int out) {
+  TerminalStrings s;
+  s.cup = capability("cup");
+  s.hpa = capability("hpa");
+  s.vpa = capability("vpa");
+  s.cuf = capability("cuf");
+  s.cuf1 = capability("cuf1");
+  s.cub = capability("cub");
+  s.cub1 = capability("cub1");
+  s.cud = capability("cud");
+  s.cud1 = capability("cud1");
+  s.cuu = capability("cuu");
+  s.cuu1 = capability("cuu1");
+  s.cr = capability("cr");
+  s.home = capability("home");
+  s.ind = capability("ind");
+  s.indn = capability("indn");
+  s.clear = capability("clear");
+  s.el = capability("el");
+  s.ech = capability("ech");
+  s.sgr0 = capability("sgr0");
+  s.setaf = capability("setaf");
+  s.setab = capability("setab");
+  s.bold = capability("bold");
+  s.blink = capability("blink");
+  s.rev = capability("rev");
+  s.smul = capability("smul");
+  s.smso = capability("smso");
+  s.rmam = capability("rmam");
+  s.smam = capability("smam");
+  s.autoMargins = flag("am");
+  s.newlineGlitch = flag("xenl");
+  s.moveInHighlight = flag("msgr");
+  s.eraseInColour = flag("bce");
+  termios modes{};
+  s.lineFeedReturns =
+      tcgetattr(out, &modes) == 0 && (modes.c_oflag & OPOST) != 0 && (modes.c_oflag & ONLCR) != 0;
+  return s;
+}
+
+ScreenWriter::ScreenWriter(TerminalStrings strings, int colors, attr_t blink, TextEncoding output)
+    : s_(std::move(strings)), colours_(colors > 0 && !s_.setaf.empty()), output_(output) {
+  canErase_ = !s_.el.empty() && (!colours_ || s_.eraseInColour);
+  for (int code = 0; code < static_cast<int>(looks_.size()); ++code) {
+    const CursesLook curses = lookOf(code, colours_ ? colors : 0, blink);
+    Look& look = looks_[static_cast<std::size_t>(code)];
+    if (colours_) look.fg = curses.pair == 0 ? COLOR_WHITE : curses.pair - 1;
+    look.attrs = curses.attrs & kShownAttrs;
+    visibleBlank_[static_cast<std::size_t>(code)] = (look.attrs & kBlankShowing) != 0;
+  }
+  if (!s_.cup.empty()) cupShortest_ = cupCost(0, 0);
+  lineFeedDown_ = s_.cud1 == "\n";
+}
+
+const ScreenWriter::Formatted& ScreenWriter::formatted(Param param, int value) {
+  Formatted& kept = params_[param][static_cast<std::size_t>(value)];
+  if (kept.length != 0) return kept;
+  static const std::string TerminalStrings::*const kStrings[kParams] = {
+      &TerminalStrings::hpa, &TerminalStrings::vpa,   &TerminalStrings::cuf,
+      &TerminalStrings::cub, &TerminalStrings::cud,   &TerminalStrings::cuu,
+      &TerminalStrings::ech, &TerminalStrings::setaf, &TerminalStrings::indn};
+  const std::string text = withoutPadding(tiparm((s_.*kStrings[param]).c_str(), value));
+  kept.length = static_cast<std::uint8_t>(std::min(text.size(), sizeof kept.text));
+  std::memcpy(kept.text, text.data(), kept.length);
+  return kept;
+}
+
+std::size_t ScreenWriter::paramCost(Param param, int value) {
+  if (value >= 0 && value < kParamValues) {
+    if (const std::uint8_t known = params_[param][static_cast<std::size_t>(value)].length;
+        known != 0) {
+      return known;
+    }
+  }
+  static const std::string TerminalStrings::*const kStrings[kParams] = {
+      &TerminalStrings::hpa, &TerminalStrings::vpa,   &TerminalStrings::cuf,
+      &TerminalStrings::cub, &TerminalStrings::cud,   &TerminalStrings::cuu,
+      &TerminalStrings::ech, &TerminalStrings::setaf, &TerminalStrings::indn};
+  if ((s_.*kStrings[param]).empty() || value < 0 || value >= kParamValues) return kNone;
+  const std::size_t length = formatted(param, value).length;
+  return length == 0 ? kNone : length;
+}
+
+void ScreenWriter::putParam(Param param, int value, std::string& out) {
+  const Formatted& text = formatted(param, value);
+  out.append(text.text, text.length);
+}
+
+std::size_t ScreenWriter::cupCost(int row, int column) {
+  if (s_.cup.empty()) return kNone;
+  std::uint8_t& length = cupLengths_[static_cast<std::size_t>(row) * Screen::kColumns +
+                                     static_cast<std::size_t>(column)];
+  if (length == 0) {
+    length = static_cast<std::uint8_t>(
+        std::min<std::size_t>(withoutPadding(tiparm(s_.cup.c_str(), row, column)).size(), 255));
+  }
+  return length;
+}
+
+bool ScreenWriter::looksBlank(const Cell& cell) const {
+  return cell.ch == U' ' && !visibleBlank_[cell.color & color::kCodeBits];
+}
+
+void ScreenWriter::appendChar(const Cell& cell, std::string& out) const {
+  if (cell.ch >= 0x20 && cell.ch < 0x7F) {
+    out.push_back(static_cast<char>(cell.ch));
+    return;
+  }
+  const wchar_t shown = displayChar(cell.ch, wcwidth(static_cast<wchar_t>(cell.ch)), output_);
+  appendEncoded(out, static_cast<char32_t>(shown), output_);
+}
+
+std::size_t ScreenWriter::charBytes(const Cell& cell) const {
+  if (cell.ch >= 0x20 && cell.ch < 0x7F) return 1;
+  std::string bytes;
+  appendChar(cell, bytes);
+  return bytes.size();
+}
+
+void ScreenWriter::setLook(const Look& look, std::string& out) {
+  if (lookKnown_ && look == look_) return;
+  if (!lookKnown_ || (look_.attrs & ~look.attrs) != 0) {
+    // Attributes go off only all at once; the colours go with them.
+    out += s_.sgr0;
+    if (colours_) out += withoutPadding(tiparm(s_.setab.c_str(), COLOR_BLACK));
+    look_ = Look{colours_ ? -2 : -1, A_NORMAL};
+    lookKnown_ = true;
+  }
+  const attr_t added = look.attrs & ~look_.attrs;
+  if ((added & A_BOLD) != 0) out += s_.bold;
+  if ((added & A_BLINK) != 0) out += s_.blink;
+  if ((added & A_REVERSE) != 0) out += s_.rev;
+  if ((added & A_UNDERLINE) != 0) out += s_.smul;
+  if ((added & A_STANDOUT) != 0) out += s_.smso;
+  if (colours_ && look.fg != look_.fg) putParam(kSetaf, look.fg, out);
+  look_ = look;
+}
+
+std::size_t ScreenWriter::columnMove(int from, int column, const Cell* want, std::string* out) {
+  if (from == column) return 0;
+  enum class Way { Hpa, Forward, Back, Overwrite, ReturnForward, ReturnOverwrite };
+  // Writing over the cells from `start` up to the column, in the current look.
+  const auto overwriteCost = [&](int start) -> std::size_t {
+    if (want == nullptr || !lookKnown_ || column - start > kLongestOverwrite) return kNone;
+    std::size_t bytes = 0;
+    for (int c = start; c < column; ++c) {
+      const Cell& cell = want[c];
+      if (!(looks_[cell.color & color::kCodeBits] == look_)) return kNone;
+      bytes += charBytes(cell);
+    }
+    return bytes;
+  };
+  const auto forwardCost = [&](int n) {
+    return std::min(paramCost(kCuf, n),
+                    s_.cuf1.empty() ? kNone : s_.cuf1.size() * static_cast<std::size_t>(n));
+  };
+  const auto backCost = [&](int n) {
+    return std::min(paramCost(kCub, n),
+                    s_.cub1.empty() ? kNone : s_.cub1.size() * static_cast<std::size_t>(n));
+  };
+  std::size_t best = paramCost(kHpa, column);
+  Way way = Way::Hpa;
+  const auto consider = [&](std::size_t cost, Way w) {
+    if (cost < best) {
+      best = cost;
+      way = w;
+    }
+  };
+  if (from >= 0 && column > from) {
+    consider(forwardCost(column - from), Way::Forward);
+    consider(overwriteCost(from), Way::Overwrite);
+  }
+  if (from >= 0 && column < from) consider(backCost(from - column), Way::Back);
+  if (!s_.cr.empty()) {
+    const std::size_t cr = s_.cr.size();
+    consider(column == 0 ? cr : cr + forwardCost(column), Way::ReturnForward);
+    if (column > 0) consider(cr + overwriteCost(0), Way::ReturnOverwrite);
+  }
+  if (out == nullptr || best >= kNone) return best;
+  const auto forward = [&](int n) {
+    if (paramCost(kCuf, n) <= s_.cuf1.size() * static_cast<std::size_t>(n) || s_.cuf1.empty()) {
+      putParam(kCuf, n, *out);
+    } else {
+      for (int i = 0; i < n; ++i) *out += s_.cuf1;
+    }
+  };
+  const auto overwrite = [&](int start) {
+    for (int c = start; c < column; ++c) appendChar(want[c], *out);
+  };
+  switch (way) {
+    case Way::Hpa: putParam(kHpa, column, *out); break;
+    case Way::Forward: forward(column - from); break;
+    case Way::Overwrite: overwrite(from); break;
+    case Way::Back:
+      if (paramCost(kCub, from - column) <=
+              s_.cub1.size() * static_cast<std::size_t>(from - column) ||
+          s_.cub1.empty()) {
+        putParam(kCub, from - column, *out);
+      } else {
+        for (int i = column; i < from; ++i) *out += s_.cub1;
+      }
+      break;
+    case Way::ReturnForward:
+      *out += s_.cr;
+      if (column > 0) forward(column);
+      break;
+    case Way::ReturnOverwrite:
+      *out += s_.cr;
+      overwrite(0);
+      break;
+  }
+  return best;
+}
+
+std::size_t ScreenWriter::moveTo(int row, int column, const Cell* want, std::string* emit) {
+  if (row == row_ && column == column_) return 0;
+  if (emit != nullptr && !s_.moveInHighlight && lookKnown_ && look_.attrs != A_NORMAL) {
+    setLook(looks_[color::kNormal], *emit);
+  }
+  enum class Way { Absolute, Home, LineFeeds, Down, Up, UpOnes, RowAbsolute };
+  std::size_t best = kNone;
+  Way way = Way::Absolute;
+  int columnAfter = column_;
+  // The column part from where a vertical move leaves the cursor: its
+  // column, or column 0 after line feeds that return; each found once.
+  std::size_t fromHere = kNone + 1;
+  std::size_t fromZero = kNone + 1;
+  const auto columnCost = [&](int after) {
+    std::size_t& kept = after == column_ ? fromHere : fromZero;
+    if (kept > kNone) kept = columnMove(after, column, want, nullptr);
+    return kept;
+  };
+  const auto consider = [&](std::size_t vertical, int after, Way w) {
+    if (vertical >= kNone || vertical >= best) return;
+    const std::size_t cost = vertical + columnCost(after);
+    if (cost < best) {
+      best = cost;
+      way = w;
+      columnAfter = after;
+    }
+  };
+  if (row_ >= 0) {
+    const int down = row - row_;
+    if (down == 0) {
+      consider(0, column_, Way::LineFeeds);
+    } else if (down > 0) {
+      if (lineFeedDown_) {
+        // The modes may add a carriage return to each, which goes to the terminal too.
+        consider(static_cast<std::size_t>(down) * (s_.lineFeedReturns ? 2 : 1),
+                 s_.lineFeedReturns ? 0 : column_, Way::LineFeeds);
+      } else if (!s_.cud1.empty()) {
+        consider(s_.cud1.size() * static_cast<std::size_t>(down), column_, Way::LineFeeds);
+      }
+      consider(paramCost(kCud, down), column_, Way::Down);
+    } else {
+      if (!s_.cuu1.empty()) {
+        consider(s_.cuu1.size() * static_cast<std::size_t>(-down), column_, Way::UpOnes);
+      }
+      consider(paramCost(kCuu, -down), column_, Way::Up);
+    }
+    if (down != 0) consider(paramCost(kVpa, row), column_, Way::RowAbsolute);
+  }
+  if (row == 0 && column == 0 && !s_.home.empty() && s_.home.size() < best) {
+    best = s_.home.size();
+    way = Way::Home;
+  }
+  if (best > cupShortest_ && cupCost(row, column) < best) {
+    best = cupCost(row, column);
+    way = Way::Absolute;
+  }
+  if (emit == nullptr) return best;
+  std::string& out = *emit;
+  switch (way) {
+    case Way::Absolute: out += withoutPadding(tiparm(s_.cup.c_str(), row, column)); break;
+    case Way::Home: out += s_.home; break;
+    case Way::LineFeeds:
+      for (int r = row_; r < row; ++r) out += s_.cud1;
+      columnMove(columnAfter, column, want, &out);
+      break;
+    case Way::Down:
+      putParam(kCud, row - row_, out);
+      columnMove(columnAfter, column, want, &out);
+      break;
+    case Way::Up:
+      putParam(kCuu, row_ - row, out);
+      columnMove(columnAfter, column, want, &out);
+      break;
+    case Way::UpOnes:
+      for (int r = row; r < row_; ++r) out += s_.cuu1;
+      columnMove(columnAfter, column, want, &out);
+      break;
+    case Way::RowAbsolute:
+      putParam(kVpa, row, out);
+      columnMove(columnAfter, column, want, &out);
+      break;
+  }
+  row_ = row;
+  column_ = column;
+  return best;
+}
+
+void ScreenWriter::putCell(int row, int column, const Cell& cell, std::string& out) {
+  const bool lastCell = column == Screen::kColumns - 1;
+  const bool scrolls = lastCell && row == rows_ - 1 && s_.autoMargins && !s_.newlineGlitch;
+  if (scrolls && (s_.rmam.empty() || s_.smam.empty())) return;  // it would scroll the page
+  setLook(looks_[cell.color & color::kCodeBits], out);
+  if (scrolls) out += s_.rmam;
+  appendChar(cell, out);
+  if (scrolls) out += s_.smam;
+  if (!lastCell) {
+    column_ = column + 1;
+  } else if (s_.autoMargins && !s_.newlineGlitch && !scrolls) {
+    row_ = row + 1;
+    column_ = 0;
+  } else {
+    column_ = s_.autoMargins ? -1 : column;  // at the margin, waiting to wrap
+  }
+}
+
+void ScreenWriter::drawRow(int row, const Cell* shown, const Cell* want, std::string& out) {
+  // From `tail` on the row holds the same blank, which an erase in its
+  // look leaves.
+  const Cell& last = want[Screen::kColumns - 1];
+  int tail = Screen::kColumns;
+  if (looksBlank(last)) {
+    while (tail > 0 && want[tail - 1] == last) --tail;
+  }
+  int changedEnd = Screen::kColumns;  // after the last change
+  while (changedEnd > 0 && shown[changedEnd - 1] == want[changedEnd - 1]) --changedEnd;
+  for (int c = 0; c < changedEnd;) {
+    if (shown[c] == want[c]) {
+      ++c;
+      continue;
+    }
+    if (canErase_ && c >= tail) {
+      int lastChange = c;
+      for (int k = c + 1; k < Screen::kColumns; ++k) {
+        if (!(shown[k] == want[k])) lastChange = k;
+      }
+      // The erase may start at any blank from the row's tail on.
+      int from = c;
+      if (row_ == row && column_ >= tail && column_ < c) from = column_;
+      if (moveTo(row, tail, want, nullptr) < moveTo(row, from, want, nullptr)) from = tail;
+      if (s_.el.size() <=
+          static_cast<std::size_t>(lastChange) - static_cast<std::size_t>(from) + 1) {
+        moveTo(row, from, want, &out);
+        setLook(looks_[last.color & color::kCodeBits], out);
+        out += s_.el;
+      } else {
+        moveTo(row, c, want, &out);
+        for (int k = c; k <= lastChange; ++k) putCell(row, k, want[k], out);
+      }
+      return;
+    }
+    if (canErase_ && !s_.ech.empty() && looksBlank(want[c])) {
+      int end = c;
+      while (end < tail && want[end] == want[c] && !(shown[end] == want[end])) ++end;
+      const int blanks = end - c;
+      int next = end;
+      while (next < Screen::kColumns && shown[next] == want[next]) ++next;
+      moveTo(row, c, want, &out);
+      setLook(looks_[want[c].color & color::kCodeBits], out);
+      const std::size_t afterSpaces =
+          static_cast<std::size_t>(blanks) +
+          (next < Screen::kColumns ? columnMove(end, next, want, nullptr) : 0);
+      const std::size_t afterErase =
+          paramCost(kEch, blanks) +
+          (next < Screen::kColumns ? columnMove(c, next, want, nullptr) : 0);
+      if (blanks > 1 && afterErase < afterSpaces) {
+        putParam(kEch, blanks, out);
+      } else {
+        for (int k = c; k < end; ++k) putCell(row, k, want[k], out);
+      }
+      c = end;
+      continue;
+    }
+    moveTo(row, c, want, &out);
+    putCell(row, c, want[c], out);
+    ++c;
+  }
+}
+
+void ScreenWriter::drawAll(const Update& update, std::string& out) {
+  lookKnown_ = false;
+  setLook(looks_[color::kNormal], out);
+  const Cell* base = kUnknownRow.data();
+  if (!s_.clear.empty()) {
+    out += s_.clear;
+    row_ = 0;
+    column_ = 0;
+    if (canErase_) base = kBlankRow.data();
+  } else {
+    row_ = column_ = -1;
+  }
+  for (int t = 0; t < update.count; ++t) {
+    const Cell* want = update.screen->row(update.first + t);
+    if (update.wholeRows) {
+      drawWholeRow(t, base, want, out);
+    } else {
+      drawRow(t, base, want, out);
+    }
+  }
+}
+
+bool ScreenWriter::scroll(int rows, int count, std::string& out) {
+  const std::size_t ones = s_.ind.empty() ? kNone : s_.ind.size() * static_cast<std::size_t>(rows);
+  const std::size_t many = paramCost(kIndn, rows);
+  if (std::min(ones, many) >= kNone) return false;
+  // From the bottom row, in the normal rendition: the new rows are blank.
+  moveTo(count - 1, column_ >= 0 ? column_ : 0, nullptr, &out);
+  setLook(looks_[color::kNormal], out);
+  if (many <= ones) {
+    putParam(kIndn, rows, out);
+  } else {
+    for (int i = 0; i < rows; ++i) out += s_.ind;
+  }
+  if (s_.ind == "\n" && many > ones && s_.lineFeedReturns) column_ = 0;
+  return true;
+}
+
+void ScreenWriter::drawChanges(const Update& update, std::string& out) {
+  int shift = update.shift;
+  if (shift > 0 && !scroll(shift, update.count, out)) shift = update.count;  // all unknown
+  const auto shownRow = [&](int t) -> const Cell* {
+    if (t + shift < update.count) return update.shown->row(update.shownFirst + t + shift);
+    return canErase_ && shift < update.count ? kBlankRow.data() : kUnknownRow.data();
+  };
+  const auto wantRow = [&](int t) { return update.screen->row(update.first + t); };
+  for (int t = 0; t < update.count; ++t) {
+    if (((update.rows >> t) & 1U) == 0) continue;
+    if (update.wholeRows) {
+      drawWholeRow(t, shownRow(t), wantRow(t), out);
+    } else {
+      drawRow(t, shownRow(t), wantRow(t), out);
+    }
+  }
+}
+
+void ScreenWriter::drawWholeRow(int row, const Cell* shown, const Cell* want, std::string& out) {
+  bool changed = false;
+  for (int c = 0; c < Screen::kColumns && !changed; ++c) changed = !(shown[c] == want[c]);
+  if (!changed) return;
+  int tail = Screen::kColumns;
+  while (tail > 0 && want[tail - 1] == Cell{}) --tail;
+  bool leftOver = false;  // what the row showed beyond its new end
+  for (int c = tail; c < Screen::kColumns && !leftOver; ++c) leftOver = !(shown[c] == Cell{});
+  if (tail > 0 || leftOver) moveTo(row, 0, want, &out);
+  for (int c = 0; c < tail; ++c) putCell(row, c, want[c], out);
+  if (!leftOver) return;
+  if (canErase_) {
+    setLook(looks_[color::kNormal], out);
+    out += s_.el;
+  } else {
+    for (int c = tail; c < Screen::kColumns; ++c) putCell(row, c, want[c], out);
+  }
+}
+
+void ScreenWriter::write(const Update& update, std::string& out) {
+  rows_ = update.count;
+  const std::size_t start = out.size();
+  const Cell* cursorRow = update.screen->row(update.first + update.cursorRow);
+  // Each update ends in the normal rendition, which typing uses.
+  const auto finish = [&](std::string& bytes) {
+    moveTo(update.cursorRow, update.cursorColumn, cursorRow, &bytes);
+    setLook(looks_[color::kNormal], bytes);
+  };
+  if (update.shown == nullptr) {
+    drawAll(update, out);
+    finish(out);
+    return;
+  }
+  const State before = state();
+  drawChanges(update, out);
+  finish(out);
+  // A new page may cost less drawn on a cleared screen.
+  const Screen::RowMarks window = (Screen::RowMarks{1} << update.count) - 1;
+  if (!canErase_ || s_.clear.empty() || std::popcount(update.rows & window) < kRowsForClearing) {
+    return;
+  }
+  const State changes = state();
+  setState(before);
+  trial_.clear();
+  drawAll(update, trial_);
+  finish(trial_);
+  if (trial_.size() < out.size() - start) {
+    out.resize(start);
+    out += trial_;
+  } else {
+    setState(changes);
+  }
+}
+
+void ScreenWriter::release(std::string& out) {
+  if (lookKnown_) out += s_.sgr0;
+  lookKnown_ = false;
+}
+
+void ScreenWriter::forget() {
+  row_ = column_ = -1;
+  lookKnown_ = false;
+}
+
+}  // namespace chargen
