@@ -44,6 +44,8 @@ std::optional<std::string> runnableExportProgram() {
   return path;
 }
 
+bool exportProgramRunnable() { return runnableExportProgram().has_value(); }
+
 namespace {
 
 // The bytes in an anonymous memory file put in place of standard input.
