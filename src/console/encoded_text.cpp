@@ -1,5 +1,7 @@
 #include "console/encoded_text.h"
 
+#include <algorithm>
+
 #include "console/utf8.h"
 
 namespace chargen {
@@ -43,7 +45,10 @@ void appendEncoded(std::string& out, char32_t ch, const TextEncoding& set) {
 }
 
 std::u32string decodedFrom(std::string_view bytes, const TextEncoding& set) {
-  if (set.isUtf8()) return utf8::decode(bytes);
+  const TextEncoding::UpperHalf& upper = set.upperHalf();
+  const bool asciiOnly =
+      std::all_of(upper.begin(), upper.end(), [](char32_t ch) { return ch == 0; });
+  if (set.isUtf8() || asciiOnly) return utf8::decode(bytes);
   std::u32string text;
   text.reserve(bytes.size());
   for (const char c : bytes) {
@@ -52,9 +57,7 @@ std::u32string decodedFrom(std::string_view bytes, const TextEncoding& set) {
     if (byte < kAsciiEnd) {
       ch = byte;
     } else if (byte >= TextEncoding::kUpperFirst) {
-      if (const char32_t upper = set.upperHalf()[byte - TextEncoding::kUpperFirst]; upper != 0) {
-        ch = upper;
-      }
+      if (const char32_t given = upper[byte - TextEncoding::kUpperFirst]; given != 0) ch = given;
     }
     text.push_back(ch);
   }

@@ -37,6 +37,7 @@ TEST(EncodedText, TextReadAndWrittenInTheSet) {
       {"UTF-8", TextEncoding::utf8(), "caf\xc3\xa9\xff", U"caf\u00e9\ufffd"},
       {"ISO-8859-1", latin1(), "caf\xe9\x9b", U"caf\u00e9\ufffd"},
       {"ASCII", TextEncoding::ascii(), "caf\xe9", U"caf\ufffd"},
+      {"ASCII, typed as UTF-8", TextEncoding::ascii(), "caf\xc3\xa9", U"caf\u00e9"},
   };
   for (const Case& c : cases) EXPECT_EQ(decodedFrom(c.bytes, c.set), c.text) << c.what;
   EXPECT_EQ(encodedIn("Br\xc3\xbcnhild \xe2\x90\x9b", latin1()), "Br\xfcnhild ?");
