@@ -67,7 +67,8 @@ bool saveParty(const std::vector<Character>& party, const std::string& directory
 // so that a failure leaves nothing behind: the -d folder (made later when
 // only its last part is missing), the -o file, the PDF's date and its
 // export program.
-std::optional<Answer> refusedBeforeMaking(const CommandLine& command, bool& makeFolder) {
+std::optional<Answer> refusedBeforeMaking(const CommandLine& command, bool& makeFolder,
+                                          bool (*exportProgramFound)()) {
   makeFolder = false;
   if (!command.directory.empty()) {
     int cause = directoryWriteError(command.directory);
@@ -86,7 +87,7 @@ std::optional<Answer> refusedBeforeMaking(const CommandLine& command, bool& make
   }
   if (command.sheetFormat == SheetFormat::Pdf) {
     if (fixedCreationDate().wrong) return failedAnswer(kExitFailure, wrongCreationDateLine());
-    if (!exportProgramPath()) {
+    if (!exportProgramFound()) {
       return failedAnswer(kExitFailure, "chargen: cannot find the export program");
     }
   }
@@ -106,7 +107,8 @@ std::optional<Answer> stopped() {
 // Cold, as the sheet's answer is: the game's start-up never runs it, and its code
 // stays off the pages that the start-up touches (bench/README.md).
 [[gnu::cold, gnu::noinline]] Answer answerParty(const CommandLine& command, bool outputIsTerminal,
-                                                const Tell& tell, OutputEncoding outputEncoding) {
+                                                const Tell& tell, OutputEncoding outputEncoding,
+                                                bool (*exportProgramFound)()) {
   // The sheets beside the files are all a party's sheet then, unless -o
   // asks for the whole one too.
   if (!command.sheetsBeside) {
@@ -115,7 +117,8 @@ std::optional<Answer> stopped() {
     }
   }
   bool makeFolder = false;
-  if (std::optional<Answer> refused = refusedBeforeMaking(command, makeFolder)) return *refused;
+  if (std::optional<Answer> refused = refusedBeforeMaking(command, makeFolder, exportProgramFound))
+    return *refused;
   // A stop signal ends the party between two saves, each file named.
   signals::installStopHandlers();
   std::uint32_t seed = 0;

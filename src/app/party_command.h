@@ -4,6 +4,7 @@
 
 #include "answers/answer.h"
 #include "app/command.h"
+#include "platform/system/export_program.h"
 
 namespace chargen {
 
@@ -12,8 +13,10 @@ namespace chargen {
 // buys the kits when asked; saves each character into the -d folder under
 // a new name, with one line on `tell` for each file. The answer writes the
 // sheets (a PDF through the export program, handed the records). A PDF
-// for a terminal is refused before anything is made or saved.
+// for a terminal is refused before anything is made or saved, and so is
+// one whose export program is not found (`exportProgramFound` says).
 Answer answerParty(const CommandLine& command, bool outputIsTerminal, const Tell& tell,
-                   OutputEncoding outputEncoding = nullptr);
+                   OutputEncoding outputEncoding = nullptr,
+                   bool (*exportProgramFound)() = exportProgramRunnable);
 
 }  // namespace chargen

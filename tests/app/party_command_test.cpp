@@ -54,7 +54,9 @@ TEST(PartyCommand, SavesEachUnderANewNameAndSaysSoOnce) {
 }
 
 TEST(PartyCommand, HandsAPdfOverAsRecordsAndRefusesOneForATerminalFirst) {
-  const Answer pdf = answerParty(partyOf(2, "", SheetFormat::Pdf), false, {});
+  // The export program is the test's to stand in for.
+  const Answer pdf =
+      answerParty(partyOf(2, "", SheetFormat::Pdf), false, {}, nullptr, [] { return true; });
   EXPECT_EQ(pdf.exportArguments,
             (std::vector<std::string>{"--format", "pdf", "--roster", "7/best-of-three/no-kits",
                                       "--records"}));

@@ -49,6 +49,12 @@ SOURCE_DATE_EPOCH=yesterday "$BIN" --party 2 -d new --format pdf -o p.pdf </dev/
 rm -f err
 [ "$(find . | sort)" = "$before" ] || failed "a wrong epoch: the folder changed"
 [ -e nowhere ] && failed "the dangling link's target was made"
+# A game whose export program is nowhere to be found refuses the PDF first.
+mkdir lone && cp "$BIN" lone/chargen
+lone/chargen --party 2 -d new --format pdf -o p.pdf </dev/null 2>err
+[ $? = 1 ] && grep -qx "chargen: cannot find the export program" err || failed "no export program: $(cat err)"
+rm -f err
+[ -e new ] || [ -e p.pdf ] && failed "no export program: something was made"
 cd "$WORK"
 
 # --- Killed at random moments: every file left is named by a line, no

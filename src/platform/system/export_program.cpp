@@ -38,6 +38,14 @@ std::optional<std::string> exportProgramPath() {
   return folder + CHARGEN_EXPORT_FROM_BINDIR + "/" + kExportProgram;
 }
 
+std::optional<std::string> runnableExportProgram() {
+  std::optional<std::string> path = exportProgramPath();
+  if (path && access(path->c_str(), X_OK) != 0) path.reset();
+  return path;
+}
+
+bool exportProgramRunnable() { return runnableExportProgram().has_value(); }
+
 namespace {
 
 // The bytes in an anonymous memory file put in place of standard input.

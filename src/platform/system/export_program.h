@@ -16,6 +16,10 @@ namespace chargen {
 // its own; always an absolute path. Nothing when the system cannot tell
 // where this program is (no /proc).
 std::optional<std::string> exportProgramPath();
+// That path when a program that may be run stands there: what a party
+// checks before it makes anything.
+std::optional<std::string> runnableExportProgram();
+bool exportProgramRunnable();  // whether there is one
 
 // Replaces this program with the export program, given the arguments
 // after its name and, when `input` is not empty, those bytes as its
