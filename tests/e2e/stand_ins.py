@@ -98,34 +98,30 @@ def run(locale, args, stdin=b""):
     return done.stdout
 
 
+def played(what, locale, args):
+    """Every byte the program wrote on a pty of its own while the replies
+    were typed, the end of the game awaited."""
+    session = Session([BIN, "--no-recovery"] + args, environment(locale), WORK,
+                      os.path.join(WORK, "session.err"))
+    try:
+        session.type("".join(reply + "\r" for reply in REPLIES))
+        if session.wait_end() != 0:
+            failures.append("%s in %s: status %d" % (what, locale, session.status))
+    except Failure as failure:
+        session.kill()
+        failures.append("%s in %s: %s" % (what, locale, failure))
+    return bytes(session.received)
+
 for locale, (name, file_name, accent) in SHOWN.items():
     typed = "".join(reply + "\n" for reply in REPLIES).encode()
     check("line mode", locale, run(locale, ["--no-recovery"], typed), [name, file_name, accent])
 
-    session = Session([BIN, "--plain", "--no-recovery"], environment(locale), WORK,
-                      os.path.join(WORK, "plain.err"))
-    try:
-        session.type("".join(reply + "\r" for reply in REPLIES))
-        if session.wait_end() != 0:
-            failures.append("--plain in %s: status %d" % (locale, session.status))
-    except Failure as failure:
-        session.kill()
-        failures.append("--plain in %s: %s" % (locale, failure))
-    check("--plain", locale, bytes(session.received), [name, file_name, accent])
+    check("--plain", locale, played("--plain", locale, ["--plain"]), [name, file_name, accent])
 
     # The full screen: escape sequences are the program's own, but no byte
     # of a name may be a C1 control outside UTF-8, nor any byte beyond
     # ASCII in C; the accent is drawn in the set's own byte.
-    session = Session([BIN, "--no-recovery"], environment(locale), WORK,
-                      os.path.join(WORK, "screen.err"))
-    try:
-        session.type("".join(reply + "\r" for reply in REPLIES))
-        if session.wait_end() != 0:
-            failures.append("the full screen in %s: status %d" % (locale, session.status))
-    except Failure as failure:
-        session.kill()
-        failures.append("the full screen in %s: %s" % (locale, failure))
-    drawn = bytes(session.received)
+    drawn = played("the full screen", locale, [])
     problem = bad_drawn_bytes(drawn, locale)
     if problem:
         failures.append("the full screen in %s: %s" % (locale, problem))
