@@ -1,6 +1,7 @@
 #include "formats/roster.h"
 
 #include "console/number_text.h"
+#include "console/visible_char.h"
 #include "data/game_indexes.h"
 #include "formats/owned_goods.h"
 
@@ -25,6 +26,11 @@ std::string scoreText(const Character& c, int ability) {
   }
   return text;
 }
+
+// A name as the sheets show it: its control and format characters as
+// their stand-ins, so that no name read from a record reaches a terminal
+// raw; the document is put in the output's set afterwards.
+std::string shownName(const Character& c) { return visibleText(c.name, TextEncoding::utf8()); }
 
 }  // namespace
 
@@ -55,7 +61,7 @@ std::vector<std::string> rosterLines(std::span<const Character> characters, cons
   lines.push_back(std::string("NAME        SEX RACE     CLASS       AL STR   INT WIS DEX CON CHA") +
                   "     GOLD" + (record.kit ? " GOODS" : ""));
   for (const Character& c : characters) {
-    std::string line = column(c.name, 12);
+    std::string line = column(shownName(c), 12);
     line += column(withoutPadding(nameOf(names.sexNames, c.sex)).substr(0, 1), 4);
     line += column(withoutPadding(nameOf(names.raceNames, c.race)), 9);
     line += column(withoutPadding(nameOf(names.classNames, c.characterClass)), 12);
@@ -73,7 +79,7 @@ std::vector<std::string> rosterLines(std::span<const Character> characters, cons
 }
 
 std::vector<std::string> goodsLines(const Character& character, const Catalog& catalog) {
-  std::vector<std::string> lines = {"GOODS OF " + character.name, ""};
+  std::vector<std::string> lines = {"GOODS OF " + shownName(character), ""};
   for (const OwnedGood& good : ownedGoods(character, catalog)) {
     lines.push_back(column(good.departmentName, 18) + column(good.itemName, 25) +
                     rightAligned(formatNumberDigits(good.quantity), 5) + " AT " +

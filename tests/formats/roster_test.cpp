@@ -57,6 +57,22 @@ TEST(Roster, OneLineACharacterUnderThePartysRecord) {
   for (const std::string& line : plain) EXPECT_LE(line.size(), 80u) << line;
 }
 
+// A name with control and direction characters is shown by its stand-ins
+// in the roster and over its goods, as the sheets show it.
+TEST(Roster, AHostileNameReachesNoLineRaw) {
+  std::vector<Character> characters = party();
+  characters[0].name = "\x1b]2;X\x07\xe2\x80\xae";
+  const std::vector<std::string> lines =
+      rosterLines(characters, kTables, PartyRecord{7, "3d6", true});
+  const std::vector<std::string> goods = goodsLines(characters[0], kTables.catalog);
+  for (const std::string& line : {lines[3], goods[0]}) {
+    EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+    EXPECT_EQ(line.find('\x07'), std::string::npos) << line;
+    EXPECT_EQ(line.find("\xe2\x80\xae"), std::string::npos) << line;
+    EXPECT_NE(line.find("]2;X"), std::string::npos) << line;
+  }
+}
+
 // The text opens with the roster on a page of its own; each sheet is the
 // printer's report unchanged, a kitted one's goods after it.
 TEST(Roster, ThePartysTextOpensWithItAndShowsTheKitsAfterTheSheets) {
