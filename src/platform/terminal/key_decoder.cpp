@@ -1,7 +1,6 @@
 #include "platform/terminal/key_decoder.h"
 
 #include "console/line_editing.h"
-#include "platform/terminal/curses_include.h"
 
 namespace chargen {
 
@@ -60,19 +59,7 @@ void KeyDecoder::pause(std::vector<Key>& keys) {
   endSequence(keys);
 }
 
-void KeyDecoder::take(int code, std::vector<Key>& keys) {
-  if (code < 0) return;
-  if (code > 0xFF) {
-    dropPartial(keys);
-    endSequence(keys);
-    if (code == KEY_ENTER) keys.push_back({Key::Kind::Enter, 0});
-    if (code == KEY_BACKSPACE) keys.push_back({Key::Kind::Erase, 0});
-    return;
-  }
-  takeByte(static_cast<unsigned char>(code), keys);
-}
-
-void KeyDecoder::takeByte(unsigned char byte, std::vector<Key>& keys) {
+void KeyDecoder::take(unsigned char byte, std::vector<Key>& keys) {
   Key::Kind kind{};
   if (!partial_ && editingKey(byte, kind)) {
     endSequence(keys);
@@ -92,7 +79,7 @@ void KeyDecoder::takeByte(unsigned char byte, std::vector<Key>& keys) {
     partial_ = false;
     character(kReplacement, keys);
     // The byte that broke a character may begin the next one.
-    if (hadPartial) takeByte(byte, keys);
+    if (hadPartial) take(byte, keys);
     return;
   }
   partial_ = false;

@@ -1,7 +1,7 @@
-// Turns the bytes read from the terminal (in its character set), or key
-// codes as curses decodes them, into the console's keys.
-// Characters are assembled here, not by curses, so that bytes that form
-// no character become U+FFFD and the input goes on after them.
+// Turns the bytes read from the terminal (in its character set) into the
+// console's keys. Characters and escape sequences are assembled here, so
+// that bytes that form no character become U+FFFD and the input goes on
+// after them.
 #pragma once
 
 #include <cwchar>
@@ -21,10 +21,9 @@ class KeyDecoder {
   // character) stands for none: a letter is always typed text.
   explicit KeyDecoder(int eraseByte = 0, int killByte = 0, int wordEraseByte = 0);
 
-  // One byte 0-255, or a curses key code. Appends the
-  // keys it completes; function keys other than Enter and Backspace, and
-  // escape sequences curses left undecoded, give none.
-  void take(int code, std::vector<Key>& keys);
+  // One byte as read. Appends the keys it completes; the escape sequences
+  // of function keys and arrows give none, the keypad's Enter gives Enter.
+  void take(unsigned char byte, std::vector<Key>& keys);
   // No byte came for a while: a character cut short becomes U+FFFD, a
   // sequence cut short is dropped, an Escape alone is handed on.
   void pause(std::vector<Key>& keys);
@@ -33,7 +32,6 @@ class KeyDecoder {
   bool midKey() const { return partial_ || sequences_.open(); }
 
  private:
-  void takeByte(unsigned char byte, std::vector<Key>& keys);
   void dropPartial(std::vector<Key>& keys);
   void character(char32_t ch, std::vector<Key>& keys);
   void endSequence(std::vector<Key>& keys);

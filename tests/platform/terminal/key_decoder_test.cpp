@@ -12,11 +12,11 @@ namespace {
 
 // Keys as text: characters as themselves, Enter as "⏎", Erase as "⌫",
 // EraseWord as "⌦", EraseLine as "⊘".
-std::u32string keysOf(KeyDecoder decoder, std::initializer_list<int> codes,
+std::u32string keysOf(KeyDecoder decoder, std::initializer_list<unsigned char> bytes,
                       bool pauseAtEnd = false) {
   std::setlocale(LC_CTYPE, "C.UTF-8");  // as the program sets it up
   std::vector<Key> keys;
-  for (int code : codes) decoder.take(code, keys);
+  for (const unsigned char byte : bytes) decoder.take(byte, keys);
   if (pauseAtEnd) decoder.pause(keys);
   std::u32string text;
   for (const Key& key : keys) {
@@ -32,8 +32,8 @@ std::u32string keysOf(KeyDecoder decoder, std::initializer_list<int> codes,
   return text;
 }
 
-std::u32string keysOf(std::initializer_list<int> codes, bool pauseAtEnd = false) {
-  return keysOf(KeyDecoder(0x17), codes, pauseAtEnd);  // a terminal whose erase key is ^W
+std::u32string keysOf(std::initializer_list<unsigned char> bytes, bool pauseAtEnd = false) {
+  return keysOf(KeyDecoder(0x17), bytes, pauseAtEnd);  // a terminal whose erase key is ^W
 }
 
 TEST(KeyDecoder, Keys) {
@@ -45,10 +45,10 @@ TEST(KeyDecoder, Keys) {
   // clang-format off
   const Case cases[] = {
       {"letters and Enter as CR or LF", keysOf({'a', 'B', '\r', '1', '\n'}), U"aB⏎1⏎"},
-      {"keypad Enter", keysOf({KEY_ENTER}), U"⏎"},
-      {"erase: DEL, BS, the backspace key, the terminal's own",
-       keysOf({127, 8, KEY_BACKSPACE, 0x17}), U"⌫⌫⌫⌫"},
-      {"function keys and arrows give nothing", keysOf({KEY_UP, KEY_F(1), KEY_DC, KEY_IC, 'x'}), U"x"},
+      {"keypad Enter", keysOf({0x1B, 'O', 'M'}), U"⏎"},
+      {"erase: DEL, BS, the terminal's own", keysOf({127, 8, 0x17}), U"⌫⌫⌫"},
+      {"function keys and arrows give nothing",
+       keysOf({0x1B, '[', 'A', 0x1B, 'O', 'P', 0x1B, '[', '3', '~', 0x1B, '[', '2', '~', 'x'}), U"x"},
       {"control characters are the console's to judge", keysOf({'\t', 0x1B, 0}), std::u32string(U"\t\x1B\0", 3)},
       {"two-byte letter", keysOf({0xC3, 0xA9}), U"é"},
       {"three bytes", keysOf({0xE2, 0x82, 0xAC}), U"€"},
@@ -58,7 +58,7 @@ TEST(KeyDecoder, Keys) {
       {"a sequence broken by a letter keeps the letter", keysOf({0xC3, '(', 'x'}), U"\uFFFD(x"},
       {"broken by Enter keeps the Enter", keysOf({0xE2, 0x82, '\r'}), U"\uFFFD⏎"},
       {"broken by a new sequence keeps that one", keysOf({0xE2, 0xC3, 0xA9}), U"\uFFFDé"},
-      {"broken by a function key", keysOf({0xC3, KEY_UP, 'a'}), U"\uFFFDa"},
+      {"broken by a function key", keysOf({0xC3, 0x1B, '[', 'A', 'a'}), U"\uFFFDa"},
       {"cut short by a pause", keysOf({'a', 0xE2, 0x82}, true), U"a\uFFFD"},
       {"an overlong form", keysOf({0xC0, 0xAF}), U"\uFFFD\uFFFD"},
   };
