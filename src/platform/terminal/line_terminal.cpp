@@ -80,12 +80,9 @@ void LineTerminal::flushOutput() {
 }
 
 void LineTerminal::written(char32_t ch) {
-  forgetShownUnlessRedrawn();
-  const char32_t shown = visibleChar(ch, output_);
-  if (redraws_ == Redraws::ChangedLines) appendEncoded(rowText_, shown, output_);
-  if (echo_ == Echo::UntilShown) return;
-  appendEncoded(outputLine_, shown, output_);
-  midLine_ = true;
+  std::string shown;
+  appendEncoded(shown, visibleChar(ch, output_), output_);
+  passOn(shown);
 }
 
 // As written() for each character, the run at once.
@@ -96,10 +93,16 @@ void LineTerminal::writtenText(std::string_view ascii) {
       return;
     }
   }
+  passOn(ascii);
+}
+
+// Text as it is shown, in the output's set: kept as the row's for a page
+// drawn again, and on its way out unless the terminal echoed it.
+void LineTerminal::passOn(std::string_view shown) {
   forgetShownUnlessRedrawn();
-  if (redraws_ == Redraws::ChangedLines) rowText_.append(ascii);
+  if (redraws_ == Redraws::ChangedLines) rowText_.append(shown);
   if (echo_ == Echo::UntilShown) return;
-  outputLine_.append(ascii);
+  outputLine_.append(shown);
   midLine_ = true;
 }
 

@@ -56,6 +56,7 @@ class LineTerminal : public Terminal {
  private:
   std::optional<std::string> readLine();
   int nextByte();
+  void passOn(std::string_view shown);
   void endPendingLine();
   void forgetShownUnlessRedrawn();
   bool endRow();
