@@ -41,19 +41,25 @@ def environment(locale):
     return env
 
 
+def utf8_problem(data, judged):
+    """Where the bytes are no UTF-8, or the first control or format
+    character among those `judged` (a test on the character)."""
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError as error:
+        return "not UTF-8: %s" % error
+    for at, ch in enumerate(text):
+        if judged(ch) and unicodedata.category(ch) in ("Cc", "Cf", "Zl", "Zp"):
+            return "U+%04X at character %d" % (ord(ch), at)
+    return None
+
+
 def bad_bytes(data, locale):
     """What in the bytes a terminal of the locale would not show as text;
     the program's own line ends and the form feed between two sheets
     aside."""
     if locale == "UTF-8":
-        try:
-            text = data.decode("utf-8")
-        except UnicodeDecodeError as error:
-            return "not UTF-8: %s" % error
-        for at, ch in enumerate(text):
-            if ch not in "\r\n\f" and unicodedata.category(ch) in ("Cc", "Cf", "Zl", "Zp"):
-                return "U+%04X at character %d" % (ord(ch), at)
-        return None
+        return utf8_problem(data, lambda ch: ch not in "\r\n\f")
     for at, byte in enumerate(data):
         if byte in (10, 12, 13):
             continue
@@ -67,14 +73,7 @@ def bad_drawn_bytes(data, locale):
     mean: its own sequences are 7-bit C0, so any C1 (or, in UTF-8, a C1 or
     format character) came from a name or a file."""
     if locale == "UTF-8":
-        try:
-            text = data.decode("utf-8")
-        except UnicodeDecodeError as error:
-            return "not UTF-8: %s" % error
-        for at, ch in enumerate(text):
-            if ord(ch) >= 0x7F and unicodedata.category(ch) in ("Cc", "Cf", "Zl", "Zp"):
-                return "U+%04X at character %d" % (ord(ch), at)
-        return None
+        return utf8_problem(data, lambda ch: ord(ch) >= 0x7F)
     for at, byte in enumerate(data):
         if 0x80 <= byte < 0xA0 or (locale == "C" and byte > 0x7F):
             return "byte %02x at %d" % (byte, at)
