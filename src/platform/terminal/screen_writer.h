@@ -8,6 +8,8 @@
 // first needed.
 #pragma once
 
+#include <termios.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,8 +35,11 @@ struct TerminalStrings {
   bool eraseInColour = false;    // bce: erases take the current background
   bool lineFeedReturns = false;  // the terminal's modes turn a line feed into CR LF
 
-  // From the current curses terminal; `out` is the terminal's descriptor.
-  static TerminalStrings fromTerminfo(int out);
+  // From the loaded description (terminal_description.h) and the modes
+  // the terminal is drawn in (nullptr: not known).
+  static TerminalStrings fromTerminfo(const termios* modes);
+  // The attributes the terminal can show (A_BOLD, A_BLINK, ...).
+  attr_t attributes() const;
 };
 
 class ScreenWriter {

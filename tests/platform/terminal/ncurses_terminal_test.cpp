@@ -28,6 +28,8 @@
 #include "platform/system/signals.h"
 #include "platform/terminal/curses_include.h"
 #include "platform/terminal/curses_mapping.h"
+#include "platform/terminal/screen_writer.h"
+#include "platform/terminal/terminal_description.h"
 #include "support/thread_in_call.h"
 
 namespace chargen {
@@ -58,7 +60,7 @@ class PseudoTerminal : public ::testing::Test {
  protected:
   void SetUp() override {
     std::setlocale(LC_ALL, "C.UTF-8");  // as the program sets it up
-    unsetenv("LINES");                  // curses would take these over the terminal's size
+    unsetenv("LINES");                  // the description would take these as its size
     unsetenv("COLUMNS");
     winsize size{};
     size.ws_row = 25;
@@ -188,10 +190,11 @@ class PseudoTerminal : public ::testing::Test {
     ASSERT_EQ(static_cast<int>(shown.rows.size()), rows_);
     static const char* const kNames[8] = {"black", "red",     "green", "brown",
                                           "blue",  "magenta", "cyan",  "white"};
-    const int colors = colors_ == Colors::Shown ? COLORS : 0;
-    const attr_t blink = colors_ == Colors::None ? steadyHighlight(termattrs())
+    const int colors = colors_ == Colors::Shown ? terminfo::number("colors") : 0;
+    const attr_t supported = TerminalStrings::fromTerminfo(nullptr).attributes();
+    const attr_t blink = colors_ == Colors::None ? steadyHighlight(supported)
                          : policy_.blinking      ? A_BLINK
-                                                 : blinkAttribute(termattrs() & ~A_BLINK, -1, true);
+                                                 : blinkAttribute(supported & ~A_BLINK, -1, true);
     for (int row = window.first; row < window.first + window.count; ++row) {
       const int t = row - window.first;
       for (int column = 0; column < Screen::kColumns; ++column) {
