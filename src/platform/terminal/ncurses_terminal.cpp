@@ -98,9 +98,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
   std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(in, out, colors, policy, output));
   terminal->restore_ = restore;
 
-  signals::installStopHandlers();
+  signals::installStopHandlers();  // and the crash handlers
   signals::installSuspendHandler();
-  signals::installCrashHandlers();
   signals::installResizeHandler();  // wakes a pause
   signals::setEmergencyRestore(&terminal->restore_);
   terminal->takeOver();
@@ -154,18 +153,18 @@ void NcursesTerminal::takeOver() {
   bytes_ = enter_;
   if (!scrollRegion_.empty()) bytes_ += terminfo::format(scrollRegion_, 0, rows_ - 1);
   bytes_ += normal_ + keypadOn_ + cursorShown_;
-  send(bytes_);
+  bytesWait_ = true;  // they go out with the first drawing, in its write
   writer_->forget();
   drawnValid_ = false;
 }
 
 void NcursesTerminal::giveBack() {
-  bytes_.clear();
-  writer_->release(bytes_);
+  startBytes();
   // The cursor is left at the start of the bottom row, blanked in the
   // terminal's own colours: where the shell's prompt comes on a terminal
   // that keeps what the game showed.
   bytes_ += normal_;
+  writer_->forget();
   bytes_ += terminfo::format(cup_, rows_ - 1, 0);
   bytes_ += eraseLine_ + leave_ + keypadOff_;
   send(bytes_);
@@ -230,12 +229,17 @@ void NcursesTerminal::present(const Screen& screen) {
     update.wholeRows = !drawnValid_ || window != drawnWindow_ ||
                        !rowsSentWhole(model_, screen, changedRuns(model_, screen, window)).empty();
   }
-  bytes_.clear();
+  startBytes();
   writer_->write(update, bytes_);
   send(bytes_);
   keep();
   drawnWindow_ = window;
   drawnValid_ = true;
+}
+
+void NcursesTerminal::startBytes() {
+  if (!bytesWait_) bytes_.clear();
+  bytesWait_ = false;
 }
 
 void NcursesTerminal::send(const std::string& bytes) {
@@ -258,7 +262,7 @@ void NcursesTerminal::showNotice(int rows, int columns) {
   noticeRows_ = rows;
   noticeColumns_ = columns;
   drawnValid_ = false;
-  bytes_.clear();
+  startBytes();
   writer_->release(bytes_);
   bytes_ += clear_;
   const auto lines = smallTerminalNotice(rows, columns, columns);
@@ -284,8 +288,9 @@ void NcursesTerminal::followSize() {
   rows_ = rows;
   columns_ = columns;
   if (!scrollRegion_.empty()) {
-    bytes_ = terminfo::format(scrollRegion_, 0, rows_ - 1);
-    send(bytes_);
+    startBytes();
+    bytes_ += terminfo::format(scrollRegion_, 0, rows_ - 1);
+    bytesWait_ = true;
   }
   writer_->forget();
   redrawAll();

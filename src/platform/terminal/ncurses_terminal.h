@@ -76,6 +76,8 @@ class NcursesTerminal : public Terminal {
   void giveBack();
   void present(const Screen& screen);
   void showNotice(int rows, int columns);
+  // Empties bytes_ for a drawing, unless it holds what must go out first.
+  void startBytes();
   // Sends what the writer made, in one write where the terminal takes it.
   void send(const std::string& bytes);
   void redrawAll();
@@ -102,6 +104,7 @@ class NcursesTerminal : public Terminal {
   TextEncoding output_;  // the character set the cells are drawn in
   std::unique_ptr<ScreenWriter> writer_;
   std::string bytes_;        // one drawing's bytes, kept for the next
+  bool bytesWait_ = false;   // bytes_ holds a mode change to go out with the next drawing
   bool inputReady_ = false;  // the last wait found the input readable
   KeyDecoder keys_;
   std::vector<Key> pendingKeys_;  // decoded, not yet handed out
