@@ -39,8 +39,9 @@ namespace {
 // (the trading post's stands for about 3 s), in the same ratio as ever.
 constexpr std::chrono::milliseconds kScreenReaderCount{3};
 
-// curses on a terminal; the plain line mode when either end is not one,
-// when curses does not know the terminal, or when the player asks for it.
+// The full screen on a terminal; the plain line mode when either end is
+// not one, when its description is unknown or cannot place the cursor, or
+// when the player asks for it.
 std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curses,
                                                 chargen::Colors colors, bool plain,
                                                 chargen::DrawingPolicy drawing,
