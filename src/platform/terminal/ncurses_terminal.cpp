@@ -106,8 +106,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
   return terminal;
 }
 
-NcursesTerminal::NcursesTerminal(std::FILE* in, std::FILE* out, Colors colors,
-                                 DrawingPolicy policy, TextEncoding output)
+NcursesTerminal::NcursesTerminal(std::FILE* in, std::FILE* out, Colors colors, DrawingPolicy policy,
+                                 TextEncoding output)
     : in_(in), out_(out), policy_(policy), output_(output) {
   termios shell{};
   const bool haveModes = tcgetattr(fileno(out_), &shell) == 0;
@@ -119,8 +119,9 @@ NcursesTerminal::NcursesTerminal(std::FILE* in, std::FILE* out, Colors colors,
   }
   const attr_t supported = strings.attributes();
   const attr_t shownAttrs = policy.blinking ? supported : supported & ~A_BLINK;
-  blink_ = colors == Colors::None ? steadyHighlight(supported)
-                                  : blinkAttribute(shownAttrs, terminfo::number("ncv"), colors_ > 0);
+  blink_ = colors == Colors::None
+               ? steadyHighlight(supported)
+               : blinkAttribute(shownAttrs, terminfo::number("ncv"), colors_ > 0);
   terminalSize(fileno(out_), rows_, columns_);
   cup_ = strings.cup;
   clear_ = strings.clear;
