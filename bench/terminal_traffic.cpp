@@ -33,7 +33,7 @@
 #include "console/colors.h"
 #include "console/utf8.h"
 #include "measure.h"
-#include "platform/terminal/ncurses_terminal.h"
+#include "platform/terminal/full_screen_terminal.h"
 #include "support/harness.h"
 #include "trading/trading_post.h"
 
@@ -381,7 +381,7 @@ void printActionBytes() {
     const PseudoTerminal pty;
     if (!pty.ok()) return;
     {
-      auto terminal = NcursesTerminal::open(pty.in, pty.out, kTerminalType);
+      auto terminal = FullScreenTerminal::open(pty.in, pty.out, kTerminalType);
       if (!terminal) return;
       pty.drain();
       if (!action.fresh) {
@@ -411,7 +411,7 @@ void printRedrawCost() {
   const Screen typed = testing::withReplyTyped(prompt, "1");
   const PseudoTerminal pty;
   if (!pty.ok()) return;
-  auto terminal = NcursesTerminal::open(pty.in, pty.out, kTerminalType);
+  auto terminal = FullScreenTerminal::open(pty.in, pty.out, kTerminalType);
   if (!terminal) return;
   constexpr int kRounds = 2000;
   const Clock::time_point start = Clock::now();

@@ -8,16 +8,16 @@
 
 #include "console/colors.h"
 #include "console/encoded_text.h"
-#include "platform/terminal/curses_include.h"
 #include "platform/terminal/terminal_description.h"
 
 namespace chargen {
 
 namespace {
 
-constexpr attr_t kShownAttrs = A_BOLD | A_BLINK | A_REVERSE | A_UNDERLINE | A_STANDOUT;
+constexpr Attrs kShownAttrs =
+    attr::kBold | attr::kBlink | attr::kReverse | attr::kUnderline | attr::kStandout;
 // Attributes that show on a blank cell too.
-constexpr attr_t kBlankShowing = A_REVERSE | A_UNDERLINE | A_STANDOUT;
+constexpr Attrs kBlankShowing = attr::kReverse | attr::kUnderline | attr::kStandout;
 // Writing over cells that stay is tried for gaps up to this long; a
 // column move is never longer than that.
 constexpr int kLongestOverwrite = 5;
@@ -78,24 +78,24 @@ TerminalStrings TerminalStrings::fromTerminfo(const termios* modes) {
   return s;
 }
 
-attr_t TerminalStrings::attributes() const {
-  attr_t attrs = A_NORMAL;
-  if (!bold.empty()) attrs |= A_BOLD;
-  if (!blink.empty()) attrs |= A_BLINK;
-  if (!rev.empty()) attrs |= A_REVERSE;
-  if (!smul.empty()) attrs |= A_UNDERLINE;
-  if (!smso.empty()) attrs |= A_STANDOUT;
+Attrs TerminalStrings::attributes() const {
+  Attrs attrs = attr::kNormal;
+  if (!bold.empty()) attrs |= attr::kBold;
+  if (!blink.empty()) attrs |= attr::kBlink;
+  if (!rev.empty()) attrs |= attr::kReverse;
+  if (!smul.empty()) attrs |= attr::kUnderline;
+  if (!smso.empty()) attrs |= attr::kStandout;
   return attrs;
 }
 
-ScreenWriter::ScreenWriter(TerminalStrings strings, int colors, attr_t blink, TextEncoding output)
+ScreenWriter::ScreenWriter(TerminalStrings strings, int colors, Attrs blink, TextEncoding output)
     : s_(std::move(strings)), colours_(colors > 0 && !s_.setaf.empty()), output_(output) {
   canErase_ = !s_.el.empty() && (!colours_ || s_.eraseInColour);
   for (int code = 0; code < static_cast<int>(looks_.size()); ++code) {
-    const CursesLook curses = lookOf(code, colours_ ? colors : 0, blink);
+    const CellLook cell = lookOf(code, colours_ ? colors : 0, blink);
     Look& look = looks_[static_cast<std::size_t>(code)];
-    if (colours_) look.fg = curses.pair == 0 ? COLOR_WHITE : curses.pair - 1;
-    look.attrs = curses.attrs & kShownAttrs;
+    look.fg = cell.fg;
+    look.attrs = cell.attrs & kShownAttrs;
     visibleBlank_[static_cast<std::size_t>(code)] = (look.attrs & kBlankShowing) != 0;
   }
   if (!s_.cup.empty()) cupShortest_ = cupCost(0, 0);
@@ -176,16 +176,16 @@ void ScreenWriter::setLook(const Look& look, std::string& out) {
   if (!lookKnown_ || (look_.attrs & ~look.attrs) != 0) {
     // Attributes go off only all at once; the colours go with them.
     out += s_.sgr0;
-    if (colours_) out += terminfo::format(s_.setab, COLOR_BLACK);
-    look_ = Look{colours_ ? -2 : -1, A_NORMAL};
+    if (colours_) out += terminfo::format(s_.setab, terminal_color::kBlack);
+    look_ = Look{colours_ ? -2 : -1, attr::kNormal};
     lookKnown_ = true;
   }
-  const attr_t added = look.attrs & ~look_.attrs;
-  if ((added & A_BOLD) != 0) out += s_.bold;
-  if ((added & A_BLINK) != 0) out += s_.blink;
-  if ((added & A_REVERSE) != 0) out += s_.rev;
-  if ((added & A_UNDERLINE) != 0) out += s_.smul;
-  if ((added & A_STANDOUT) != 0) out += s_.smso;
+  const Attrs added = look.attrs & ~look_.attrs;
+  if ((added & attr::kBold) != 0) out += s_.bold;
+  if ((added & attr::kBlink) != 0) out += s_.blink;
+  if ((added & attr::kReverse) != 0) out += s_.rev;
+  if ((added & attr::kUnderline) != 0) out += s_.smul;
+  if ((added & attr::kStandout) != 0) out += s_.smso;
   if (colours_ && look.fg != look_.fg) putParam(kSetaf, look.fg, out);
   look_ = look;
 }
@@ -268,7 +268,7 @@ std::size_t ScreenWriter::columnMove(int from, int column, const Cell* want, std
 
 std::size_t ScreenWriter::moveTo(int row, int column, const Cell* want, std::string* emit) {
   if (row == row_ && column == column_) return 0;
-  if (emit != nullptr && !s_.moveInHighlight && lookKnown_ && look_.attrs != A_NORMAL) {
+  if (emit != nullptr && !s_.moveInHighlight && lookKnown_ && look_.attrs != attr::kNormal) {
     setLook(looks_[color::kNormal], *emit);
   }
   enum class Way { Absolute, Home, LineFeeds, Down, Up, UpOnes, RowAbsolute };

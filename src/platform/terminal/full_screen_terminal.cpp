@@ -1,4 +1,4 @@
-#include "platform/terminal/ncurses_terminal.h"
+#include "platform/terminal/full_screen_terminal.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -15,7 +15,7 @@
 #include "platform/system/held_signals.h"
 #include "platform/system/signals.h"
 #include "platform/system/waits.h"
-#include "platform/terminal/curses_mapping.h"
+#include "platform/terminal/cell_looks.h"
 #include "platform/terminal/terminal_description.h"
 #include "platform/terminal/terminal_modes.h"
 
@@ -77,9 +77,10 @@ std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
   return lines;
 }
 
-std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE* out,
-                                                       const char* type, Colors colors,
-                                                       DrawingPolicy policy, TextEncoding output) {
+std::unique_ptr<FullScreenTerminal> FullScreenTerminal::open(std::FILE* in, std::FILE* out,
+                                                             const char* type, Colors colors,
+                                                             DrawingPolicy policy,
+                                                             TextEncoding output) {
   // The modes to return to come from before anything changes.
   signals::EmergencyRestore restore;
   restore.fd = fileno(out);
@@ -95,7 +96,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
   appendCapability(restore, "cnorm");
   appendCapability(restore, "rmkx");
   appendCapability(restore, "rmcup");
-  std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(in, out, colors, policy, output));
+  std::unique_ptr<FullScreenTerminal> terminal(
+      new FullScreenTerminal(in, out, colors, policy, output));
   terminal->restore_ = restore;
 
   signals::installStopHandlers();  // and the crash handlers
@@ -106,8 +108,8 @@ std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE*
   return terminal;
 }
 
-NcursesTerminal::NcursesTerminal(std::FILE* in, std::FILE* out, Colors colors, DrawingPolicy policy,
-                                 TextEncoding output)
+FullScreenTerminal::FullScreenTerminal(std::FILE* in, std::FILE* out, Colors colors,
+                                       DrawingPolicy policy, TextEncoding output)
     : in_(in), out_(out), policy_(policy), output_(output) {
   termios shell{};
   const bool haveModes = tcgetattr(fileno(out_), &shell) == 0;
@@ -117,8 +119,8 @@ NcursesTerminal::NcursesTerminal(std::FILE* in, std::FILE* out, Colors colors, D
   if (colors == Colors::Shown && known > 0 && !strings.setaf.empty() && !strings.setab.empty()) {
     colors_ = known;
   }
-  const attr_t supported = strings.attributes();
-  const attr_t shownAttrs = policy.blinking ? supported : supported & ~A_BLINK;
+  const Attrs supported = strings.attributes();
+  const Attrs shownAttrs = policy.blinking ? supported : supported & ~attr::kBlink;
   blink_ = colors == Colors::None
                ? steadyHighlight(supported)
                : blinkAttribute(shownAttrs, terminfo::number("ncv"), colors_ > 0);
@@ -139,15 +141,14 @@ NcursesTerminal::NcursesTerminal(std::FILE* in, std::FILE* out, Colors colors, D
   writer_ = std::make_unique<ScreenWriter>(std::move(strings), colors_, blink_, output_);
 }
 
-void NcursesTerminal::takeOver() {
+void FullScreenTerminal::takeOver() {
   const int fd = fileno(out_);
   // Read again after a suspend: the player may have changed them meanwhile.
   haveModes_ = tcgetattr(fd, &shellModes_) == 0;
   if (haveModes_) {
     // The editing keys the player had stay the editing keys.
     const cc_t* keys = shellModes_.c_cc;
-    keys_ = KeyDecoder(static_cast<char>(keys[VERASE]), static_cast<char>(keys[VKILL]),
-                       static_cast<char>(keys[VWERASE]));
+    keys_ = KeyDecoder(keys[VERASE], keys[VKILL], keys[VWERASE]);
     const termios modes = programModes(shellModes_);
     tcsetattr(fd, TCSADRAIN, &modes);
   }
@@ -159,7 +160,7 @@ void NcursesTerminal::takeOver() {
   drawnValid_ = false;
 }
 
-void NcursesTerminal::giveBack() {
+void FullScreenTerminal::giveBack() {
   startBytes();
   // The cursor is left at the start of the bottom row, blanked in the
   // terminal's own colours: where the shell's prompt comes on a terminal
@@ -172,7 +173,7 @@ void NcursesTerminal::giveBack() {
   if (haveModes_) tcsetattr(fileno(out_), TCSADRAIN, &shellModes_);
 }
 
-NcursesTerminal::~NcursesTerminal() {
+FullScreenTerminal::~FullScreenTerminal() {
   giveBack();
   signals::setEmergencyRestore(nullptr);
   signals::removeSuspendHandler();
@@ -180,7 +181,7 @@ NcursesTerminal::~NcursesTerminal() {
   terminfo::unload();
 }
 
-void NcursesTerminal::show(const Screen& screen) {
+void FullScreenTerminal::show(const Screen& screen) {
   haveModel_ = true;
   present(screen);
 }
@@ -188,7 +189,7 @@ void NcursesTerminal::show(const Screen& screen) {
 // The model is what the terminal shows while drawnValid_: the rows written
 // since the screen was last shown are compared with it, and copied into it
 // after the drawing.
-void NcursesTerminal::present(const Screen& screen) {
+void FullScreenTerminal::present(const Screen& screen) {
   const Screen::RowMarks changed = &screen == lastShown_ ? screen.changedRows() : Screen::kAllRows;
   lastShown_ = &screen;
   const auto keep = [&] {
@@ -238,12 +239,12 @@ void NcursesTerminal::present(const Screen& screen) {
   drawnValid_ = true;
 }
 
-void NcursesTerminal::startBytes() {
+void FullScreenTerminal::startBytes() {
   if (!bytesWait_) bytes_.clear();
   bytesWait_ = false;
 }
 
-void NcursesTerminal::send(const std::string& bytes) {
+void FullScreenTerminal::send(const std::string& bytes) {
   const int fd = fileno(out_);
   for (std::size_t at = 0; at < bytes.size() && outputFailure_ == 0;) {
     const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
@@ -258,7 +259,7 @@ void NcursesTerminal::send(const std::string& bytes) {
   }
 }
 
-void NcursesTerminal::showNotice(int rows, int columns) {
+void FullScreenTerminal::showNotice(int rows, int columns) {
   if (rows == noticeRows_ && columns == noticeColumns_) return;
   noticeRows_ = rows;
   noticeColumns_ = columns;
@@ -275,13 +276,13 @@ void NcursesTerminal::showNotice(int rows, int columns) {
   writer_->forget();
 }
 
-void NcursesTerminal::redrawAll() {
+void FullScreenTerminal::redrawAll() {
   drawnValid_ = false;
   noticeRows_ = noticeColumns_ = -1;
   present(model_);
 }
 
-void NcursesTerminal::followSize() {
+void FullScreenTerminal::followSize() {
   int rows = 0;
   int columns = 0;
   terminalSize(fileno(out_), rows, columns);
@@ -297,7 +298,7 @@ void NcursesTerminal::followSize() {
   redrawAll();
 }
 
-void NcursesTerminal::serveSuspend() {
+void FullScreenTerminal::serveSuspend() {
   if (signals::takeSuspendRequest()) {
     giveBack();
     signals::suspendNow();
@@ -308,16 +309,16 @@ void NcursesTerminal::serveSuspend() {
   }
 }
 
-void NcursesTerminal::serveEvents() {
+void FullScreenTerminal::serveEvents() {
   serveSuspend();
   followSize();
 }
 
-void NcursesTerminal::idle() { serveEvents(); }
+void FullScreenTerminal::idle() { serveEvents(); }
 
 // A terminal that has hung up takes nothing more and gives nothing more:
 // the program ends as a hang-up ends it, wherever it notices.
-bool NcursesTerminal::hungUp() {
+bool FullScreenTerminal::hungUp() {
   pollfd ends[2] = {{fileno(in_), POLLIN, 0}, {fileno(out_), POLLOUT, 0}};
   if (poll(ends, 2, 0) < 0) return false;
   const auto gone = [](const pollfd& end) {
@@ -329,12 +330,12 @@ bool NcursesTerminal::hungUp() {
   return true;
 }
 
-void NcursesTerminal::inputLost() {
+void FullScreenTerminal::inputLost() {
   // A terminal that can no longer be read is lost, as one that hung up.
   if (!hungUp()) signals::noteHangUp();
 }
 
-bool NcursesTerminal::waitForKey() {
+bool FullScreenTerminal::waitForKey() {
   const int fd = fileno(in_);
   const signals::WaitEnd woke =
       keys_.midKey() ? signals::waitUntil(std::chrono::steady_clock::now() + kKeyPause, fd)
@@ -349,9 +350,8 @@ bool NcursesTerminal::waitForKey() {
 }
 
 // A typed key costs the wait, one read and the drawing's one write: the
-// bytes are read as the wait finds them, all that have come, and curses
-// holds none of its own.
-Key NcursesTerminal::readKey() {
+// bytes are read as the wait finds them, all that have come.
+Key FullScreenTerminal::readKey() {
   for (;;) {
     serveSuspend();
     if (signals::stopRequested()) return Key{Key::Kind::End, 0};
@@ -377,9 +377,9 @@ Key NcursesTerminal::readKey() {
   }
 }
 
-void NcursesTerminal::beep() { send(bell_); }
+void FullScreenTerminal::beep() { send(bell_); }
 
-void NcursesTerminal::discardTypeAhead() {
+void FullScreenTerminal::discardTypeAhead() {
   tcflush(fileno(in_), TCIFLUSH);  // the terminal's input queue
   inputReady_ = false;
   pendingKeys_.clear();

@@ -30,7 +30,7 @@ namespace chargen {
 // and blinking text reverse video (or what the terminal has instead).
 enum class Colors { Shown, None };
 
-class NcursesTerminal : public Terminal {
+class FullScreenTerminal : public Terminal {
  public:
   // The smallest terminal that can show the screen (through a window).
   static constexpr int kMinimumRows = Screen::kRows - 1;
@@ -39,14 +39,14 @@ class NcursesTerminal : public Terminal {
   // (nullptr: the environment's). Nothing when the terminal's description
   // is unknown or cannot place the cursor. Installs the program's signal
   // handlers.
-  static std::unique_ptr<NcursesTerminal> open(std::FILE* in, std::FILE* out,
-                                               const char* type = nullptr,
-                                               Colors colors = Colors::Shown,
-                                               DrawingPolicy policy = {},
-                                               TextEncoding output = TextEncoding::utf8());
-  ~NcursesTerminal() override;
-  NcursesTerminal(const NcursesTerminal&) = delete;
-  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+  static std::unique_ptr<FullScreenTerminal> open(std::FILE* in, std::FILE* out,
+                                                  const char* type = nullptr,
+                                                  Colors colors = Colors::Shown,
+                                                  DrawingPolicy policy = {},
+                                                  TextEncoding output = TextEncoding::utf8());
+  ~FullScreenTerminal() override;
+  FullScreenTerminal(const FullScreenTerminal&) = delete;
+  FullScreenTerminal& operator=(const FullScreenTerminal&) = delete;
 
   void show(const Screen& screen) override;
   // Waits for a key, serving size changes and suspend requests meanwhile;
@@ -66,8 +66,8 @@ class NcursesTerminal : public Terminal {
   bool showingNotice() const { return noticeRows_ >= 0; }
 
  private:
-  NcursesTerminal(std::FILE* in, std::FILE* out, Colors colors, DrawingPolicy policy,
-                  TextEncoding output);
+  FullScreenTerminal(std::FILE* in, std::FILE* out, Colors colors, DrawingPolicy policy,
+                     TextEncoding output);
 
   // Sets the modes and enters the full-screen state, at start and after a
   // suspend; the page is drawn afresh after it.
