@@ -1,7 +1,7 @@
-// The bytes the curses backend sends when a purchase redraws its page over
+// The bytes the terminal backend sends when a purchase redraws its page over
 // the old one, against the cells that changed. The screens are the real
 // program's (the trading post run in-process); they are drawn on a real
-// curses terminal on a pseudo-terminal, TERM=xterm-256color.
+// full-screen terminal on a pseudo-terminal, TERM=xterm-256color.
 //   build/bench/purchase_redraw
 #include <fcntl.h>
 #include <pty.h>

@@ -3,7 +3,7 @@
 //    time to the first screen, CPU time, peak memory; beside it the bare
 //    curses programs (minimal_curses, bare_ncurses) measured the same way,
 //    as the floors;
-//  - the bytes the curses backend sends for a full drawing of the menu and
+//  - the bytes the terminal backend sends for a full drawing of the menu and
 //    for redraws after small changes;
 //  - the CPU time a pause of 1000 counts takes (it must sleep), and the CPU
 //    time of the real program through a scripted session with 8 s of
@@ -149,7 +149,7 @@ void printSeries(const char* name, const Series& s) {
   std::printf("%s\n", s.failures ? "   (some runs failed)" : "");
 }
 
-// ---- Bytes sent by the curses backend ----
+// ---- Bytes sent by the terminal backend ----
 
 // The screens of the real program at its first prompts: the menu, the menu
 // with "x" typed, the refusal of "x".
@@ -196,7 +196,9 @@ void printDrawingBytes() {
     const std::size_t line = pty.drain().size();
     terminal.reset();
     const std::size_t end = pty.drain().size();
-    std::printf("  taking over the terminal   %5zu bytes\n", takeOver);
+    // The take-over's bytes go out with the first drawing, in its write.
+    std::printf("  taking over the terminal   %5zu bytes%s\n", takeOver,
+                takeOver == 0 ? " (sent with the first drawing)" : "");
     std::printf("  full drawing of the menu   %5zu bytes\n", full);
     std::printf("  the same screen again      %5zu bytes\n", same);
     std::printf("  one typed key echoed       %5zu bytes\n", key);
