@@ -68,7 +68,6 @@ struct Mark {
   long peakKiB = 0;
   long residentKiB = 0;
   double cpuMs = 0;
-  long bytesRead = 0;
   std::size_t bytesSent = 0;
   Clock::time_point when;
 };
@@ -93,7 +92,6 @@ class Visit {
   }
 
   pid_t pid() const { return child_.pid; }
-  std::size_t bytesSent() const { return sent_; }
   long exitPeakKiB() const { return exitPeakKiB_; }
   const rusage& usage() const { return usage_; }
   bool endedWell() const { return ended_ && WIFEXITED(status_) && WEXITSTATUS(status_) == 0; }
@@ -141,11 +139,7 @@ class Visit {
   void restartCount() { typed_ = 0; }
 
   Mark mark() const {
-    return {peakKiBOf(child_.pid),
-            residentKiBOf(child_.pid),
-            cpuMsSoFar(child_.pid),
-            bytesReadBy(child_.pid),
-            sent_,
+    return {peakKiBOf(child_.pid), residentKiBOf(child_.pid), cpuMsSoFar(child_.pid), sent_,
             Clock::now()};
   }
 
@@ -318,6 +312,17 @@ void printSideBySide(const std::vector<std::string>& programs, const std::vector
           std::printf("%9s", "");
         }
       }
+    }
+    std::printf("\n");
+  }
+  std::printf("ranges over the runs:\n");
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    std::printf("[%zu]", p + 1);
+    for (const int figure : {kPeakLast, kMaxRss}) {
+      const std::vector<double>& runs = series[p].runs[figure];
+      if (runs.empty()) continue;
+      const auto [least, most] = std::minmax_element(runs.begin(), runs.end());
+      std::printf("   %s %.0f-%.0f KiB", kRows[figure].label, *least, *most);
     }
     std::printf("\n");
   }
