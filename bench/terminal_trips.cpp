@@ -318,7 +318,7 @@ void printSideBySide(const std::vector<std::string>& programs, const std::vector
   std::printf("ranges over the runs:\n");
   for (std::size_t p = 0; p < programs.size(); ++p) {
     std::printf("[%zu]", p + 1);
-    for (const int figure : {kPeakLast, kMaxRss}) {
+    for (const int figure : {kGrowth, kPeakLast, kMaxRss}) {
       const std::vector<double>& runs = series[p].runs[figure];
       if (runs.empty()) continue;
       const auto [least, most] = std::minmax_element(runs.begin(), runs.end());
