@@ -10,7 +10,7 @@
 #include <clocale>
 #include <cstdio>
 
-#include "platform/terminal/ncurses_terminal.h"
+#include "platform/terminal/full_screen_terminal.h"
 #include "support/harness.h"
 #include "trading/trading_post.h"
 
@@ -57,7 +57,7 @@ int main() {
   std::FILE* in = fdopen(dup(slave), "r");
   std::FILE* out = fdopen(dup(slave), "w");
   {
-    auto terminal = NcursesTerminal::open(in, out, "xterm-256color");
+    auto terminal = FullScreenTerminal::open(in, out, "xterm-256color");
     if (!terminal) return 1;
     drain(master);
     const char* replies[] = {"6", "6", "4"};

@@ -30,7 +30,7 @@
 
 #include "measure.h"
 #include "platform/system/sleeping_pause.h"
-#include "platform/terminal/ncurses_terminal.h"
+#include "platform/terminal/full_screen_terminal.h"
 #include "support/harness.h"
 
 namespace {
@@ -156,7 +156,7 @@ void printDrawingBytes() {
   const PseudoTerminal pty;
   if (!pty.ok()) return;
   {
-    auto terminal = NcursesTerminal::open(pty.in, pty.out, kTerminalType);
+    auto terminal = FullScreenTerminal::open(pty.in, pty.out, kTerminalType);
     if (!terminal) return;
     const std::size_t takeOver = pty.drain().size();
     terminal->show(menu);

@@ -4,7 +4,7 @@
 //    typed one reply at a time with the CPU time, the wake-ups while it
 //    waited between replies, all its context switches and the bytes it
 //    sent; the same rest in the plain line mode (pipes);
-//  - single actions drawn by the curses backend in this process (the first
+//  - single actions drawn by the terminal backend in this process (the first
 //    screen, a typed character, an erase, a purchase's redraw, a
 //    department page): the bytes sent beside a lower bound for them, the
 //    changed cells and the cursor moves and colour changes they need.
@@ -32,8 +32,7 @@
 #include "console/colors.h"
 #include "console/utf8.h"
 #include "measure.h"
-#include "platform/terminal/curses_include.h"
-#include "platform/terminal/ncurses_terminal.h"
+#include "platform/terminal/full_screen_terminal.h"
 #include "support/harness.h"
 #include "trading/trading_post.h"
 
@@ -365,7 +364,7 @@ void printActionBytes() {
     const PseudoTerminal pty;
     if (!pty.ok()) return;
     {
-      auto terminal = NcursesTerminal::open(pty.in, pty.out, kTerminalType);
+      auto terminal = FullScreenTerminal::open(pty.in, pty.out, kTerminalType);
       if (!terminal) return;
       pty.drain();
       if (!action.fresh) {
@@ -384,13 +383,9 @@ void printActionBytes() {
   }
 }
 
-// The two comparisons behind a redraw: the backend finds the changed cells
-// against its copy of the model and writes only those into curses's
-// window, and curses compares what was written with what the terminal
-// shows. Without the first, every cell would be written into the window
-// for curses to compare: that variant is timed here with the same curses
-// screen, against the backend's own redraw of a one-cell change.
-void printDiffCosts() {
+// The time the backend takes to redraw a typed character and take it
+// back, over and over.
+void printRedrawCost() {
   testing::Harness menu;
   menu.replies({"6"});
   menu.run();
@@ -399,38 +394,16 @@ void printDiffCosts() {
   const Screen typed = testing::withReplyTyped(prompt, "1");
   const PseudoTerminal pty;
   if (!pty.ok()) return;
-  {
-    auto terminal = NcursesTerminal::open(pty.in, pty.out, kTerminalType);
-    if (!terminal) return;
-    constexpr int kRounds = 2000;
-    const auto perRound = [](Clock::duration d) {
-      return std::chrono::duration<double, std::micro>(d).count() / kRounds;
-    };
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-      terminal->show(i % 2 == 0 ? typed : prompt);
-      pty.drain();
-    }
-    const Clock::time_point backend = Clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-      const Screen& screen = i % 2 == 0 ? typed : prompt;
-      for (int r = 0; r < Screen::kRows; ++r) {
-        for (int c = 0; c < Screen::kColumns; ++c) {
-          const wchar_t text[2] = {static_cast<wchar_t>(screen.at(r, c).ch), L'\0'};
-          cchar_t cell;
-          setcchar(&cell, text, A_NORMAL, 0, nullptr);
-          mvwadd_wch(stdscr, r, c, &cell);
-        }
-      }
-      wmove(stdscr, screen.cursorRow, screen.cursorColumn);
-      wrefresh(stdscr);
-      pty.drain();
-    }
-    const Clock::time_point everyCell = Clock::now();
-    std::printf("\nA one-cell redraw: %.1f us through the backend, %.1f us writing every cell\n",
-                perRound(backend - start), perRound(everyCell - backend));
-    terminal.reset();
+  auto terminal = FullScreenTerminal::open(pty.in, pty.out, kTerminalType);
+  if (!terminal) return;
+  constexpr int kRounds = 2000;
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < kRounds; ++i) {
+    terminal->show(i % 2 == 0 ? typed : prompt);
+    pty.drain();
   }
+  const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
+  std::printf("\nA one-cell redraw: %.1f us through the backend\n", spent.count() / kRounds);
 }
 
 }  // namespace
@@ -449,7 +422,7 @@ int main(int argc, char** argv) {
 
   std::printf("Bytes the terminal backend sends (TERM=%s, 80x25)\n", kTerminalType);
   printActionBytes();
-  printDiffCosts();
+  printRedrawCost();
 
   if (sessions == 0) return 0;
   const milliseconds rest(5000);

@@ -25,7 +25,7 @@
 #                        standard descriptors held
 #     platform/disk      the file-system disk, the safe save, its calls
 #     platform/print     the print service: its loader, talk and port
-#     platform/terminal  ncurses, line mode, keys and escape sequences
+#     platform/terminal  the full-screen backend, line mode, keys and escape sequences
 #   formats   the sheet's formats: the report's text, Markdown, JSON, the
 #             goods they list, and the names of the formats and papers
 #   answers   what a program answers a command line with, for both

@@ -30,8 +30,8 @@
 #include "platform/system/sleeping_pause.h"
 #include "platform/system/standard_descriptors.h"
 #include "platform/system/system_seed.h"
+#include "platform/terminal/full_screen_terminal.h"
 #include "platform/terminal/line_terminal.h"
-#include "platform/terminal/ncurses_terminal.h"
 
 namespace {
 
@@ -39,17 +39,18 @@ namespace {
 // (the trading post's stands for about 3 s), in the same ratio as ever.
 constexpr std::chrono::milliseconds kScreenReaderCount{3};
 
-// curses on a terminal; the plain line mode when either end is not one,
-// when curses does not know the terminal, or when the player asks for it.
-std::unique_ptr<chargen::Terminal> openTerminal(chargen::NcursesTerminal*& curses,
+// The full screen on a terminal; the plain line mode when either end is
+// not one, when its description is unknown or cannot place the cursor, or
+// when the player asks for it.
+std::unique_ptr<chargen::Terminal> openTerminal(chargen::FullScreenTerminal*& fullScreen,
                                                 chargen::Colors colors, bool plain,
                                                 chargen::DrawingPolicy drawing,
                                                 chargen::TextEncoding output) {
-  curses = nullptr;
+  fullScreen = nullptr;
   if (!plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     if (auto terminal =
-            chargen::NcursesTerminal::open(stdin, stdout, nullptr, colors, drawing, output)) {
-      curses = terminal.get();
+            chargen::FullScreenTerminal::open(stdin, stdout, nullptr, colors, drawing, output)) {
+      fullScreen = terminal.get();
       return terminal;
     }
   }
@@ -102,13 +103,13 @@ int main(int argc, char* argv[]) {
   // NO_COLOR set and not empty: the user's wish for no colours.
   const char* noColor = std::getenv("NO_COLOR");
   const bool colorless = noColor != nullptr && noColor[0] != '\0';
-  NcursesTerminal* curses = nullptr;
+  FullScreenTerminal* fullScreen = nullptr;
   std::unique_ptr<Terminal> terminal =
-      openTerminal(curses, colorless ? Colors::None : Colors::Shown, command.plain,
+      openTerminal(fullScreen, colorless ? Colors::None : Colors::Shown, command.plain,
                    command.screenReader ? kScreenReaderDrawing : DrawingPolicy{}, output);
   SleepingPause pause(
-      [&curses] {
-        if (curses != nullptr) curses->idle();
+      [&fullScreen] {
+        if (fullScreen != nullptr) fullScreen->idle();
       },
       command.screenReader ? kScreenReaderCount : std::chrono::milliseconds(1));
 
@@ -133,7 +134,7 @@ int main(int argc, char* argv[]) {
                 program, recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
                 output)
           : std::string();
-  curses = nullptr;
+  fullScreen = nullptr;
   terminal.reset();  // the terminal is restored before any message
   if (std::fflush(stdout) != 0 && outputFailure == 0) outputFailure = errno;
   signals::boundTheWayOut(outputFailure != 0 ? 1 : 0);

@@ -1,5 +1,5 @@
 // The console: the screen model, output statements on it, colours, prompted
-// input with its reply rules, and pauses. Knows nothing of ncurses.
+// input with its reply rules, and pauses. Knows nothing of escape sequences.
 #pragma once
 
 #include <optional>

@@ -27,7 +27,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || failed "section $(field Section)"
 [ "$(field Recommends)" = libcups2 ] || failed "recommends $(field Recommends)"
 depends=$(field Depends)
-grep -q 'libncursesw6' <<<"$depends" || failed "the terminal library is not a dependency: $depends"
+grep -q 'libtinfo6' <<<"$depends" || failed "the terminal description library is not a dependency: $depends"
+grep -q 'libncurses' <<<"$depends" && failed "a curses screen library, which the game does not use, is a dependency: $depends"
 grep -q 'libcups' <<<"$depends" && failed "the print library, loaded only to print, is a dependency: $depends"
 grep -q 'fonts-dejavu-core' <<<"$depends" || failed "the PDF's font is not a dependency: $depends"
 [ "$(dpkg-deb --ctrl-tarfile "$deb" | tar -tvf - | awk '$2 != "root/root"')" = "" ] ||

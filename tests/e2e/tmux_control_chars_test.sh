@@ -1,5 +1,5 @@
 #!/bin/bash
-# curses mode in a real terminal: a character whose name would take the
+# The full-screen mode in a real terminal: a character whose name would take the
 # terminal over, read and shown on the sheet, and a listing holding a file
 # name that would. Every byte the program writes is recorded: no bell, no
 # title string, no C1 character, no format character, no red; the pane

@@ -51,7 +51,7 @@ for case in "TSTP 148" "TTIN 149" "TTOU 150"; do
   [ "$(screen)" = "$before" ] || fail "after SIG$signal the screen did not come back as it was"
 done
 
-# A Ctrl-Z while curses writes: the echo of a key waits on output stopped
+# A Ctrl-Z while the game writes: the echo of a key waits on output stopped
 # by Ctrl-S; Ctrl-Q lets it through, and then the program stops.
 keys C-s
 keys 0

@@ -13,13 +13,6 @@ sigset_t endingSignals() {
   return held;
 }
 
-sigset_t suspendSignal() {
-  sigset_t held;
-  sigemptyset(&held);
-  sigaddset(&held, SIGTSTP);
-  return held;
-}
-
 Held::Held(const sigset_t& signals) { pthread_sigmask(SIG_BLOCK, &signals, &previous_); }
 
 Held::~Held() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }

@@ -1,10 +1,8 @@
 // Signals held while one of these lives, and served when it ends: what
 // came meanwhile is taken then. A save holds every signal that would end
 // the program while its temporary file exists, so that none leaves the
-// temporary behind; drawing holds SIGTSTP, which the screen library sets
-// to be ignored while it writes, so that a Ctrl-Z of that moment is not
-// dropped. SIGKILL cannot be held; the next save removes what a kill
-// leaves.
+// temporary behind. SIGKILL cannot be held; the next save removes what a
+// kill leaves.
 #pragma once
 
 #include <signal.h>
@@ -14,8 +12,6 @@ namespace chargen::signals {
 // Every signal but those of a fault (kFaultSignals), whose handler must
 // run at once: held, one would end the program without it.
 sigset_t endingSignals();
-// SIGTSTP alone.
-sigset_t suspendSignal();
 
 class Held {
  public:

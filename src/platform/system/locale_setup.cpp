@@ -38,8 +38,10 @@ TextEncoding::UpperHalf upperHalf() {
 }  // namespace
 
 TextEncoding setUpLocale() {
-  std::setlocale(LC_ALL, "");
-  std::setlocale(LC_NUMERIC, "C");
+  // Only what a run uses: the character set, and the system's words for a
+  // failure; numbers, dates and sorting stay the C locale's. Each category
+  // set up costs a file read at start.
+  std::setlocale(LC_MESSAGES, "");
   const bool chosen = namedLocale() != nullptr && std::setlocale(LC_CTYPE, "") != nullptr;
   const char* codeset = nl_langinfo(CODESET);
   if (std::strcmp(codeset, "UTF-8") == 0) return TextEncoding::utf8();

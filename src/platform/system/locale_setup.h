@@ -5,7 +5,8 @@
 
 namespace chargen {
 
-// Sets the locale up from the environment and gives the character set that
+// Sets the character set and the messages' language up from the
+// environment (the other categories stay C) and gives the character set that
 // text leaving the program is written in. Typed keys and names are read as
 // UTF-8 where the locale's set is ASCII. Without a locale (none named, or
 // the one named not installed) the terminal is taken to speak UTF-8, as

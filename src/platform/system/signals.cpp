@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/system/emergency_restore.h"
+#include "platform/system/held_signals.h"
 #include "platform/system/signal_actions.h"
 #include "platform/system/wake_pipe.h"
 
@@ -141,11 +142,18 @@ extern "C" void onCrashSignal(int signal, siginfo_t* info, void* context) {
 void installStopHandlers() {
   makeWakePipe();
   installCrashHandlers();  // a crash signal sent by another process asks to stop too
+  // One call a signal: the handler goes in, and a signal the caller chose
+  // to ignore (nohup) is ignored again. Held meanwhile, none comes between
+  // the two; one that came is dropped with the ignoring.
+  const Held held(endingSignals());
   for (int signal : stopSignals()) {
-    // A signal the caller chose to ignore (nohup) stays ignored.
-    const bool ignored = isIgnored(currentAction(signal));
-    if (signal == SIGALRM && ignored) gAlarmIgnored = 1;
-    if (!ignored || signal == SIGALRM) setAction(signal, handlerAction(onStopSignal));
+    const struct sigaction previous = setAction(signal, handlerAction(onStopSignal));
+    if (!isIgnored(previous)) continue;
+    if (signal == SIGALRM) {
+      gAlarmIgnored = 1;  // the handler stays, for the way out's own alarm
+    } else {
+      setAction(signal, previous);
+    }
   }
 }
 

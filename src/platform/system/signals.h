@@ -56,7 +56,7 @@ bool takeSuspendRequest();
 void suspendNow();
 
 // SIGWINCH wakes a wait, so that the terminal follows a new size during a
-// pause; the action there before (curses's own) still runs. Removing puts
+// pause; the action there before still runs. Removing puts
 // that action back.
 void installResizeHandler();
 void removeResizeHandler();

@@ -14,10 +14,9 @@ namespace chargen {
 
 class KeyDecoder {
  public:
-  // The terminal's own editing characters, as curses and the terminal
-  // settings report them: erase (besides 8 and 127), kill (besides ^U) and
-  // word erase (besides ^W); they win over those defaults. A value that is
-  // not a control character (ERR, 0 for a disabled one, a printable
+  // The terminal's own editing characters, as its settings report them: erase (besides 8 and 127),
+  // kill (besides ^U) and word erase (besides ^W); they win over those defaults. A value that is
+  // not a control character (-1, 0 for a disabled one, a printable
   // character) stands for none: a letter is always typed text.
   explicit KeyDecoder(int eraseByte = 0, int killByte = 0, int wordEraseByte = 0);
 

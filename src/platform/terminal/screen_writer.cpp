@@ -1,7 +1,5 @@
 #include "platform/terminal/screen_writer.h"
 
-#include <termios.h>
-
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -10,15 +8,16 @@
 
 #include "console/colors.h"
 #include "console/encoded_text.h"
-#include "platform/terminal/curses_include.h"
+#include "platform/terminal/terminal_description.h"
 
 namespace chargen {
 
 namespace {
 
-constexpr attr_t kShownAttrs = A_BOLD | A_BLINK | A_REVERSE | A_UNDERLINE | A_STANDOUT;
+constexpr Attrs kShownAttrs =
+    attr::kBold | attr::kBlink | attr::kReverse | attr::kUnderline | attr::kStandout;
 // Attributes that show on a blank cell too.
-constexpr attr_t kBlankShowing = A_REVERSE | A_UNDERLINE | A_STANDOUT;
+constexpr Attrs kBlankShowing = attr::kReverse | attr::kUnderline | attr::kStandout;
 // Writing over cells that stay is tried for gaps up to this long; a
 // column move is never longer than that.
 constexpr int kLongestOverwrite = 5;
@@ -35,31 +34,12 @@ constexpr std::array<Cell, Screen::kColumns> kUnknownRow = [] {
   return row;
 }();
 
-// A terminfo string without its padding marks ("$<5>"); empty when the
-// terminal lacks it.
-std::string withoutPadding(const char* text) {
-  std::string plain;
-  // terminfo marks a name that is no string capability with (char*)-1.
-  // NOLINTNEXTLINE(performance-no-int-to-ptr)
-  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return plain;
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      if (const char* end = std::strchr(p, '>'); end != nullptr) {
-        p = end;
-        continue;
-      }
-    }
-    plain.push_back(*p);
-  }
-  return plain;
-}
-
-std::string capability(const char* name) { return withoutPadding(tigetstr(name)); }
-bool flag(const char* name) { return tigetflag(name) > 0; }
+std::string capability(const char* name) { return terminfo::text(name); }
+bool flag(const char* name) { return terminfo::flag(name); }
 
 }  // namespace
 
-TerminalStrings TerminalStrings::fromTerminfo(int out) {
+TerminalStrings TerminalStrings::fromTerminfo(const termios* modes) {
   TerminalStrings s;
   s.cup = capability("cup");
   s.hpa = capability("hpa");
@@ -93,20 +73,29 @@ TerminalStrings TerminalStrings::fromTerminfo(int out) {
   s.newlineGlitch = flag("xenl");
   s.moveInHighlight = flag("msgr");
   s.eraseInColour = flag("bce");
-  termios modes{};
   s.lineFeedReturns =
-      tcgetattr(out, &modes) == 0 && (modes.c_oflag & OPOST) != 0 && (modes.c_oflag & ONLCR) != 0;
+      modes != nullptr && (modes->c_oflag & OPOST) != 0 && (modes->c_oflag & ONLCR) != 0;
   return s;
 }
 
-ScreenWriter::ScreenWriter(TerminalStrings strings, int colors, attr_t blink, TextEncoding output)
+Attrs TerminalStrings::attributes() const {
+  Attrs attrs = attr::kNormal;
+  if (!bold.empty()) attrs |= attr::kBold;
+  if (!blink.empty()) attrs |= attr::kBlink;
+  if (!rev.empty()) attrs |= attr::kReverse;
+  if (!smul.empty()) attrs |= attr::kUnderline;
+  if (!smso.empty()) attrs |= attr::kStandout;
+  return attrs;
+}
+
+ScreenWriter::ScreenWriter(TerminalStrings strings, int colors, Attrs blink, TextEncoding output)
     : s_(std::move(strings)), colours_(colors > 0 && !s_.setaf.empty()), output_(output) {
   canErase_ = !s_.el.empty() && (!colours_ || s_.eraseInColour);
   for (int code = 0; code < static_cast<int>(looks_.size()); ++code) {
-    const CursesLook curses = lookOf(code, colours_ ? colors : 0, blink);
+    const CellLook cell = lookOf(code, colours_ ? colors : 0, blink);
     Look& look = looks_[static_cast<std::size_t>(code)];
-    if (colours_) look.fg = curses.pair == 0 ? COLOR_WHITE : curses.pair - 1;
-    look.attrs = curses.attrs & kShownAttrs;
+    look.fg = cell.fg;
+    look.attrs = cell.attrs & kShownAttrs;
     visibleBlank_[static_cast<std::size_t>(code)] = (look.attrs & kBlankShowing) != 0;
   }
   if (!s_.cup.empty()) cupShortest_ = cupCost(0, 0);
@@ -124,7 +113,7 @@ const std::string& ScreenWriter::paramString(Param param) const {
 const ScreenWriter::Formatted& ScreenWriter::formatted(Param param, int value) {
   Formatted& kept = params_[param][static_cast<std::size_t>(value)];
   if (kept.length != 0) return kept;
-  const std::string text = withoutPadding(tiparm(paramString(param).c_str(), value));
+  const std::string text = terminfo::format(paramString(param), value);
   kept.length = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 255));
   if (text.size() <= sizeof kept.text) std::memcpy(kept.text, text.data(), text.size());
   return kept;
@@ -147,7 +136,7 @@ void ScreenWriter::putParam(Param param, int value, std::string& out) {
   if (text.length <= sizeof text.text) {
     out.append(text.text, text.length);
   } else {  // too long to keep: made again
-    out += withoutPadding(tiparm(paramString(param).c_str(), value));
+    out += terminfo::format(paramString(param), value);
   }
 }
 
@@ -157,7 +146,7 @@ std::size_t ScreenWriter::cupCost(int row, int column) {
                                      static_cast<std::size_t>(column)];
   if (length == 0) {
     length = static_cast<std::uint8_t>(
-        std::min<std::size_t>(withoutPadding(tiparm(s_.cup.c_str(), row, column)).size(), 255));
+        std::min<std::size_t>(terminfo::format(s_.cup, row, column).size(), 255));
   }
   return length;
 }
@@ -187,16 +176,16 @@ void ScreenWriter::setLook(const Look& look, std::string& out) {
   if (!lookKnown_ || (look_.attrs & ~look.attrs) != 0) {
     // Attributes go off only all at once; the colours go with them.
     out += s_.sgr0;
-    if (colours_) out += withoutPadding(tiparm(s_.setab.c_str(), COLOR_BLACK));
-    look_ = Look{colours_ ? -2 : -1, A_NORMAL};
+    if (colours_) out += terminfo::format(s_.setab, terminal_color::kBlack);
+    look_ = Look{colours_ ? -2 : -1, attr::kNormal};
     lookKnown_ = true;
   }
-  const attr_t added = look.attrs & ~look_.attrs;
-  if ((added & A_BOLD) != 0) out += s_.bold;
-  if ((added & A_BLINK) != 0) out += s_.blink;
-  if ((added & A_REVERSE) != 0) out += s_.rev;
-  if ((added & A_UNDERLINE) != 0) out += s_.smul;
-  if ((added & A_STANDOUT) != 0) out += s_.smso;
+  const Attrs added = look.attrs & ~look_.attrs;
+  if ((added & attr::kBold) != 0) out += s_.bold;
+  if ((added & attr::kBlink) != 0) out += s_.blink;
+  if ((added & attr::kReverse) != 0) out += s_.rev;
+  if ((added & attr::kUnderline) != 0) out += s_.smul;
+  if ((added & attr::kStandout) != 0) out += s_.smso;
   if (colours_ && look.fg != look_.fg) putParam(kSetaf, look.fg, out);
   look_ = look;
 }
@@ -279,7 +268,7 @@ std::size_t ScreenWriter::columnMove(int from, int column, const Cell* want, std
 
 std::size_t ScreenWriter::moveTo(int row, int column, const Cell* want, std::string* emit) {
   if (row == row_ && column == column_) return 0;
-  if (emit != nullptr && !s_.moveInHighlight && lookKnown_ && look_.attrs != A_NORMAL) {
+  if (emit != nullptr && !s_.moveInHighlight && lookKnown_ && look_.attrs != attr::kNormal) {
     setLook(looks_[color::kNormal], *emit);
   }
   enum class Way { Absolute, Home, LineFeeds, Down, Up, UpOnes, RowAbsolute };
@@ -336,7 +325,7 @@ std::size_t ScreenWriter::moveTo(int row, int column, const Cell* want, std::str
   if (emit == nullptr) return best;
   std::string& out = *emit;
   switch (way) {
-    case Way::Absolute: out += withoutPadding(tiparm(s_.cup.c_str(), row, column)); break;
+    case Way::Absolute: out += terminfo::format(s_.cup, row, column); break;
     case Way::Home: out += s_.home; break;
     case Way::LineFeeds:
       for (int r = row_; r < row; ++r) out += s_.cud1;

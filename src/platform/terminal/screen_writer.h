@@ -8,6 +8,8 @@
 // first needed.
 #pragma once
 
+#include <termios.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +17,7 @@
 
 #include "console/encoded_text.h"
 #include "console/screen.h"
-#include "platform/terminal/curses_mapping.h"
+#include "platform/terminal/cell_looks.h"
 
 namespace chargen {
 
@@ -33,16 +35,19 @@ struct TerminalStrings {
   bool eraseInColour = false;    // bce: erases take the current background
   bool lineFeedReturns = false;  // the terminal's modes turn a line feed into CR LF
 
-  // From the current curses terminal; `out` is the terminal's descriptor.
-  static TerminalStrings fromTerminfo(int out);
+  // From the loaded description (terminal_description.h) and the modes
+  // the terminal is drawn in (nullptr: not known).
+  static TerminalStrings fromTerminfo(const termios* modes);
+  // The attributes the terminal can show.
+  Attrs attributes() const;
 };
 
 class ScreenWriter {
  public:
   // `colors`: the colours the terminal is sent (0: none); `blink`: the
-  // attribute that shows blinking (curses_mapping.h); `output`: the
+  // attribute that shows blinking (cell_looks.h); `output`: the
   // terminal's character set.
-  ScreenWriter(TerminalStrings strings, int colors, attr_t blink, TextEncoding output);
+  ScreenWriter(TerminalStrings strings, int colors, Attrs blink, TextEncoding output);
 
   // Appends to `out` what brings terminal rows 0 to count - 1 from showing
   // `shown` rows shownFirst... to showing `screen` rows first...; only the
@@ -77,7 +82,7 @@ class ScreenWriter {
  private:
   struct Look {
     int fg = -1;  // the colour sent; -1: none (no colours)
-    attr_t attrs = A_NORMAL;
+    Attrs attrs = attr::kNormal;
     bool operator==(const Look&) const = default;
   };
   // A formatted string's length once made (0: not made yet), and the

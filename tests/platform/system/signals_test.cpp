@@ -331,27 +331,6 @@ TEST(Signals, EachSuspendSignalIsServedByStoppingWithItself) {
   }
 }
 
-// The screen library sets SIGTSTP to be ignored while it writes; held, a
-// Ctrl-Z of that moment waits and is served after the drawing.
-TEST(Signals, ASuspendWhileHeldIsNotLostToAnIgnoredAction) {
-  const Ending ending = endingOf([] {
-    signals::installSuspendHandler();
-    {
-      const signals::Held held(signals::suspendSignal());
-      struct sigaction ours {};
-      struct sigaction ignore {};
-      ignore.sa_handler = SIG_IGN;
-      sigaction(SIGTSTP, &ignore, &ours);
-      ::raise(SIGTSTP);
-      sigaction(SIGTSTP, &ours, nullptr);
-      if (signals::takeSuspendRequest()) std::_Exit(3);  // not yet
-    }
-    std::_Exit(signals::takeSuspendRequest() ? 0 : 4);
-  });
-  EXPECT_TRUE(WIFEXITED(ending.status) && WEXITSTATUS(ending.status) == 0)
-      << "status " << ending.status;
-}
-
 // Output stopped (Ctrl-S), or a terminal that takes nothing more: the
 // restore after a crash goes through or is dropped, but never waits, and
 // a first stop signal lets stopped output flow for the way out.

@@ -5,8 +5,6 @@
 #include <clocale>
 #include <string>
 
-#include "platform/terminal/curses_include.h"
-
 namespace chargen {
 namespace {
 
@@ -86,11 +84,11 @@ TEST(KeyDecoder, EditingKeys) {
       {"the terminal's kill and word erase", keysOf(own, {0x18, 0x02, 0x08}), U"⊘⌦⌫"},
       {"the defaults stay beside them", keysOf(own, {0x15, 0x17, 0x7F}), U"⊘⌦⌫"},
       {"the terminal's own wins over a default", keysOf(KeyDecoder(0, 0x17), {0x17}), U"⊘"},
-      // erasechar() and killchar() give ERR (-1) where they cannot tell; a
-      // disabled one is 0; a printable one would eat a letter of a name.
-      {"no setting is no key", keysOf(KeyDecoder(ERR, ERR, 0), {0xFF, 0}),
+      // A value out of range (-1) or a disabled one (0) is no key; a
+      // printable one would eat a letter of a name.
+      {"no setting is no key", keysOf(KeyDecoder(-1, -1, 0), {0xFF, 0}),
        std::u32string(U"\uFFFD\0", 2)},
-      {"an unsigned ERR is no key either", keysOf(KeyDecoder(0xFF), {0xFF}), U"\uFFFD"},
+      {"an unsigned -1 is no key either", keysOf(KeyDecoder(0xFF), {0xFF}), U"\uFFFD"},
       {"a printable setting is typed text", keysOf(KeyDecoder('#', '@'), {'#', '@'}), U"#@"},
       {"inside a character an editing byte breaks it", keysOf(plain, {0xC3, 0x15}), U"\uFFFD⊘"},
   };

@@ -1,3 +1,3 @@
 // The disk may not use the terminal, a room beside it: the check must refuse it.
 #pragma once
-#include "platform/terminal/ncurses_terminal.h"
+#include "platform/terminal/full_screen_terminal.h"

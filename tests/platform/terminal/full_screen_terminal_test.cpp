@@ -1,8 +1,8 @@
-// The curses backend on a pseudo-terminal: what a terminal emulator makes of
+// The full-screen backend on a pseudo-terminal: what a terminal emulator makes of
 // the bytes the backend sends (the screen and the cursor it shows), the
 // bytes themselves, which keys come back, and that the terminal is left as
 // it was found.
-#include "platform/terminal/ncurses_terminal.h"
+#include "platform/terminal/full_screen_terminal.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -26,8 +26,9 @@
 
 #include "console/utf8.h"
 #include "platform/system/signals.h"
-#include "platform/terminal/curses_include.h"
-#include "platform/terminal/curses_mapping.h"
+#include "platform/terminal/cell_looks.h"
+#include "platform/terminal/screen_writer.h"
+#include "platform/terminal/terminal_description.h"
 #include "support/thread_in_call.h"
 
 namespace chargen {
@@ -58,7 +59,7 @@ class PseudoTerminal : public ::testing::Test {
  protected:
   void SetUp() override {
     std::setlocale(LC_ALL, "C.UTF-8");  // as the program sets it up
-    unsetenv("LINES");                  // curses would take these over the terminal's size
+    unsetenv("LINES");                  // the description would take these as its size
     unsetenv("COLUMNS");
     winsize size{};
     size.ws_row = 25;
@@ -68,7 +69,7 @@ class PseudoTerminal : public ::testing::Test {
     ASSERT_EQ(tcgetattr(slave_, &original_), 0);
     in_ = fdopen(dup(slave_), "r");
     out_ = fdopen(dup(slave_), "w");
-    terminal_ = NcursesTerminal::open(in_, out_, "xterm-256color");
+    terminal_ = FullScreenTerminal::open(in_, out_, "xterm-256color");
     ASSERT_NE(terminal_, nullptr);
     drain();
   }
@@ -171,7 +172,7 @@ class PseudoTerminal : public ::testing::Test {
     if (modes != nullptr) {
       ASSERT_EQ(tcsetattr(slave_, TCSANOW, modes), 0);
     }
-    terminal_ = NcursesTerminal::open(in_, out_, type, colors, policy);
+    terminal_ = FullScreenTerminal::open(in_, out_, type, colors, policy);
     ASSERT_NE(terminal_, nullptr);
     colors_ = colors;
     policy_ = policy;
@@ -188,10 +189,11 @@ class PseudoTerminal : public ::testing::Test {
     ASSERT_EQ(static_cast<int>(shown.rows.size()), rows_);
     static const char* const kNames[8] = {"black", "red",     "green", "brown",
                                           "blue",  "magenta", "cyan",  "white"};
-    const int colors = colors_ == Colors::Shown ? COLORS : 0;
-    const attr_t blink = colors_ == Colors::None ? steadyHighlight(termattrs())
-                         : policy_.blinking      ? A_BLINK
-                                                 : blinkAttribute(termattrs() & ~A_BLINK, -1, true);
+    const int colors = colors_ == Colors::Shown ? terminfo::number("colors") : 0;
+    const Attrs supported = TerminalStrings::fromTerminfo(nullptr).attributes();
+    const Attrs blink = colors_ == Colors::None ? steadyHighlight(supported)
+                        : policy_.blinking      ? attr::kBlink
+                                           : blinkAttribute(supported & ~attr::kBlink, -1, true);
     for (int row = window.first; row < window.first + window.count; ++row) {
       const int t = row - window.first;
       for (int column = 0; column < Screen::kColumns; ++column) {
@@ -201,11 +203,11 @@ class PseudoTerminal : public ::testing::Test {
             displayChar(want.ch, wcwidth(static_cast<wchar_t>(want.ch)), TextEncoding::utf8());
         ASSERT_EQ(shown.rows[t][column], ch) << where << ": " << utf8::encode(shown.rows[t]);
         const Emulated::Look& got = shown.looks[t][column];
-        const CursesLook look = lookOf(want.color, colors, blink);
-        const int fg = look.pair == 0 ? COLOR_WHITE : look.pair - 1;
-        std::string flags = std::string((look.attrs & A_BOLD) != 0 ? "b" : "") +
-                            ((look.attrs & A_REVERSE) != 0 ? "r" : "") +
-                            ((look.attrs & A_UNDERLINE) != 0 ? "u" : "");
+        const CellLook look = lookOf(want.color, colors, blink);
+        const int fg = look.fg;
+        std::string flags = std::string((look.attrs & attr::kBold) != 0 ? "b" : "") +
+                            ((look.attrs & attr::kReverse) != 0 ? "r" : "") +
+                            ((look.attrs & attr::kUnderline) != 0 ? "u" : "");
         if (flags.empty()) flags = "-";
         if (colors > 0) {
           EXPECT_EQ(got.bg, "black") << where;
@@ -235,7 +237,7 @@ class PseudoTerminal : public ::testing::Test {
   termios original_{};
   std::FILE* in_ = nullptr;
   std::FILE* out_ = nullptr;
-  std::unique_ptr<NcursesTerminal> terminal_;
+  std::unique_ptr<FullScreenTerminal> terminal_;
   std::string received_;  // every byte since the terminal was taken over or resized
   std::string undrained_;
   int rows_ = 25;
@@ -849,7 +851,7 @@ TEST_F(PseudoTerminal, TheTerminalsOwnEditingCharacters) {
 TEST_F(PseudoTerminal, TheTerminalIsRestoredAtTheEnd) {
   termios during{};
   tcgetattr(slave_, &during);
-  EXPECT_EQ(during.c_lflag & (ICANON | ECHO), 0u) << "curses took the terminal over";
+  EXPECT_EQ(during.c_lflag & (ICANON | ECHO), 0u) << "the backend took the terminal over";
   terminal_.reset();
   termios after{};
   tcgetattr(slave_, &after);
@@ -859,14 +861,14 @@ TEST_F(PseudoTerminal, TheTerminalIsRestoredAtTheEnd) {
   EXPECT_NE(drain().find("\x1b[?1049l"), std::string::npos) << "the alternate screen is left";
 }
 
-TEST(NcursesTerminal, OnlyForTerminalsThatCanShowAPage) {
+TEST(FullScreenTerminal, OnlyForTerminalsThatCanShowAPage) {
   // A terminal without cursor placing is left to the line mode.
   int master = -1;
   int slave = -1;
   ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
   std::FILE* in = fdopen(dup(slave), "r");
   std::FILE* out = fdopen(dup(slave), "w");
-  EXPECT_EQ(NcursesTerminal::open(in, out, "dumb"), nullptr);
+  EXPECT_EQ(FullScreenTerminal::open(in, out, "dumb"), nullptr);
   termios modes{};
   tcgetattr(slave, &modes);
   EXPECT_NE(modes.c_lflag & ICANON, 0u) << "the terminal is left as it was";

@@ -1,4 +1,4 @@
-#include "platform/terminal/ncurses_terminal.h"
+#include "platform/terminal/full_screen_terminal.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -15,8 +15,9 @@
 #include "platform/system/held_signals.h"
 #include "platform/system/signals.h"
 #include "platform/system/waits.h"
-#include "platform/terminal/curses_include.h"
-#include "platform/terminal/curses_mapping.h"
+#include "platform/terminal/cell_looks.h"
+#include "platform/terminal/terminal_description.h"
+#include "platform/terminal/terminal_modes.h"
 
 namespace chargen {
 
@@ -27,33 +28,25 @@ namespace {
 // is a key, a sequence or character cut short ends.
 constexpr auto kKeyPause = std::chrono::milliseconds(100);
 
-// Appends a terminfo string without its padding marks ("$<5>").
+// Appends a capability to the bytes a signal handler writes.
 void appendCapability(signals::EmergencyRestore& restore, const char* name) {
-  const char* text = tigetstr(name);
-  // terminfo marks a name that is no string capability with (char*)-1.
-  // NOLINTNEXTLINE(performance-no-int-to-ptr)
-  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      const char* end = std::strchr(p, '>');
-      if (end != nullptr) {
-        p = end;
-        continue;
-      }
-    }
-    if (restore.length < sizeof restore.bytes) restore.bytes[restore.length++] = *p;
+  for (const char ch : terminfo::text(name)) {
+    if (restore.length < sizeof restore.bytes) restore.bytes[restore.length++] = ch;
   }
 }
 
-// The pairs colorPairFor hands out. Pair 0, the commonest cell's light
-// grey on black, is declared the terminal's own colours: curses then sends
-// nothing for it after the reset of the attributes that ends every update.
-void setUpColorPairs(int colors) {
-  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  const int pairs = colorPairsNeeded(colors);
-  for (short f = 0; f < pairs; ++f) {
-    if (colorPairFor(f) != 0) init_pair(colorPairFor(f), f, COLOR_BLACK);
+// The terminal's size: as the kernel has it, else as its description
+// (or the environment's LINES and COLUMNS, which the description takes
+// over) has it.
+void terminalSize(int fd, int& rows, int& columns) {
+  winsize size{};
+  if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    rows = size.ws_row;
+    columns = size.ws_col;
+    return;
   }
+  rows = std::max(terminfo::number("lines"), 0);
+  columns = std::max(terminfo::number("cols"), 0);
 }
 
 }  // namespace
@@ -84,80 +77,111 @@ std::vector<std::string> smallTerminalNotice(int rows, int columns, int width) {
   return lines;
 }
 
-std::unique_ptr<NcursesTerminal> NcursesTerminal::open(std::FILE* in, std::FILE* out,
-                                                       const char* type, Colors colors,
-                                                       DrawingPolicy policy, TextEncoding output) {
-  // The modes to return to come from before curses changes anything.
+std::unique_ptr<FullScreenTerminal> FullScreenTerminal::open(std::FILE* in, std::FILE* out,
+                                                             const char* type, Colors colors,
+                                                             DrawingPolicy policy,
+                                                             TextEncoding output) {
+  // The modes to return to come from before anything changes.
   signals::EmergencyRestore restore;
   restore.fd = fileno(out);
   restore.haveModes = tcgetattr(restore.fd, &restore.modes) == 0;
 
-  ::screen* curses = newterm(type, out, in);
-  if (curses == nullptr) return nullptr;
-  set_term(curses);
+  if (!terminfo::load(type, restore.fd)) return nullptr;
   // A terminal that cannot place the cursor cannot show a page.
-  const char* placeCursor = tigetstr("cup");
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): terminfo's mark, as above
-  if (placeCursor == nullptr || placeCursor == reinterpret_cast<const char*>(-1)) {
-    endwin();
-    delscreen(curses);
+  if (terminfo::text("cup").empty()) {
+    terminfo::unload();
     return nullptr;
   }
-  std::unique_ptr<NcursesTerminal> terminal(new NcursesTerminal(
-      curses, in, out, colors, policy, restore.haveModes ? &restore.modes : nullptr, output));
   appendCapability(restore, "sgr0");
   appendCapability(restore, "cnorm");
   appendCapability(restore, "rmkx");
   appendCapability(restore, "rmcup");
+  std::unique_ptr<FullScreenTerminal> terminal(
+      new FullScreenTerminal(in, out, colors, policy, output));
   terminal->restore_ = restore;
 
-  // curses installed its handlers where none were set; ours replace them.
-  signals::installStopHandlers();
+  signals::installStopHandlers();  // and the crash handlers
   signals::installSuspendHandler();
-  signals::installCrashHandlers();
-  signals::installResizeHandler();  // wakes a pause; curses's handler still runs
+  signals::installResizeHandler();  // wakes a pause
   signals::setEmergencyRestore(&terminal->restore_);
+  terminal->takeOver();
   return terminal;
 }
 
-NcursesTerminal::NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
-                                 DrawingPolicy policy, const termios* modes, TextEncoding output)
-    : curses_(curses), in_(in), out_(out), policy_(policy), output_(output) {
-  if (colors == Colors::Shown && has_colors() && start_color() == OK) {
-    colors_ = COLORS;
-    setUpColorPairs(colors_);
+FullScreenTerminal::FullScreenTerminal(std::FILE* in, std::FILE* out, Colors colors,
+                                       DrawingPolicy policy, TextEncoding output)
+    : in_(in), out_(out), policy_(policy), output_(output) {
+  termios shell{};
+  const bool haveModes = tcgetattr(fileno(out_), &shell) == 0;
+  const termios drawn = programModes(shell);
+  TerminalStrings strings = TerminalStrings::fromTerminfo(haveModes ? &drawn : nullptr);
+  const int known = terminfo::number("colors");
+  if (colors == Colors::Shown && known > 0 && !strings.setaf.empty() && !strings.setab.empty()) {
+    colors_ = known;
   }
-  cbreak();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  curs_set(1);
-
-  const attr_t shownAttrs = policy.blinking ? termattrs() : termattrs() & ~A_BLINK;
-  blink_ = colors == Colors::None ? steadyHighlight(termattrs())
-                                  : blinkAttribute(shownAttrs, tigetnum("ncv"), colors_ > 0);
-  // The editing characters the terminal had before curses took it over
-  // (curses has no call for the word erase).
-  keys_ = KeyDecoder(erasechar(), killchar(), modes != nullptr ? modes->c_cc[VWERASE] : 0);
-  // The strings are read once the modes are set: a line feed's meaning
-  // depends on them.
-  writer_ = std::make_unique<ScreenWriter>(TerminalStrings::fromTerminfo(fileno(out_)), colors_,
-                                           blink_, output_);
+  const Attrs supported = strings.attributes();
+  const Attrs shownAttrs = policy.blinking ? supported : supported & ~attr::kBlink;
+  blink_ = colors == Colors::None
+               ? steadyHighlight(supported)
+               : blinkAttribute(shownAttrs, terminfo::number("ncv"), colors_ > 0);
+  terminalSize(fileno(out_), rows_, columns_);
+  cup_ = strings.cup;
+  clear_ = strings.clear;
+  eraseLine_ = strings.el;
+  enter_ = terminfo::text("smcup");
+  scrollRegion_ = terminfo::text("csr");
+  normal_ = strings.sgr0 + (colors_ > 0 ? terminfo::text("op") : std::string());
+  if (strings.autoMargins) normal_ += strings.smam;
+  keypadOn_ = terminfo::text("smkx");
+  cursorShown_ = terminfo::text("cnorm");
+  leave_ = terminfo::text("rmcup");
+  keypadOff_ = terminfo::text("rmkx");
+  bell_ = terminfo::text("bel");
+  if (bell_.empty()) bell_ = terminfo::text("flash");
+  writer_ = std::make_unique<ScreenWriter>(std::move(strings), colors_, blink_, output_);
 }
 
-NcursesTerminal::~NcursesTerminal() {
-  bytes_.clear();
-  writer_->release(bytes_);  // curses knows nothing of the colours set
+void FullScreenTerminal::takeOver() {
+  const int fd = fileno(out_);
+  // Read again after a suspend: the player may have changed them meanwhile.
+  haveModes_ = tcgetattr(fd, &shellModes_) == 0;
+  if (haveModes_) {
+    // The editing keys the player had stay the editing keys.
+    const cc_t* keys = shellModes_.c_cc;
+    keys_ = KeyDecoder(keys[VERASE], keys[VKILL], keys[VWERASE]);
+    const termios modes = programModes(shellModes_);
+    tcsetattr(fd, TCSADRAIN, &modes);
+  }
+  bytes_ = enter_;
+  if (!scrollRegion_.empty()) bytes_ += terminfo::format(scrollRegion_, 0, rows_ - 1);
+  bytes_ += normal_ + keypadOn_ + cursorShown_;
+  bytesWait_ = true;  // they go out with the first drawing, in its write
+  writer_->forget();
+  drawnValid_ = false;
+}
+
+void FullScreenTerminal::giveBack() {
+  startBytes();
+  // The cursor is left at the start of the bottom row, blanked in the
+  // terminal's own colours: where the shell's prompt comes on a terminal
+  // that keeps what the game showed.
+  bytes_ += normal_;
+  writer_->forget();
+  bytes_ += terminfo::format(cup_, rows_ - 1, 0);
+  bytes_ += eraseLine_ + leave_ + keypadOff_;
   send(bytes_);
+  if (haveModes_) tcsetattr(fileno(out_), TCSADRAIN, &shellModes_);
+}
+
+FullScreenTerminal::~FullScreenTerminal() {
+  giveBack();
   signals::setEmergencyRestore(nullptr);
   signals::removeSuspendHandler();
   signals::removeResizeHandler();
-  endwin();
-  delscreen(curses_);
+  terminfo::unload();
 }
 
-void NcursesTerminal::show(const Screen& screen) {
+void FullScreenTerminal::show(const Screen& screen) {
   haveModel_ = true;
   present(screen);
 }
@@ -165,18 +189,16 @@ void NcursesTerminal::show(const Screen& screen) {
 // The model is what the terminal shows while drawnValid_: the rows written
 // since the screen was last shown are compared with it, and copied into it
 // after the drawing.
-void NcursesTerminal::present(const Screen& screen) {
+void FullScreenTerminal::present(const Screen& screen) {
   const Screen::RowMarks changed = &screen == lastShown_ ? screen.changedRows() : Screen::kAllRows;
   lastShown_ = &screen;
   const auto keep = [&] {
     if (&screen != &model_) model_.copyRows(screen, changed);
   };
-  int rows = 0;
-  int columns = 0;
-  getmaxyx(stdscr, rows, columns);
-  if (rows < kMinimumRows || columns < Screen::kColumns) {
+  const int rows = rows_;
+  if (rows < kMinimumRows || columns_ < Screen::kColumns) {
     keep();
-    showNotice(rows, columns);
+    showNotice(rows, columns_);
     return;
   }
   noticeRows_ = noticeColumns_ = -1;
@@ -209,7 +231,7 @@ void NcursesTerminal::present(const Screen& screen) {
     update.wholeRows = !drawnValid_ || window != drawnWindow_ ||
                        !rowsSentWhole(model_, screen, changedRuns(model_, screen, window)).empty();
   }
-  bytes_.clear();
+  startBytes();
   writer_->write(update, bytes_);
   send(bytes_);
   keep();
@@ -217,7 +239,12 @@ void NcursesTerminal::present(const Screen& screen) {
   drawnValid_ = true;
 }
 
-void NcursesTerminal::send(const std::string& bytes) {
+void FullScreenTerminal::startBytes() {
+  if (!bytesWait_) bytes_.clear();
+  bytesWait_ = false;
+}
+
+void FullScreenTerminal::send(const std::string& bytes) {
   const int fd = fileno(out_);
   for (std::size_t at = 0; at < bytes.size() && outputFailure_ == 0;) {
     const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
@@ -232,74 +259,66 @@ void NcursesTerminal::send(const std::string& bytes) {
   }
 }
 
-void NcursesTerminal::showNotice(int rows, int columns) {
+void FullScreenTerminal::showNotice(int rows, int columns) {
   if (rows == noticeRows_ && columns == noticeColumns_) return;
   noticeRows_ = rows;
   noticeColumns_ = columns;
   drawnValid_ = false;
-  bytes_.clear();
+  startBytes();
   writer_->release(bytes_);
-  send(bytes_);
-  werase(stdscr);
+  bytes_ += clear_;
   const auto lines = smallTerminalNotice(rows, columns, columns);
   for (int i = 0; i < rows && i < static_cast<int>(lines.size()); ++i) {
-    mvwaddnstr(stdscr, i, 0, lines[static_cast<std::size_t>(i)].c_str(), columns);
+    bytes_ += terminfo::format(cup_, i, 0);
+    bytes_ += lines[static_cast<std::size_t>(i)];
   }
-  refreshScreen();
-}
-
-void NcursesTerminal::refreshScreen() {
-  clearok(curscr, TRUE);  // curses's idea of the terminal is not what it shows
-  {
-    // A Ctrl-Z while curses writes is served after it, not lost.
-    const signals::Held held(signals::suspendSignal());
-    wrefresh(stdscr);
-  }
+  send(bytes_);
   writer_->forget();
 }
 
-void NcursesTerminal::redrawAll() {
+void FullScreenTerminal::redrawAll() {
   drawnValid_ = false;
   noticeRows_ = noticeColumns_ = -1;
   present(model_);
 }
 
-void NcursesTerminal::followSize() {
-  winsize size{};
-  if (ioctl(fileno(out_), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+void FullScreenTerminal::followSize() {
   int rows = 0;
   int columns = 0;
-  getmaxyx(stdscr, rows, columns);
-  if (size.ws_row == rows && size.ws_col == columns) return;
-  resizeterm(size.ws_row, size.ws_col);
+  terminalSize(fileno(out_), rows, columns);
+  if (rows == rows_ && columns == columns_) return;
+  rows_ = rows;
+  columns_ = columns;
+  if (!scrollRegion_.empty()) {
+    startBytes();
+    bytes_ += terminfo::format(scrollRegion_, 0, rows_ - 1);
+    bytesWait_ = true;
+  }
+  writer_->forget();
   redrawAll();
 }
 
-void NcursesTerminal::serveSuspend() {
+void FullScreenTerminal::serveSuspend() {
   if (signals::takeSuspendRequest()) {
-    bytes_.clear();
-    writer_->release(bytes_);
-    send(bytes_);
-    endwin();
+    giveBack();
     signals::suspendNow();
-    // curses takes the terminal back on its next refresh; the page is
-    // drawn again after it, as the terminal may show anything after the stop.
-    werase(stdscr);
-    refreshScreen();
+    // The terminal may show anything after the stop, at any size.
+    terminalSize(fileno(out_), rows_, columns_);
+    takeOver();
     redrawAll();
   }
 }
 
-void NcursesTerminal::serveEvents() {
+void FullScreenTerminal::serveEvents() {
   serveSuspend();
   followSize();
 }
 
-void NcursesTerminal::idle() { serveEvents(); }
+void FullScreenTerminal::idle() { serveEvents(); }
 
 // A terminal that has hung up takes nothing more and gives nothing more:
 // the program ends as a hang-up ends it, wherever it notices.
-bool NcursesTerminal::hungUp() {
+bool FullScreenTerminal::hungUp() {
   pollfd ends[2] = {{fileno(in_), POLLIN, 0}, {fileno(out_), POLLOUT, 0}};
   if (poll(ends, 2, 0) < 0) return false;
   const auto gone = [](const pollfd& end) {
@@ -311,12 +330,12 @@ bool NcursesTerminal::hungUp() {
   return true;
 }
 
-void NcursesTerminal::inputLost() {
+void FullScreenTerminal::inputLost() {
   // A terminal that can no longer be read is lost, as one that hung up.
   if (!hungUp()) signals::noteHangUp();
 }
 
-bool NcursesTerminal::waitForKey() {
+bool FullScreenTerminal::waitForKey() {
   const int fd = fileno(in_);
   const signals::WaitEnd woke =
       keys_.midKey() ? signals::waitUntil(std::chrono::steady_clock::now() + kKeyPause, fd)
@@ -331,9 +350,8 @@ bool NcursesTerminal::waitForKey() {
 }
 
 // A typed key costs the wait, one read and the drawing's one write: the
-// bytes are read as the wait finds them, all that have come, and curses
-// holds none of its own.
-Key NcursesTerminal::readKey() {
+// bytes are read as the wait finds them, all that have come.
+Key FullScreenTerminal::readKey() {
   for (;;) {
     serveSuspend();
     if (signals::stopRequested()) return Key{Key::Kind::End, 0};
@@ -359,10 +377,10 @@ Key NcursesTerminal::readKey() {
   }
 }
 
-void NcursesTerminal::beep() { ::beep(); }
+void FullScreenTerminal::beep() { send(bell_); }
 
-void NcursesTerminal::discardTypeAhead() {
-  flushinp();  // the terminal's input queue
+void FullScreenTerminal::discardTypeAhead() {
+  tcflush(fileno(in_), TCIFLUSH);  // the terminal's input queue
   inputReady_ = false;
   pendingKeys_.clear();
   nextKey_ = 0;

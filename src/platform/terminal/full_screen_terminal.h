@@ -1,6 +1,7 @@
-// The terminal backend for a real terminal: curses takes the terminal over,
-// sets its modes and gives it back; the 80x25 model is drawn by
-// ScreenWriter with the terminal's own strings, comparing only the rows
+// The terminal backend for a real terminal: it takes the terminal over
+// with the strings of its terminfo description (the alternate screen, the
+// keypad's keys) and its modes (terminal_modes.h), and gives it back; the
+// 80x25 model is drawn by ScreenWriter with the terminal's own strings, comparing only the rows
 // written since the last drawing; keys are read from the terminal as they
 // come and decoded by KeyDecoder. A terminal of 24 rows shows the 24 of
 // them that hold the cursor. The terminal is restored when this object is
@@ -23,30 +24,29 @@
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/screen_writer.h"
 
-struct screen;  // curses's SCREEN
-
 namespace chargen {
 
 // Whether the terminal is sent colours. Without them, bright text is bold
 // and blinking text reverse video (or what the terminal has instead).
 enum class Colors { Shown, None };
 
-class NcursesTerminal : public Terminal {
+class FullScreenTerminal : public Terminal {
  public:
   // The smallest terminal that can show the screen (through a window).
   static constexpr int kMinimumRows = Screen::kRows - 1;
 
   // Takes over the terminal on `in` and `out`; `type` is the terminal type
-  // (nullptr: the environment's). Nothing when curses cannot start there.
-  // Installs the program's signal handlers, after curses has set up its own.
-  static std::unique_ptr<NcursesTerminal> open(std::FILE* in, std::FILE* out,
-                                               const char* type = nullptr,
-                                               Colors colors = Colors::Shown,
-                                               DrawingPolicy policy = {},
-                                               TextEncoding output = TextEncoding::utf8());
-  ~NcursesTerminal() override;
-  NcursesTerminal(const NcursesTerminal&) = delete;
-  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+  // (nullptr: the environment's). Nothing when the terminal's description
+  // is unknown or cannot place the cursor. Installs the program's signal
+  // handlers.
+  static std::unique_ptr<FullScreenTerminal> open(std::FILE* in, std::FILE* out,
+                                                  const char* type = nullptr,
+                                                  Colors colors = Colors::Shown,
+                                                  DrawingPolicy policy = {},
+                                                  TextEncoding output = TextEncoding::utf8());
+  ~FullScreenTerminal() override;
+  FullScreenTerminal(const FullScreenTerminal&) = delete;
+  FullScreenTerminal& operator=(const FullScreenTerminal&) = delete;
 
   void show(const Screen& screen) override;
   // Waits for a key, serving size changes and suspend requests meanwhile;
@@ -66,14 +66,18 @@ class NcursesTerminal : public Terminal {
   bool showingNotice() const { return noticeRows_ >= 0; }
 
  private:
-  NcursesTerminal(::screen* curses, std::FILE* in, std::FILE* out, Colors colors,
-                  DrawingPolicy policy, const termios* modes, TextEncoding output);
+  FullScreenTerminal(std::FILE* in, std::FILE* out, Colors colors, DrawingPolicy policy,
+                     TextEncoding output);
 
+  // Sets the modes and enters the full-screen state, at start and after a
+  // suspend; the page is drawn afresh after it.
+  void takeOver();
+  // Leaves the full-screen state and puts the modes back.
+  void giveBack();
   void present(const Screen& screen);
   void showNotice(int rows, int columns);
-  // curses draws its own window (the notice, or a blank screen on taking
-  // the terminal back) over whatever the terminal shows.
-  void refreshScreen();
+  // Empties bytes_ for a drawing, unless it holds what must go out first.
+  void startBytes();
   // Sends what the writer made, in one write where the terminal takes it.
   void send(const std::string& bytes);
   void redrawAll();
@@ -87,7 +91,6 @@ class NcursesTerminal : public Terminal {
   // until the keys pause. False when the wait itself failed.
   bool waitForKey();
 
-  ::screen* curses_;
   std::FILE* in_;
   std::FILE* out_;
   DrawingPolicy policy_;
@@ -101,6 +104,7 @@ class NcursesTerminal : public Terminal {
   TextEncoding output_;  // the character set the cells are drawn in
   std::unique_ptr<ScreenWriter> writer_;
   std::string bytes_;        // one drawing's bytes, kept for the next
+  bool bytesWait_ = false;   // bytes_ holds a mode change to go out with the next drawing
   bool inputReady_ = false;  // the last wait found the input readable
   KeyDecoder keys_;
   std::vector<Key> pendingKeys_;  // decoded, not yet handed out
@@ -108,6 +112,13 @@ class NcursesTerminal : public Terminal {
   int noticeRows_ = -1;
   int noticeColumns_ = -1;
   int outputFailure_ = 0;
+  int rows_ = 0;  // the terminal's size, as last seen
+  int columns_ = 0;
+  termios shellModes_{};  // the modes to give back
+  bool haveModes_ = false;
+  // The terminal's strings for taking it over and giving it back.
+  std::string cup_, clear_, eraseLine_, enter_, scrollRegion_, normal_, keypadOn_, cursorShown_;
+  std::string leave_, keypadOff_, bell_;
   signals::EmergencyRestore restore_;
 };
 
