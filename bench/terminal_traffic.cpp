@@ -424,7 +424,10 @@ int main(int argc, char** argv) {
   printActionBytes();
   printRedrawCost();
 
-  if (sessions == 0) return 0;
+  if (sessions == 0) {
+    std::filesystem::remove_all(directory);
+    return 0;
+  }
   const milliseconds rest(5000);
   for (const std::string& program : programs) {
     std::printf("\n%s\n  at rest at the menu for %lld s: %.1f wake-ups a second on a terminal, ",
