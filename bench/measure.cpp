@@ -9,11 +9,21 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 namespace chargen::bench {
 
-long statusFigure(pid_t pid, const char* format, long missing) {
-  std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+namespace {
+
+std::string procPath(pid_t pid, const char* file) {
+  return "/proc/" + std::to_string(pid) + "/" + file;
+}
+
+}  // namespace
+
+long procFigure(pid_t pid, const char* file, const char* format, long missing) {
+  std::FILE* status = std::fopen(procPath(pid, file).c_str(), "r");
   if (status == nullptr) return missing;
   char line[256];
   long figure = missing;
@@ -22,6 +32,26 @@ long statusFigure(pid_t pid, const char* format, long missing) {
   }
   std::fclose(status);
   return figure;
+}
+
+char processState(pid_t pid) {
+  std::FILE* stat = std::fopen(procPath(pid, "stat").c_str(), "r");
+  if (stat == nullptr) return '?';
+  char line[1024];
+  const bool got = std::fgets(line, sizeof line, stat) != nullptr;
+  std::fclose(stat);
+  // The state follows the command's name in brackets, which may hold anything.
+  const char* end = got ? std::strrchr(line, ')') : nullptr;
+  return end != nullptr && end[1] == ' ' && end[2] != '\0' ? end[2] : '?';
+}
+
+double cpuMsSoFar(pid_t pid) {
+  std::FILE* schedstat = std::fopen(procPath(pid, "schedstat").c_str(), "r");
+  if (schedstat == nullptr) return -1;
+  unsigned long long ns = 0;
+  const bool got = std::fscanf(schedstat, "%llu", &ns) == 1;
+  std::fclose(schedstat);
+  return got ? static_cast<double>(ns) / 1e6 : -1;
 }
 
 double cpuMsOf(const rusage& usage) {
@@ -44,6 +74,19 @@ bool waitTraced(pid_t child, bool block, int& status, rusage& usage, long& peakK
   return got == child || got < 0;
 }
 
+namespace {
+
+[[noreturn]] void execArgv(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  execv(args[0], args.data());
+  _exit(127);
+}
+
+}  // namespace
+
 RunFigures runProgram(const std::vector<std::string>& argv, const std::string& input) {
   int go[2];
   int out[2];
@@ -61,12 +104,7 @@ RunFigures runProgram(const std::vector<std::string>& argv, const std::string& i
     dup2(in, STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
+    execArgv(argv);
   }
   close(go[0]);
   close(out[1]);
@@ -104,6 +142,48 @@ RunFigures runProgram(const std::vector<std::string>& argv, const std::string& i
   figures.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   close(out[0]);
   return figures;
+}
+
+void execProgram(const std::vector<std::string>& argv, const std::string& directory) {
+  setenv("TERM", kTerminalType, 1);
+  setenv("LANG", "C.UTF-8", 1);
+  unsetenv("LINES");
+  unsetenv("COLUMNS");
+  unsetenv("NO_COLOR");
+  if (chdir(directory.c_str()) != 0) _exit(126);
+  execArgv(argv);
+}
+
+TerminalChild startOnTerminal(const std::vector<std::string>& argv, const std::string& directory,
+                              bool traceExit) {
+  TerminalChild child;
+  int go[2];
+  if (pipe(go) != 0) return child;
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  child.pid = forkpty(&child.master, nullptr, nullptr, &size);
+  if (child.pid == 0) {
+    close(go[1]);
+    char ready = 0;
+    if (read(go[0], &ready, 1) != 1) _exit(125);
+    close(go[0]);
+    execProgram(argv, directory);
+  }
+  close(go[0]);
+  if (child.pid > 0) {
+    child.traced = traceExit && ptrace(PTRACE_SEIZE, child.pid, nullptr, PTRACE_O_TRACEEXIT) == 0;
+    child.forkedPeakKiB = peakKiBOf(child.pid);
+    child.released = std::chrono::steady_clock::now();
+    if (write(go[1], "g", 1) != 1) {
+      kill(child.pid, SIGKILL);
+      waitpid(child.pid, nullptr, 0);
+      close(child.master);
+      child = TerminalChild{};
+    }
+  }
+  close(go[1]);
+  return child;
 }
 
 PseudoTerminal::PseudoTerminal() {

@@ -1,13 +1,14 @@
 // What the benches share when they measure a process: figures from
-// /proc/PID/status, CPU time, medians, a traced child's exit, a whole run
-// of a program on pipes, and an 80x25 pseudo-terminal for drawing in this
-// process.
+// /proc/PID, CPU time, medians, a traced child's exit, a whole run of a
+// program on pipes, the program started on an 80x25 pseudo-terminal, and
+// such a terminal for drawing in this process.
 #pragma once
 
 #include <sys/resource.h>
 #include <sys/types.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -15,12 +16,32 @@
 
 namespace chargen::bench {
 
-// The figure on the line of /proc/PID/status that `format` (an sscanf
+// The terminal type the program is run with and drawn for.
+inline constexpr const char* kTerminalType = "xterm-256color";
+
+// The figure on the line of /proc/PID/`file` that `format` (an sscanf
 // format with one %ld) reads, or `missing` when there is none.
-long statusFigure(pid_t pid, const char* format, long missing);
+long procFigure(pid_t pid, const char* file, const char* format, long missing);
+inline long statusFigure(pid_t pid, const char* format, long missing) {
+  return procFigure(pid, "status", format, missing);
+}
 
 // The peak resident set (VmHWM) of a process that is still there.
 inline long peakKiBOf(pid_t pid) { return statusFigure(pid, "VmHWM: %ld kB", 0); }
+
+// Its resident set now (VmRSS).
+inline long residentKiBOf(pid_t pid) { return statusFigure(pid, "VmRSS: %ld kB", 0); }
+
+// The bytes its read calls have returned so far (rchar), -1 when unknown.
+inline long bytesReadBy(pid_t pid) { return procFigure(pid, "io", "rchar: %ld", -1); }
+
+// The letter of its state in /proc/PID/stat (S: asleep in a call), '?'
+// when it is gone.
+char processState(pid_t pid);
+
+// The CPU time its main thread has run so far, from the scheduler's
+// count in nanoseconds; -1 when unknown.
+double cpuMsSoFar(pid_t pid);
 
 // User + system time.
 double cpuMsOf(const rusage& usage);
@@ -51,6 +72,30 @@ struct RunFigures {
 // errors to /dev/null; traced for its exit alone, where VmHWM is read (the
 // kernel's ru_maxrss would count the forked copy of this bench as well).
 RunFigures runProgram(const std::vector<std::string>& argv, const std::string& input);
+
+// Runs `argv` (a path first) in this process, as the benches run a
+// program: in `directory`, with TERM=kTerminalType and LANG=C.UTF-8, and
+// no LINES, COLUMNS or NO_COLOR from the bench's own environment. For a
+// freshly forked child; it ends with status 126 or 127 if that fails.
+[[noreturn]] void execProgram(const std::vector<std::string>& argv, const std::string& directory);
+
+// A program forked onto a fresh 80x25 pseudo-terminal of its own (its
+// controlling terminal), read and written through `master`.
+struct TerminalChild {
+  pid_t pid = -1;
+  int master = -1;
+  bool traced = false;  // for its exit alone: see waitTraced
+  // The peak of the forked copy of the bench before its exec, which the
+  // kernel's ru_maxrss for the child counts as well.
+  long forkedPeakKiB = 0;
+  std::chrono::steady_clock::time_point released;  // when it was let go into execProgram
+};
+
+// Forks `argv` as execProgram runs it on a fresh pseudo-terminal. The
+// child is held before its exec until it is traced for its exit (when
+// `traceExit`), so that nothing of it escapes the trace.
+TerminalChild startOnTerminal(const std::vector<std::string>& argv, const std::string& directory,
+                              bool traceExit);
 
 // A fresh 80x25 pseudo-terminal, its master side non-blocking, its slave
 // side open as streams for a curses screen.

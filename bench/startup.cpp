@@ -12,8 +12,6 @@
 // build/chargen unless given; several are run in turn, the last is drawn)
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
-#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,8 +39,6 @@ using namespace chargen;
 using namespace chargen::bench;
 using Clock = std::chrono::steady_clock;
 
-const char* const kTerminalType = "xterm-256color";
-
 // ---- The program as a process on a pseudo-terminal ----
 
 struct RunFigures {
@@ -60,31 +56,12 @@ struct RunFigures {
 // this bench before the exec.
 RunFigures runOnTerminal(const std::string& path, const std::string& directory,
                          const char* firstScreen, const char* prompt, const char* reply) {
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  int go[2];
-  if (pipe(go) != 0) return {};
-  int master = -1;
-  const pid_t child = forkpty(&master, nullptr, nullptr, &size);
-  if (child < 0) return {};
-  if (child == 0) {
-    close(go[1]);
-    char ready = 0;
-    if (read(go[0], &ready, 1) != 1) _exit(125);
-    setenv("TERM", kTerminalType, 1);
-    setenv("LANG", "C.UTF-8", 1);
-    unsetenv("LINES");
-    unsetenv("COLUMNS");
-    if (chdir(directory.c_str()) != 0) _exit(126);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(go[0]);
-  const bool traced = ptrace(PTRACE_SEIZE, child, nullptr, PTRACE_O_TRACEEXIT) == 0;
-  const Clock::time_point start = Clock::now();
-  if (write(go[1], "g", 1) != 1) return {};
-  close(go[1]);
+  const TerminalChild started = startOnTerminal({path}, directory, true);
+  if (started.pid < 0) return {};
+  const pid_t child = started.pid;
+  const int master = started.master;
+  const bool traced = started.traced;
+  const Clock::time_point start = started.released;
 
   RunFigures figures;
   std::string seen;

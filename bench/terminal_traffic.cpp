@@ -13,7 +13,6 @@
 // the first; 0 sessions: the single actions alone)
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,8 +43,6 @@ using namespace chargen::bench;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-const char* const kTerminalType = "xterm-256color";
-
 // ---- The program as a process ----
 
 long wakeUpsOf(pid_t pid) { return statusFigure(pid, "voluntary_ctxt_switches: %ld", -1); }
@@ -57,13 +54,9 @@ class Running {
   // On a fresh 80x25 pseudo-terminal.
   static Running onTerminal(const std::string& path, const std::string& directory) {
     Running r;
-    winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
-    int master = -1;
-    r.pid_ = forkpty(&master, nullptr, nullptr, &size);
-    if (r.pid_ == 0) r.exec(path, directory);
-    r.in_ = r.out_ = master;
+    const TerminalChild child = startOnTerminal({path}, directory, false);
+    r.pid_ = child.pid;
+    r.in_ = r.out_ = child.master;
     return r;
   }
   // On two pipes: the line mode.
@@ -77,7 +70,7 @@ class Running {
       dup2(toProgram[0], STDIN_FILENO);
       dup2(fromProgram[1], STDOUT_FILENO);
       for (int fd : {toProgram[0], toProgram[1], fromProgram[0], fromProgram[1]}) close(fd);
-      r.exec(path, directory);
+      execProgram({path}, directory);
     }
     close(toProgram[0]);
     close(fromProgram[1]);
@@ -122,16 +115,6 @@ class Running {
   }
 
  private:
-  [[noreturn]] void exec(const std::string& path, const std::string& directory) {
-    setenv("TERM", kTerminalType, 1);
-    setenv("LANG", "C.UTF-8", 1);
-    unsetenv("LINES");
-    unsetenv("COLUMNS");
-    unsetenv("NO_COLOR");
-    if (chdir(directory.c_str()) != 0) _exit(126);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
   // False when nothing came within `wait`.
   bool readFor(milliseconds wait) {
     if (closed_) return false;
@@ -441,7 +424,10 @@ int main(int argc, char** argv) {
   printActionBytes();
   printRedrawCost();
 
-  if (sessions == 0) return 0;
+  if (sessions == 0) {
+    std::filesystem::remove_all(directory);
+    return 0;
+  }
   const milliseconds rest(5000);
   for (const std::string& program : programs) {
     std::printf("\n%s\n  at rest at the menu for %lld s: %.1f wake-ups a second on a terminal, ",
