@@ -852,6 +852,10 @@ TEST_F(PseudoTerminal, TheTerminalIsRestoredAtTheEnd) {
   termios during{};
   tcgetattr(slave_, &during);
   EXPECT_EQ(during.c_lflag & (ICANON | ECHO), 0u) << "the backend took the terminal over";
+  EXPECT_NE(during.c_lflag & ISIG, 0u) << "Ctrl-C and Ctrl-Z still send their signals";
+  EXPECT_EQ(during.c_iflag & ICRNL, 0u) << "Enter comes as typed";
+  EXPECT_EQ(during.c_oflag & ONLCR, 0u) << "a line feed only moves down";
+  EXPECT_EQ(during.c_cc[VMIN], 1);
   terminal_.reset();
   termios after{};
   tcgetattr(slave_, &after);
