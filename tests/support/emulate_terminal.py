@@ -35,12 +35,49 @@ class Screen(pyte.Screen):
             for x in range(self.columns):
                 line[x] = self.cursor.attrs
 
-    # SU, which pyte lacks: the page up by `count` rows, the cursor kept.
+    def reverse_index(self):
+        top = self.margins.top if self.margins else 0
+        scrolls = self.cursor.y == top
+        super().reverse_index()
+        if scrolls:
+            self._blank(top, top + 1)
+
+    # Lines inserted or pulled up from below the region take the current
+    # colours too.
+    def insert_lines(self, count=None):
+        top, bottom = self.margins or pyte.screens.Margins(0, self.lines - 1)
+        y = self.cursor.y
+        super().insert_lines(count)
+        if top <= y <= bottom:
+            self._blank(y, min(y + max(count or 1, 1), bottom + 1))
+
+    def delete_lines(self, count=None):
+        top, bottom = self.margins or pyte.screens.Margins(0, self.lines - 1)
+        y = self.cursor.y
+        super().delete_lines(count)
+        if top <= y <= bottom:
+            self._blank(max(y, bottom + 1 - max(count or 1, 1)), bottom + 1)
+
+    def _blank(self, first, end):
+        for y in range(first, end):
+            line = self.buffer[y]
+            for x in range(self.columns):
+                line[x] = self.cursor.attrs
+
+    # SU and SD, which pyte lacks: the page (or the scroll region) up or
+    # down by `count` rows, the cursor kept.
     def scroll_up(self, count=None, *args, **kwargs):
         y = self.cursor.y
         self.cursor.y = self.margins.bottom if self.margins else self.lines - 1
         for _ in range(max(count or 1, 1)):
             self.index()
+        self.cursor.y = y
+
+    def scroll_down(self, count=None, *args, **kwargs):
+        y = self.cursor.y
+        self.cursor.y = self.margins.top if self.margins else 0
+        for _ in range(max(count or 1, 1)):
+            self.reverse_index()
         self.cursor.y = y
 
     # pyte reads SGR 90-97 as bold in the ordinary colour, and keeps the
@@ -62,8 +99,8 @@ class Screen(pyte.Screen):
 
 
 class ByteStream(pyte.ByteStream):
-    csi = dict(pyte.ByteStream.csi, S="scroll_up")
-    events = pyte.ByteStream.events | {"scroll_up"}
+    csi = dict(pyte.ByteStream.csi, S="scroll_up", T="scroll_down")
+    events = pyte.ByteStream.events | {"scroll_up", "scroll_down"}
 
 
 def main():

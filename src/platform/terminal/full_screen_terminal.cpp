@@ -213,6 +213,7 @@ void FullScreenTerminal::present(const Screen& screen) {
   update.screen = &screen;
   update.first = window.first;
   update.count = window.count;
+  update.terminalRows = rows;
   update.cursorRow = std::clamp(shown.row - window.first, 0, window.count - 1);
   update.cursorColumn = std::min(shown.column, Screen::kColumns - 1);
   if (drawnValid_) {

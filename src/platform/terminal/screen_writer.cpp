@@ -23,6 +23,12 @@ constexpr Attrs kBlankShowing = attr::kReverse | attr::kUnderline | attr::kStand
 constexpr int kLongestOverwrite = 5;
 // From this many changed rows on, drawing on a cleared screen is tried too.
 constexpr int kRowsForClearing = 8;
+// Rows moved within the page are looked for from this many changed rows
+// on, this many rows away at most, and tried where the rows they would
+// not draw again hold more characters than this (about what a move costs).
+constexpr int kRowsForMoving = 3;
+constexpr int kLongestMove = 8;
+constexpr int kWorthMoving = 16;
 
 // A row whose every cell differs from any cell of a screen: what a
 // terminal of unknown contents shows.
@@ -33,6 +39,18 @@ constexpr std::array<Cell, Screen::kColumns> kUnknownRow = [] {
   row.fill(kUnknownCell);
   return row;
 }();
+
+// A row's cells folded into one number, and the characters on it that
+// are not blanks.
+std::uint64_t rowHash(const Cell* row, int& ink) {
+  std::uint64_t hash = 0xcbf29ce484222325U;
+  ink = 0;
+  for (int c = 0; c < Screen::kColumns; ++c) {
+    hash = (hash ^ ((std::uint64_t{row[c].ch} << 8) | row[c].color)) * 0x100000001b3U;
+    ink += row[c].ch != U' ' ? 1 : 0;
+  }
+  return hash;
+}
 
 std::string capability(const char* name) { return terminfo::text(name); }
 bool flag(const char* name) { return terminfo::flag(name); }
@@ -56,6 +74,13 @@ TerminalStrings TerminalStrings::fromTerminfo(const termios* modes) {
   s.home = capability("home");
   s.ind = capability("ind");
   s.indn = capability("indn");
+  s.ri = capability("ri");
+  s.rin = capability("rin");
+  s.csr = capability("csr");
+  s.il1 = capability("il1");
+  s.il = capability("il");
+  s.dl1 = capability("dl1");
+  s.dl = capability("dl");
   s.clear = capability("clear");
   s.el = capability("el");
   s.ech = capability("ech");
@@ -106,7 +131,8 @@ const std::string& ScreenWriter::paramString(Param param) const {
   static const std::string TerminalStrings::*const kStrings[kParams] = {
       &TerminalStrings::hpa, &TerminalStrings::vpa,   &TerminalStrings::cuf,
       &TerminalStrings::cub, &TerminalStrings::cud,   &TerminalStrings::cuu,
-      &TerminalStrings::ech, &TerminalStrings::setaf, &TerminalStrings::indn};
+      &TerminalStrings::ech, &TerminalStrings::setaf, &TerminalStrings::indn,
+      &TerminalStrings::rin, &TerminalStrings::il,    &TerminalStrings::dl};
   return s_.*kStrings[param];
 }
 
@@ -456,32 +482,147 @@ void ScreenWriter::drawAll(const Update& update, std::string& out) {
   }
 }
 
-bool ScreenWriter::scroll(int rows, int count, std::string& out) {
-  const std::size_t ones = s_.ind.empty() ? kNone : s_.ind.size() * static_cast<std::size_t>(rows);
-  const std::size_t many = paramCost(kIndn, rows);
-  if (std::min(ones, many) >= kNone) return false;
-  // From the bottom row, in the normal rendition: the new rows are blank.
-  moveTo(count - 1, column_ >= 0 ? column_ : 0, nullptr, &out);
-  setLook(looks_[color::kNormal], out);
-  if (many <= ones) {
-    putParam(kIndn, rows, out);
-  } else {
-    for (int i = 0; i < rows; ++i) out += s_.ind;
+std::size_t ScreenWriter::repeatedCost(const std::string& one, Param many, int count) {
+  const std::size_t ones = one.empty() ? kNone : one.size() * static_cast<std::size_t>(count);
+  return std::min(ones, paramCost(many, count));
+}
+
+bool ScreenWriter::putRepeated(const std::string& one, Param many, int count, std::string& out) {
+  if (one.empty() || paramCost(many, count) <= one.size() * static_cast<std::size_t>(count)) {
+    putParam(many, count, out);
+    return false;
   }
-  if (s_.ind == "\n" && many > ones && s_.lineFeedReturns) column_ = 0;
+  for (int i = 0; i < count; ++i) out += one;
   return true;
 }
 
-void ScreenWriter::drawChanges(const Update& update, std::string& out) {
+bool ScreenWriter::scroll(int rows, int count, std::string& out) {
+  if (repeatedCost(s_.ind, kIndn, rows) >= kNone) return false;
+  // From the bottom row, in the normal rendition: the new rows are blank.
+  moveTo(count - 1, column_ >= 0 ? column_ : 0, nullptr, &out);
+  setLook(looks_[color::kNormal], out);
+  const bool lineFeeds = putRepeated(s_.ind, kIndn, rows, out) && s_.ind == "\n";
+  if (lineFeeds && s_.lineFeedReturns) column_ = 0;
+  return true;
+}
+
+ScreenWriter::RowMove ScreenWriter::findMove(const Update& update) {
+  const int count = update.count;
+  const Screen::RowMarks changed = update.rows & ((Screen::RowMarks{1} << count) - 1);
+  if (std::popcount(changed) < kRowsForMoving) return {};
+  std::array<std::uint64_t, Screen::kRows> shownHash{};
+  std::array<std::uint64_t, Screen::kRows> wantHash{};
+  std::array<int, Screen::kRows> ink{};  // of the changed rows alone
+  int blank = 0;
+  for (int t = 0; t < count; ++t) {
+    const auto i = static_cast<std::size_t>(t);
+    shownHash[i] = rowHash(update.shown->row(update.shownFirst + t), blank);
+    wantHash[i] = ((changed >> t) & 1U) != 0
+                      ? rowHash(update.screen->row(update.first + t), ink[i])
+                      : shownHash[i];
+  }
+  RowMove best;
+  int bestInk = kWorthMoving;
+  for (int by = -kLongestMove; by <= kLongestMove; ++by) {
+    if (by == 0) continue;
+    // Runs of new rows t equal to shown rows t - by.
+    const int end = std::min(count, count + by);
+    int start = -1;
+    int runInk = 0;
+    for (int t = std::max(0, by); t <= end; ++t) {
+      const auto i = static_cast<std::size_t>(t);
+      const auto from = static_cast<std::size_t>(t - by);
+      if (t < end && wantHash[i] == shownHash[from]) {
+        const Cell* want = update.screen->row(update.first + t);
+        if (std::equal(want, want + Screen::kColumns,
+                       update.shown->row(update.shownFirst + t - by))) {
+          if (start < 0) start = t;
+          runInk += ink[i];
+          continue;
+        }
+      }
+      if (start >= 0 && runInk > bestInk) {
+        bestInk = runInk;
+        best = by > 0 ? RowMove{start - by, t - 1, by} : RowMove{start, t - 1 - by, by};
+      }
+      start = -1;
+      runInk = 0;
+    }
+  }
+  return best;
+}
+
+bool ScreenWriter::moveRows(const RowMove& move, int terminalRows, std::string& out) {
+  const int n = std::abs(move.by);
+  const bool down = move.by > 0;
+  const std::string& scrollOne = down ? s_.ri : s_.ind;
+  const Param scrollMany = down ? kRin : kIndn;
+  const bool region =
+      !s_.csr.empty() && !s_.cup.empty() && repeatedCost(scrollOne, scrollMany, n) < kNone;
+  const bool lines =
+      (!s_.il1.empty() || !s_.il.empty()) && (!s_.dl1.empty() || !s_.dl.empty());
+  if (!region && !lines) return false;
+  // The rows left blank take the background of the normal rendition.
+  setLook(looks_[color::kNormal], out);
+  const State start = state();
+  // A scroll region around the rows, scrolled, and the whole terminal
+  // again; the cursor is not known after it.
+  std::size_t regionCost = kNone;
+  if (region) {
+    ops_ = terminfo::format(s_.csr, move.top, move.bottom);
+    ops_ += terminfo::format(s_.cup, down ? move.top : move.bottom, 0);
+    putRepeated(scrollOne, scrollMany, n, ops_);
+    ops_ += terminfo::format(s_.csr, 0, terminalRows - 1);
+    regionCost = ops_.size();
+  }
+  // Rows deleted below the block and inserted above it (or the other way
+  // round), the rows beyond it left where they are.
+  if (lines) {
+    lineOps_.clear();
+    const auto change = [&](bool insert, int row) {
+      moveTo(row, 0, nullptr, &lineOps_);
+      putRepeated(insert ? s_.il1 : s_.dl1, insert ? kIl : kDl, n, lineOps_);
+      column_ = -1;  // the row stays; the column differs between terminals
+    };
+    const bool below = move.bottom < terminalRows - 1;  // rows under the block to keep
+    if (down) {
+      if (below) change(false, move.bottom - n + 1);
+      change(true, move.top);
+    } else {
+      change(false, move.top);
+      if (below) change(true, move.bottom - n + 1);
+    }
+    if (lineOps_.size() <= regionCost) {
+      out += lineOps_;
+      return true;
+    }
+    setState(start);
+  }
+  out += ops_;
+  row_ = column_ = -1;
+  return true;
+}
+
+void ScreenWriter::drawChanges(const Update& update, const RowMove& move, std::string& out) {
   int shift = update.shift;
   if (shift > 0 && !scroll(shift, update.count, out)) shift = update.count;  // all unknown
+  const Cell* const leftBlank = canErase_ ? kBlankRow.data() : kUnknownRow.data();
   const auto shownRow = [&](int t) -> const Cell* {
+    if (move.by != 0 && t >= move.top && t <= move.bottom) {
+      const int from = t - move.by;
+      if (from < move.top || from > move.bottom) return leftBlank;
+      return update.shown->row(update.shownFirst + from);
+    }
     if (t + shift < update.count) return update.shown->row(update.shownFirst + t + shift);
-    return canErase_ && shift < update.count ? kBlankRow.data() : kUnknownRow.data();
+    return shift < update.count ? leftBlank : kUnknownRow.data();
   };
   const auto wantRow = [&](int t) { return update.screen->row(update.first + t); };
+  Screen::RowMarks rows = update.rows;
+  if (move.by != 0) {
+    rows |= ((Screen::RowMarks{2} << move.bottom) - 1) & ~((Screen::RowMarks{1} << move.top) - 1);
+  }
   for (int t = 0; t < update.count; ++t) {
-    if (((update.rows >> t) & 1U) == 0) continue;
+    if (((rows >> t) & 1U) == 0) continue;
     if (update.wholeRows) {
       drawWholeRow(t, shownRow(t), wantRow(t), out);
     } else {
@@ -524,8 +665,27 @@ void ScreenWriter::write(const Update& update, std::string& out) {
     return;
   }
   const State before = state();
-  drawChanges(update, out);
+  drawChanges(update, {}, out);
   finish(out);
+  // Rows moved within the page may cost less moved on the terminal too.
+  if (update.shift == 0 && !update.wholeRows) {
+    if (const RowMove move = findMove(update); move.by != 0) {
+      const State plain = state();
+      setState(before);
+      moved_.clear();
+      const int terminalRows = update.terminalRows > 0 ? update.terminalRows : update.count;
+      if (moveRows(move, terminalRows, moved_)) {
+        drawChanges(update, move, moved_);
+        finish(moved_);
+      }
+      if (!moved_.empty() && moved_.size() < out.size() - start) {
+        out.resize(start);
+        out += moved_;
+      } else {
+        setState(plain);
+      }
+    }
+  }
   // A new page may cost less drawn on a cleared screen.
   const Screen::RowMarks window = (Screen::RowMarks{1} << update.count) - 1;
   if (!canErase_ || s_.clear.empty() || std::popcount(update.rows & window) < kRowsForClearing) {

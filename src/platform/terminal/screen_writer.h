@@ -3,7 +3,9 @@
 // the cheapest cursor move by its byte count (a carriage return and line
 // feeds, a column move, back-spaces, writing over cells that stay, an
 // absolute move only when it is shorter), one colour change where the look
-// differs, erases for blanks. The strings come from the terminal's
+// differs, erases for blanks; a block of rows that moved within the page
+// is moved on the terminal too where that costs less than drawing it
+// again. The strings come from the terminal's
 // description once, at start; their formatted forms are kept as they are
 // first needed.
 #pragma once
@@ -26,6 +28,9 @@ namespace chargen {
 struct TerminalStrings {
   std::string cup, hpa, vpa, cuf, cuf1, cub, cub1, cud, cud1, cuu, cuu1, cr, home;
   std::string ind, indn;  // scrolling up from the bottom row
+  std::string ri, rin;    // scrolling down from the top row
+  std::string csr;        // the scroll region
+  std::string il1, il, dl1, dl;  // inserting and deleting rows
   std::string clear, el, ech;
   std::string sgr0, setaf, setab, bold, blink, rev, smul, smso;
   std::string rmam, smam;
@@ -64,6 +69,8 @@ class ScreenWriter {
     // The screen has scrolled up this many rows since `shown`: the
     // terminal, `count` rows high, is scrolled first.
     int shift = 0;
+    // The terminal's rows, where it has more than `count` (0: `count`).
+    int terminalRows = 0;
     int cursorRow = 0;
     int cursorColumn = 0;
     // Every row that changes is sent whole, from column 0 to its last
@@ -91,7 +98,7 @@ class ScreenWriter {
     std::uint8_t length = 0;
     char text[7] = {};
   };
-  enum Param { kHpa, kVpa, kCuf, kCub, kCud, kCuu, kEch, kSetaf, kIndn, kParams };
+  enum Param { kHpa, kVpa, kCuf, kCub, kCud, kCuu, kEch, kSetaf, kIndn, kRin, kIl, kDl, kParams };
   static constexpr int kParamValues = Screen::kColumns + 1;
   static constexpr std::size_t kNone = 1000;  // the cost of a move the terminal lacks
 
@@ -115,10 +122,28 @@ class ScreenWriter {
     lookKnown_ = s.lookKnown;
   }
 
+  // Terminal rows top to bottom moved down by `by` rows (up where
+  // negative); the rows they leave are blank. by 0: none.
+  struct RowMove {
+    int top = 0;
+    int bottom = 0;
+    int by = 0;
+  };
+
   void drawAll(const Update& update, std::string& out);
-  void drawChanges(const Update& update, std::string& out);
+  void drawChanges(const Update& update, const RowMove& move, std::string& out);
   // Scrolls the terminal's rows up by `rows`; false where it cannot.
   bool scroll(int rows, int count, std::string& out);
+  // The block of changed rows that equals shown rows moved by a few rows,
+  // the one that saves most; by 0 where there is none worth trying.
+  RowMove findMove(const Update& update);
+  // Moves the rows on the terminal by the cheaper of a scroll region and
+  // deleting and inserting rows; false where the terminal can do neither.
+  bool moveRows(const RowMove& move, int terminalRows, std::string& out);
+  // `count` times `one`, or `many` with `count`, the shorter; true for
+  // the first.
+  bool putRepeated(const std::string& one, Param many, int count, std::string& out);
+  std::size_t repeatedCost(const std::string& one, Param many, int count);
   void drawRow(int row, const Cell* shown, const Cell* want, std::string& out);
   void drawWholeRow(int row, const Cell* shown, const Cell* want, std::string& out);
   // The cost of the cheapest move to (row, column); with `emit`, writes it
@@ -152,6 +177,9 @@ class ScreenWriter {
   Look look_{};
   bool lookKnown_ = false;
   std::string trial_;  // a page drawn on a cleared screen, to compare
+  std::string moved_;  // the changes drawn after moving rows, to compare
+  std::string ops_;      // rows moved in a scroll region, to compare
+  std::string lineOps_;  // rows moved by deleting and inserting, to compare
 };
 
 }  // namespace chargen
