@@ -355,6 +355,17 @@ std::vector<Action> actions() {
   const std::vector<Screen>& q = owned.terminal.prompts;
   if (q.size() < 8) return list;
   list.push_back({"a page with four items owned", testing::withReplyTyped(q[6], "1"), q[7]});
+
+  // A torch sold back on MISC's second page: the dialogue below the page
+  // has scrolled it up a row, and the page comes back a row lower.
+  testing::Harness refund;
+  refund.program.character.gold = 123.5f;
+  refund.replies({"6", "M", "29", "29", "R", "29", "Y", "N", "12"});
+  visitTradingPost(refund.program);
+  const std::vector<Screen>& r = refund.terminal.prompts;
+  const std::vector<Screen>& paused = refund.pause.screens;
+  if (r.size() < 8 || paused.empty()) return list;
+  list.push_back({"a refund's redraw (DONE!)", paused.back(), r[7]});
   return list;
 }
 

@@ -2,9 +2,10 @@
 to a terminal emulator of ROWS x COLUMNS and prints its cursor, then for
 each row its text and the look of every cell (foreground, background and
 the letters of bold, reverse and underline), so that a test can compare
-the screen that results with the screen the program meant.
+the screen that results with the screen the program meant. Erased and new
+lines take the current colours, or with "nobce" the terminal's own.
 
-Usage: emulate_terminal.py BYTES_FILE ROWS COLUMNS"""
+Usage: emulate_terminal.py BYTES_FILE ROWS COLUMNS [nobce]"""
 
 import sys
 
@@ -15,15 +16,36 @@ class Screen(pyte.Screen):
     """pyte's own erase of the display leaves the cells never written as
     they were; a terminal erases every cell in the current colours."""
 
+    erases_in_colour = True
+
+    def _erased(self):
+        return self.cursor.attrs if self.erases_in_colour else self.default_char
+
     def erase_in_display(self, how=0, *args, **kwargs):
         if how in (2, 3):
             for y in range(self.lines):
                 line = self.buffer[y]
                 for x in range(self.columns):
-                    line[x] = self.cursor.attrs
+                    line[x] = self._erased()
             self.dirty.update(range(self.lines))
             return
-        super().erase_in_display(how, *args, **kwargs)
+        self._in_erase_colours(super().erase_in_display, how, *args, **kwargs)
+
+    def erase_in_line(self, how=0, *args, **kwargs):
+        self._in_erase_colours(super().erase_in_line, how, *args, **kwargs)
+
+    def erase_characters(self, count=None):
+        self._in_erase_colours(super().erase_characters, count)
+
+    # pyte erases in the cursor's colours: without them for a terminal
+    # that erases in its own.
+    def _in_erase_colours(self, erase, *args, **kwargs):
+        attrs = self.cursor.attrs
+        self.cursor.attrs = self._erased()
+        try:
+            erase(*args, **kwargs)
+        finally:
+            self.cursor.attrs = attrs
 
     # Lines scrolled in take the current colours, as erased ones do.
     def index(self):
@@ -33,7 +55,7 @@ class Screen(pyte.Screen):
         if scrolls:
             line = self.buffer[bottom]
             for x in range(self.columns):
-                line[x] = self.cursor.attrs
+                line[x] = self._erased()
 
     def reverse_index(self):
         top = self.margins.top if self.margins else 0
@@ -62,7 +84,7 @@ class Screen(pyte.Screen):
         for y in range(first, end):
             line = self.buffer[y]
             for x in range(self.columns):
-                line[x] = self.cursor.attrs
+                line[x] = self._erased()
 
     # SU and SD, which pyte lacks: the page (or the scroll region) up or
     # down by `count` rows, the cursor kept.
@@ -106,6 +128,7 @@ class ByteStream(pyte.ByteStream):
 def main():
     path, rows, columns = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
     screen = Screen(columns, rows)
+    screen.erases_in_colour = sys.argv[4:5] != ["nobce"]
     stream = ByteStream(screen)
     with open(path, "rb") as sent:
         stream.feed(sent.read())

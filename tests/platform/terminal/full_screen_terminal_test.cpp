@@ -38,6 +38,20 @@ void write(Screen& screen, int row, int column, std::u32string_view text, std::u
   for (char32_t ch : text) screen.at(row, column++) = Cell{ch, color};
 }
 
+// Rows first..last moved by `by` rows (up where negative); the rows they
+// leave are blanked.
+void shiftRows(Screen& screen, int first, int last, int by) {
+  const Screen before = screen;
+  for (int row = first; row <= last; ++row) {
+    for (int column = 0; column < Screen::kColumns; ++column) screen.at(row, column) = Cell{};
+  }
+  for (int row = first; row <= last; ++row) {
+    for (int column = 0; column < Screen::kColumns; ++column) {
+      screen.at(row + by, column) = before.at(row, column);
+    }
+  }
+}
+
 // Whether some SGR sequence (ESC [ ... m) carries the parameter.
 bool hasSgrParameter(const std::string& sent, std::string_view parameter) {
   for (std::size_t at = sent.find("\x1b["); at != std::string::npos;
@@ -118,7 +132,8 @@ class PseudoTerminal : public ::testing::Test {
     ::close(fd);
     std::ofstream(file, std::ios::binary) << received_;
     const std::string command = "/usr/bin/python3 " EMULATE_TERMINAL " " + file + " " +
-                                std::to_string(rows_) + " " + std::to_string(columns_);
+                                std::to_string(rows_) + " " + std::to_string(columns_) +
+                                (terminfo::flag("bce") ? "" : " nobce");
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string text;
     char buffer[4096];
@@ -314,6 +329,17 @@ TEST_F(PseudoTerminal, EveryUpdateLeavesTheModelOnTheTerminal) {
          s.cursorRow = 20;
          s.cursorColumn = 12;
        }},
+      {"the list moved down a row, a new item above it",
+       [](Screen& s) {
+         shiftRows(s, 2, 18, 1);
+         write(s, 2, 1, U"A NEW FIRST ITEM OF THE LIST", 10);
+       }},
+      {"the list moved down three rows", [](Screen& s) { shiftRows(s, 3, 16, 3); }},
+      {"the list moved up two rows, to the bottom row",
+       [](Screen& s) {
+         for (int row = 20; row < Screen::kRows; ++row) write(s, row, 40, U"LOWER TEXT", 10);
+         shiftRows(s, 6, 24, -2);
+       }},
       {"colours changed, the characters kept",
        [](Screen& s) {
          for (int column = 1; column < 20; ++column) s.at(4, column).color = 10;
@@ -378,6 +404,8 @@ TEST_F(PseudoTerminal, EveryUpdateLeavesTheModelOnTheTerminal) {
       {"xterm-256color", Colors::Shown, 24, {}},
       {"xterm-256color", Colors::Shown, 25, kScreenReaderDrawing},
       {"tmux-256color", Colors::Shown, 25, {}},  // no erasing in the current colours
+      {"vt100", Colors::Shown, 25, {}},          // a scroll region, no inserting rows
+      {"vt100", Colors::Shown, 24, {}},
   };
   for (const Setup& setup : kSetups) {
     SCOPED_TRACE(std::string(setup.type) +
