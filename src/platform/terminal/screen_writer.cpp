@@ -40,17 +40,19 @@ constexpr std::array<Cell, Screen::kColumns> kUnknownRow = [] {
   return row;
 }();
 
-// A row's cells folded into one number, and the characters on it that
-// are not blanks.
-std::uint64_t rowHash(const Cell* row, int& ink) {
-  std::uint64_t hash = 0xcbf29ce484222325U;
-  ink = 0;
-  for (int c = 0; c < Screen::kColumns; ++c) {
-    hash = (hash ^ ((std::uint64_t{row[c].ch} << 8) | row[c].color)) * 0x100000001b3U;
-    ink += row[c].ch != U' ' ? 1 : 0;
+// A row's first cells folded into one number: rows that differ there
+// are told apart without comparing them.
+constexpr int kKeyColumns = 4;
+
+constexpr std::uint32_t rowKey(const Cell* row) {
+  std::uint32_t key = 0;
+  for (int c = 0; c < kKeyColumns; ++c) {
+    key = (key * 0x01000193U) ^ (row[c].ch + (std::uint32_t{row[c].color} << 24));
   }
-  return hash;
+  return key;
 }
+
+constexpr std::uint32_t kBlankKey = rowKey(kBlankRow.data());
 
 std::string capability(const char* name) { return terminfo::text(name); }
 bool flag(const char* name) { return terminfo::flag(name); }
@@ -510,46 +512,74 @@ ScreenWriter::RowMove ScreenWriter::findMove(const Update& update) {
   const int count = update.count;
   const Screen::RowMarks changed = update.rows & ((Screen::RowMarks{1} << count) - 1);
   if (std::popcount(changed) < kRowsForMoving) return {};
-  std::array<std::uint64_t, Screen::kRows> shownHash{};
-  std::array<std::uint64_t, Screen::kRows> wantHash{};
-  std::array<int, Screen::kRows> ink{};  // of the changed rows alone
-  int blank = 0;
+  const auto shownRow = [&](int t) { return update.shown->row(update.shownFirst + t); };
+  const auto wantRow = [&](int t) { return update.screen->row(update.first + t); };
+  std::array<std::uint32_t, Screen::kRows> shownKey{};
+  std::array<std::uint32_t, Screen::kRows> wantKey{};
+  // The changed rows with something in their first columns: the rows a
+  // move is for.
+  Screen::RowMarks seeds = 0;
   for (int t = 0; t < count; ++t) {
     const auto i = static_cast<std::size_t>(t);
-    shownHash[i] = rowHash(update.shown->row(update.shownFirst + t), blank);
-    wantHash[i] = ((changed >> t) & 1U) != 0
-                      ? rowHash(update.screen->row(update.first + t), ink[i])
-                      : shownHash[i];
+    shownKey[i] = rowKey(shownRow(t));
+    if (((changed >> t) & 1U) == 0) {
+      wantKey[i] = shownKey[i];
+      continue;
+    }
+    wantKey[i] = rowKey(wantRow(t));
+    if (wantKey[i] != kBlankKey) seeds |= Screen::RowMarks{1} << t;
   }
+  const auto same = [&](int t, int from) {
+    return wantKey[static_cast<std::size_t>(t)] == shownKey[static_cast<std::size_t>(from)] &&
+           std::equal(wantRow(t), wantRow(t) + Screen::kColumns, shownRow(from));
+  };
+  // Of the runs of new rows t equal to shown rows t - by, the one that
+  // holds most seeds, the nearest first where they hold as many.
   RowMove best;
-  int bestInk = kWorthMoving;
-  for (int by = -kLongestMove; by <= kLongestMove; ++by) {
-    if (by == 0) continue;
-    // Runs of new rows t equal to shown rows t - by.
-    const int end = std::min(count, count + by);
-    int start = -1;
-    int runInk = 0;
-    for (int t = std::max(0, by); t <= end; ++t) {
-      const auto i = static_cast<std::size_t>(t);
-      const auto from = static_cast<std::size_t>(t - by);
-      if (t < end && wantHash[i] == shownHash[from]) {
-        const Cell* want = update.screen->row(update.first + t);
-        if (std::equal(want, want + Screen::kColumns,
-                       update.shown->row(update.shownFirst + t - by))) {
-          if (start < 0) start = t;
-          runInk += ink[i];
-          continue;
-        }
+  int bestSeeds = 0;
+  std::array<int, 2 * kLongestMove + 1> covered;  // by each distance, the rows in a run found
+  covered.fill(-1);
+  for (Screen::RowMarks left = seeds; left != 0; left &= left - 1) {
+    const int t = std::countr_zero(left);
+    const std::uint32_t key = wantKey[static_cast<std::size_t>(t)];
+    const int lowest = std::max(0, t - kLongestMove);
+    const int highest = std::min(count - 1, t + kLongestMove);
+    Screen::RowMarks alike = 0;  // shown rows that begin as this one
+    for (int from = lowest; from <= highest; ++from) {
+      alike |= Screen::RowMarks{shownKey[static_cast<std::size_t>(from)] == key} << from;
+    }
+    for (alike &= ~(Screen::RowMarks{1} << t); alike != 0; alike &= alike - 1) {
+      const int from = std::countr_zero(alike);
+      const int by = t - from;
+      int& done = covered[static_cast<std::size_t>(by + kLongestMove)];
+      if (t <= done || !same(t, from)) continue;
+      const int low = std::max(0, by);
+      const int end = std::min(count, count + by);
+      int top = t;
+      while (top > low && same(top - 1, top - 1 - by)) --top;
+      int bottom = t;
+      while (bottom + 1 < end && same(bottom + 1, bottom + 1 - by)) ++bottom;
+      done = bottom;
+      const Screen::RowMarks run =
+          ((Screen::RowMarks{2} << bottom) - 1) & ~((Screen::RowMarks{1} << top) - 1);
+      const int held = std::popcount(seeds & run);
+      if (held > bestSeeds || (held == bestSeeds && std::abs(by) < std::abs(best.by))) {
+        bestSeeds = held;
+        best = by > 0 ? RowMove{top - by, bottom, by} : RowMove{top, bottom - by, by};
       }
-      if (start >= 0 && runInk > bestInk) {
-        bestInk = runInk;
-        best = by > 0 ? RowMove{start - by, t - 1, by} : RowMove{start, t - 1 - by, by};
-      }
-      start = -1;
-      runInk = 0;
     }
   }
-  return best;
+  if (best.by == 0) return best;
+  // Worth trying where the rows it saves drawing hold more than a move costs.
+  int ink = 0;
+  const int first = best.by > 0 ? best.top + best.by : best.top;
+  const int last = best.by > 0 ? best.bottom : best.bottom + best.by;
+  for (int t = first; t <= last; ++t) {
+    if (((changed >> t) & 1U) == 0) continue;
+    ink += static_cast<int>(std::count_if(wantRow(t), wantRow(t) + Screen::kColumns,
+                                          [](const Cell& cell) { return cell.ch != U' '; }));
+  }
+  return ink > kWorthMoving ? best : RowMove{};
 }
 
 bool ScreenWriter::moveRows(const RowMove& move, int terminalRows, std::string& out) {
@@ -603,7 +633,8 @@ bool ScreenWriter::moveRows(const RowMove& move, int terminalRows, std::string& 
   return true;
 }
 
-void ScreenWriter::drawChanges(const Update& update, const RowMove& move, std::string& out) {
+bool ScreenWriter::drawChanges(const Update& update, const RowMove& move, int from, int end,
+                               std::string& out, std::size_t stop) {
   int shift = update.shift;
   if (shift > 0 && !scroll(shift, update.count, out)) shift = update.count;  // all unknown
   const Cell* const leftBlank = canErase_ ? kBlankRow.data() : kUnknownRow.data();
@@ -621,14 +652,16 @@ void ScreenWriter::drawChanges(const Update& update, const RowMove& move, std::s
   if (move.by != 0) {
     rows |= ((Screen::RowMarks{2} << move.bottom) - 1) & ~((Screen::RowMarks{1} << move.top) - 1);
   }
-  for (int t = 0; t < update.count; ++t) {
+  for (int t = from; t < end; ++t) {
     if (((rows >> t) & 1U) == 0) continue;
     if (update.wholeRows) {
       drawWholeRow(t, shownRow(t), wantRow(t), out);
     } else {
       drawRow(t, shownRow(t), wantRow(t), out);
     }
+    if (out.size() > stop) return false;
   }
+  return true;
 }
 
 void ScreenWriter::drawWholeRow(int row, const Cell* shown, const Cell* want, std::string& out) {
@@ -665,25 +698,34 @@ void ScreenWriter::write(const Update& update, std::string& out) {
     return;
   }
   const State before = state();
-  drawChanges(update, {}, out);
-  finish(out);
-  // Rows moved within the page may cost less moved on the terminal too.
-  if (update.shift == 0 && !update.wholeRows) {
-    if (const RowMove move = findMove(update); move.by != 0) {
-      const State plain = state();
-      setState(before);
-      moved_.clear();
-      const int terminalRows = update.terminalRows > 0 ? update.terminalRows : update.count;
-      if (moveRows(move, terminalRows, moved_)) {
-        drawChanges(update, move, moved_);
-        finish(moved_);
-      }
-      if (!moved_.empty() && moved_.size() < out.size() - start) {
-        out.resize(start);
-        out += moved_;
-      } else {
-        setState(plain);
-      }
+  const RowMove move = update.shift == 0 && !update.wholeRows ? findMove(update) : RowMove{};
+  // Rows above those that move are drawn alike either way.
+  const int common = move.by != 0 ? move.top : update.count;
+  drawChanges(update, {}, 0, common, out, std::string::npos);
+  if (common == update.count) {
+    finish(out);
+  } else {
+    // Moved first, the rest then drawn without the move stops as soon as
+    // it costs more.
+    const State atMove = state();
+    const std::size_t rest = out.size();
+    moved_.clear();
+    const int terminalRows = update.terminalRows > 0 ? update.terminalRows : update.count;
+    const bool moved = moveRows(move, terminalRows, moved_);
+    State afterMove{};
+    if (moved) {
+      drawChanges(update, move, common, update.count, moved_, std::string::npos);
+      finish(moved_);
+      afterMove = state();
+      setState(atMove);
+    }
+    const bool plain = drawChanges(update, {}, common, update.count, out,
+                                   moved ? rest + moved_.size() : std::string::npos);
+    if (plain) finish(out);
+    if (moved && (!plain || out.size() - rest > moved_.size())) {
+      out.resize(rest);
+      out += moved_;
+      setState(afterMove);
     }
   }
   // A new page may cost less drawn on a cleared screen.

@@ -131,7 +131,10 @@ class ScreenWriter {
   };
 
   void drawAll(const Update& update, std::string& out);
-  void drawChanges(const Update& update, const RowMove& move, std::string& out);
+  // Draws the changed rows from `from` to before `end`, `move` done; false
+  // where it stopped as soon as `out` grew longer than `stop`.
+  bool drawChanges(const Update& update, const RowMove& move, int from, int end, std::string& out,
+                   std::size_t stop);
   // Scrolls the terminal's rows up by `rows`; false where it cannot.
   bool scroll(int rows, int count, std::string& out);
   // The block of changed rows that equals shown rows moved by a few rows,
