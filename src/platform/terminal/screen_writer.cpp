@@ -131,10 +131,9 @@ ScreenWriter::ScreenWriter(TerminalStrings strings, int colors, Attrs blink, Tex
 
 const std::string& ScreenWriter::paramString(Param param) const {
   static const std::string TerminalStrings::*const kStrings[kParams] = {
-      &TerminalStrings::hpa, &TerminalStrings::vpa,   &TerminalStrings::cuf,
-      &TerminalStrings::cub, &TerminalStrings::cud,   &TerminalStrings::cuu,
-      &TerminalStrings::ech, &TerminalStrings::setaf, &TerminalStrings::indn,
-      &TerminalStrings::rin, &TerminalStrings::il,    &TerminalStrings::dl};
+      &TerminalStrings::hpa,  &TerminalStrings::vpa, &TerminalStrings::cuf, &TerminalStrings::cub,
+      &TerminalStrings::cud,  &TerminalStrings::cuu, &TerminalStrings::ech, &TerminalStrings::setaf,
+      &TerminalStrings::indn, &TerminalStrings::rin, &TerminalStrings::il,  &TerminalStrings::dl};
   return s_.*kStrings[param];
 }
 
@@ -589,8 +588,7 @@ bool ScreenWriter::moveRows(const RowMove& move, int terminalRows, std::string& 
   const Param scrollMany = down ? kRin : kIndn;
   const bool region =
       !s_.csr.empty() && !s_.cup.empty() && repeatedCost(scrollOne, scrollMany, n) < kNone;
-  const bool lines =
-      (!s_.il1.empty() || !s_.il.empty()) && (!s_.dl1.empty() || !s_.dl.empty());
+  const bool lines = (!s_.il1.empty() || !s_.il.empty()) && (!s_.dl1.empty() || !s_.dl.empty());
   if (!region && !lines) return false;
   // The rows left blank take the background of the normal rendition.
   setLook(looks_[color::kNormal], out);

@@ -27,9 +27,9 @@ namespace chargen {
 // (empty strings for what it lacks) and its modes.
 struct TerminalStrings {
   std::string cup, hpa, vpa, cuf, cuf1, cub, cub1, cud, cud1, cuu, cuu1, cr, home;
-  std::string ind, indn;  // scrolling up from the bottom row
-  std::string ri, rin;    // scrolling down from the top row
-  std::string csr;        // the scroll region
+  std::string ind, indn;         // scrolling up from the bottom row
+  std::string ri, rin;           // scrolling down from the top row
+  std::string csr;               // the scroll region
   std::string il1, il, dl1, dl;  // inserting and deleting rows
   std::string clear, el, ech;
   std::string sgr0, setaf, setab, bold, blink, rev, smul, smso;
@@ -179,8 +179,8 @@ class ScreenWriter {
   int column_ = -1;
   Look look_{};
   bool lookKnown_ = false;
-  std::string trial_;  // a page drawn on a cleared screen, to compare
-  std::string moved_;  // the changes drawn after moving rows, to compare
+  std::string trial_;    // a page drawn on a cleared screen, to compare
+  std::string moved_;    // the changes drawn after moving rows, to compare
   std::string ops_;      // rows moved in a scroll region, to compare
   std::string lineOps_;  // rows moved by deleting and inserting, to compare
 };
