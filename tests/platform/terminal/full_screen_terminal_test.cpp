@@ -241,6 +241,32 @@ class PseudoTerminal : public ::testing::Test {
     EXPECT_EQ(shown.cursorRow, std::clamp(cursor.row - window.first, 0, window.count - 1));
     EXPECT_EQ(shown.cursorColumn, std::min(cursor.column, Screen::kColumns - 1));
   }
+  // What a writer that cannot move rows sends for the same two drawings
+  // as the terminal, on the same terminal.
+  std::string drawnWithoutMoving(const Screen& before, const Screen& after) {
+    termios modes{};
+    tcgetattr(slave_, &modes);
+    TerminalStrings strings = TerminalStrings::fromTerminfo(&modes);
+    for (std::string* lacking :
+         {&strings.csr, &strings.il1, &strings.il, &strings.dl1, &strings.dl}) {
+      lacking->clear();
+    }
+    ScreenWriter writer(std::move(strings), terminfo::number("colors"), attr::kBlink,
+                        TextEncoding::utf8());
+    ScreenWriter::Update update;
+    update.screen = &before;
+    update.cursorRow = before.cursorRow;
+    update.cursorColumn = before.cursorColumn;
+    std::string bytes;
+    writer.write(update, bytes);
+    bytes.clear();
+    update.shown = &before;
+    update.screen = &after;
+    update.cursorRow = after.cursorRow;
+    update.cursorColumn = after.cursorColumn;
+    writer.write(update, bytes);
+    return bytes;
+  }
   void expectCursorAt(int row, int column) {
     const Emulated shown = emulated();
     EXPECT_EQ(shown.cursorRow, row);
@@ -486,6 +512,58 @@ TEST_F(PseudoTerminal, SendsOnlyWhatChanged) {
   expectDrawn(next);
   terminal_->show(screen);
   expectDrawn(screen);
+}
+
+// A block of rows that moved within the page is moved on the terminal,
+// for fewer bytes than drawing it again; where drawing costs less, it is
+// drawn.
+TEST_F(PseudoTerminal, RowsThatMovedWithinThePageAreMovedWhereThatCostsLess) {
+  Screen list;
+  for (int row = 2; row < 18; ++row) {
+    write(list, row, 1,
+          U"ITEM " + utf8::decode(std::to_string(row)) + U" OF THE LIST        12 g.p.",
+          row % 3 == 0 ? 10 : 7);
+  }
+  write(list, 20, 0, U"ITEM# (M)ORE (N)ONE (R)EFUND?");
+  list.cursorRow = 20;
+  list.cursorColumn = 30;
+  // Rows that differ from the rows below them in a digit alone: drawing
+  // the digits costs less than moving them and drawing the row they leave.
+  Screen numbered;
+  for (int row = 2; row < 6; ++row) {
+    write(numbered, row, 1, U"ITEM " + utf8::decode(std::to_string(row)) + U" OF THE LIST");
+  }
+  struct Case {
+    const char* name;
+    const Screen* page;
+    int first, last, by;
+    bool moved;
+  };
+  const Case cases[] = {
+      {"the list down a row, a new row above it", &list, 2, 16, 1, true},
+      {"the list down three rows", &list, 2, 14, 3, true},
+      {"the list up two rows", &list, 4, 17, -2, true},
+      {"numbered rows down a row", &numbered, 2, 4, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reopen(Colors::Shown);
+    const Screen& before = *c.page;
+    Screen after = before;
+    shiftRows(after, c.first, c.last, c.by);
+    write(after, c.by > 0 ? c.first : c.last, 1, U"THE ROW LEFT, WRITTEN AGAIN", 10);
+    terminal_->show(before);
+    drain();
+    terminal_->show(after);
+    const std::string sent = drain();
+    expectDrawn(after);
+    const std::string drawn = drawnWithoutMoving(before, after);
+    if (c.moved) {
+      EXPECT_LT(sent.size() + 100, drawn.size()) << sent;
+    } else {
+      EXPECT_EQ(sent, drawn);
+    }
+  }
 }
 
 TEST_F(PseudoTerminal, ATypedCharacterAloneGoesOut) {
