@@ -8,11 +8,6 @@ GOLDEN=$(cd "$E2E/../files/golden" && pwd)
 mkdir "$WORK/run"
 cd "$WORK/run"
 
-FAILURES=0
-fail() {
-  echo "FAIL: $*"
-  FAILURES=$((FAILURES + 1))
-}
 
 # Runs chargen with the arguments given, the replies of $REPLIES (a menu
 # choice 6 by default) on its input; keeps $status, $WORK/out, $WORK/err.
@@ -25,10 +20,10 @@ lines() { wc -l <"$1" | tr -d ' '; }
 
 # expect WHAT STATUS: the status of the last run.
 expect_status() {
-  [ "$status" = "$2" ] || fail "$1: status $status, expected $2 (stderr: $(cat "$WORK/err"))"
+  [ "$status" = "$2" ] || failed "$1: status $status, expected $2 (stderr: $(cat "$WORK/err"))"
 }
 expect_empty() {
-  [ -s "$WORK/$2" ] && fail "$1: unexpected std$2: $(head -c 300 "$WORK/$2")"
+  [ -s "$WORK/$2" ] && failed "$1: unexpected std$2: $(head -c 300 "$WORK/$2")"
 }
 
 # --- Help and version: standard output only, status 0, no game.
@@ -36,18 +31,18 @@ for option in -h --help --he; do
   run "$option"
   expect_status "$option" 0
   expect_empty "$option" err
-  head -n1 "$WORK/out" | grep -qx 'Usage: chargen \[OPTION\]\.\.\.' || fail "$option: no usage line"
+  head -n1 "$WORK/out" | grep -qx 'Usage: chargen \[OPTION\]\.\.\.' || failed "$option: no usage line"
   for documented in --directory --sheet --seed --no-recovery --plain --screen-reader --format --output --paper --help --version \
     text markdown json pdf a4 letter; do
-    grep -qw -- "$documented" "$WORK/out" || fail "$option: the usage does not list $documented"
+    grep -qw -- "$documented" "$WORK/out" || failed "$option: the usage does not list $documented"
   done
-  grep -q "MAIN MENU" "$WORK/out" && fail "$option: the game started"
+  grep -q "MAIN MENU" "$WORK/out" && failed "$option: the game started"
 done
 for option in -V --version; do
   run "$option"
   expect_status "$option" 0
   expect_empty "$option" err
-  [ "$(cat "$WORK/out")" = "chargen ${CHARGEN_VERSION:?ctest passes the version}" ] || fail "$option: version line $(cat "$WORK/out")"
+  [ "$(cat "$WORK/out")" = "chargen ${CHARGEN_VERSION:?ctest passes the version}" ] || failed "$option: version line $(cat "$WORK/out")"
 done
 
 # --- A wrong command line: one line on standard error naming the culprit
@@ -57,9 +52,9 @@ while IFS='|' read -r what named args; do
   run "${argv[@]}"
   expect_status "$what" 2
   expect_empty "$what" out
-  [ "$(lines "$WORK/err")" = 1 ] || fail "$what: $(lines "$WORK/err") lines on stderr"
-  grep -qF -- "$named" "$WORK/err" || fail "$what: stderr does not name $named: $(cat "$WORK/err")"
-  grep -qF -- "--help" "$WORK/err" || fail "$what: no hint at --help: $(cat "$WORK/err")"
+  [ "$(lines "$WORK/err")" = 1 ] || failed "$what: $(lines "$WORK/err") lines on stderr"
+  grep -qF -- "$named" "$WORK/err" || failed "$what: stderr does not name $named: $(cat "$WORK/err")"
+  grep -qF -- "--help" "$WORK/err" || failed "$what: no hint at --help: $(cat "$WORK/err")"
 done <<'CASES'
 an unknown long option|'--bogus'|--bogus
 an unknown short option|'-x'|-x
@@ -88,25 +83,25 @@ for entry in "${cases[@]}"; do
     run "$option" "$dir"
     expect_status "$option $dir" 2
     expect_empty "$option $dir" out
-    [ "$(lines "$WORK/err")" = 1 ] || fail "$option $dir: $(lines "$WORK/err") lines on stderr"
-    grep -qF -- "$dir: ${entry#*|}" "$WORK/err" || fail "$option $dir: stderr $(cat "$WORK/err")"
+    [ "$(lines "$WORK/err")" = 1 ] || failed "$option $dir: $(lines "$WORK/err") lines on stderr"
+    grep -qF -- "$dir: ${entry#*|}" "$WORK/err" || failed "$option $dir: stderr $(cat "$WORK/err")"
   done
 done
-[ -z "$(ls -A "$WORK/run")" ] || fail "a refused command line left files: $(ls -A "$WORK/run")"
+[ -z "$(ls -A "$WORK/run")" ] || failed "a refused command line left files: $(ls -A "$WORK/run")"
 
 # --- The sheet export: the report as the printer gets it, LF line ends.
 run --sheet "$GOLDEN/FIGHTER.HRO"
 expect_status "--sheet" 0
 expect_empty "--sheet" err
 cp "$WORK/out" "$WORK/sheet"
-grep -q $'\r' "$WORK/sheet" && fail "--sheet: CR in the output"
+grep -q $'\r' "$WORK/sheet" && failed "--sheet: CR in the output"
 [ "$(head -n1 "$WORK/sheet")" = "                           CHARACTER NAME:   BRUNO" ] ||
-  fail "--sheet: first line $(head -n1 "$WORK/sheet")"
-[ "$(tail -c1 "$WORK/sheet" | od -An -c | tr -d ' ')" = '\n' ] || fail "--sheet: no line end at the end"
+  failed "--sheet: first line $(head -n1 "$WORK/sheet")"
+[ "$(tail -c1 "$WORK/sheet" | od -An -c | tr -d ' ')" = '\n' ] || failed "--sheet: no line end at the end"
 # A relative file is taken in --directory.
 run --directory "$GOLDEN" --sheet FIGHTER.HRO
 expect_status "--sheet in --directory" 0
-cmp -s "$WORK/out" "$WORK/sheet" || fail "--sheet in --directory gives another sheet"
+cmp -s "$WORK/out" "$WORK/sheet" || failed "--sheet in --directory gives another sheet"
 # "--" ends the options even where --sheet's own file was due. A name with
 # blanks at its ends is found as menu 2 finds it, which never sees them.
 mkdir "$WORK/names"
@@ -116,14 +111,14 @@ for args in "--sheet|--|-x.HRO" "--sheet| brunhild " "--sheet|--|	brunhild"; do
   IFS='|' read -ra words <<<"$args"
   run -d "$WORK/names" "${words[@]}"
   expect_status "${words[*]}" 0
-  cmp -s "$WORK/out" "$WORK/sheet" || fail "${words[*]}: another sheet: $(head -c 200 "$WORK/err")"
+  cmp -s "$WORK/out" "$WORK/sheet" || failed "${words[*]}: another sheet: $(head -c 200 "$WORK/err")"
 done
 # A name that two files match in case alone names them both.
 cp "$GOLDEN/FIGHTER.HRO" "$WORK/names/Brunhild.HRO"
 run -d "$WORK/names" --sheet brunhild
 expect_status "two files of the name in case alone" 1
 grep -qxE "chargen: brunhild: matches more than one file when case is ignored \((BRUNHILD.HRO, Brunhild.HRO|Brunhild.HRO, BRUNHILD.HRO)\); give the file's whole name" "$WORK/err" ||
-  fail "two files of the name in case alone: $(cat "$WORK/err")"
+  failed "two files of the name in case alone: $(cat "$WORK/err")"
 
 # The same sheet as the game shows on the screen, read from --directory,
 # without its pauses and the gold (the screen's first page ends with two
@@ -141,9 +136,9 @@ awk '
     for (i = firstPageEnd + 1; i < count; i++) print line[i]
   }
 ' "$WORK/out" >"$WORK/screen-sheet"
-[ -s "$WORK/screen-sheet" ] || fail "no sheet on the screen: $(head -c 500 "$WORK/out")"
+[ -s "$WORK/screen-sheet" ] || failed "no sheet on the screen: $(head -c 500 "$WORK/out")"
 cmp -s "$WORK/screen-sheet" "$WORK/sheet" || {
-  fail "--sheet differs from the sheet on the screen:"
+  failed "--sheet differs from the sheet on the screen:"
   diff <(cat -A "$WORK/screen-sheet") <(cat -A "$WORK/sheet") | head -20
 }
 REPLIES=$'6\n'
@@ -163,8 +158,8 @@ for entry in "${cases[@]}"; do
   run --sheet "$file"
   expect_status "--sheet $file" 1
   expect_empty "--sheet $file" out
-  [ "$(lines "$WORK/err")" = 1 ] || fail "--sheet $file: $(lines "$WORK/err") lines on stderr"
-  [ "$(cat "$WORK/err")" = "chargen: $file: ${entry#*|}" ] || fail "--sheet $file: $(cat "$WORK/err")"
+  [ "$(lines "$WORK/err")" = 1 ] || failed "--sheet $file: $(lines "$WORK/err") lines on stderr"
+  [ "$(cat "$WORK/err")" = "chargen: $file: ${entry#*|}" ] || failed "--sheet $file: $(cat "$WORK/err")"
 done
 
 # Names, folders and options carrying a terminal's control sequences (a
@@ -176,12 +171,12 @@ shown='␛]2;PWN␇␛[41m␊X�2J�Z'
 expect_shown() {
   local what="$*"
   run "$@"
-  [ "$status" = 0 ] && fail "$what: status 0"
+  [ "$status" = 0 ] && failed "$what: status 0"
   expect_empty "$what" out
-  [ "$(lines "$WORK/err")" = 1 ] || fail "$what: $(lines "$WORK/err") lines on stderr"
-  LC_ALL=C grep -q '[[:cntrl:]]' "$WORK/err" && fail "$what: a control byte on stderr: $(od -c "$WORK/err")"
-  LC_ALL=C grep -q $'\xc2[\x80-\x9f]\|\xe2\x80\xae' "$WORK/err" && fail "$what: C1 or format character on stderr"
-  grep -qF -- "$shown" "$WORK/err" || fail "$what: the name is not shown: $(cat "$WORK/err")"
+  [ "$(lines "$WORK/err")" = 1 ] || failed "$what: $(lines "$WORK/err") lines on stderr"
+  LC_ALL=C grep -q '[[:cntrl:]]' "$WORK/err" && failed "$what: a control byte on stderr: $(od -c "$WORK/err")"
+  LC_ALL=C grep -q $'\xc2[\x80-\x9f]\|\xe2\x80\xae' "$WORK/err" && failed "$what: C1 or format character on stderr"
+  grep -qF -- "$shown" "$WORK/err" || failed "$what: the name is not shown: $(cat "$WORK/err")"
 }
 expect_shown --sheet "$WORK/$hostile.HRO"
 expect_shown -d "$WORK/$hostile"
@@ -196,14 +191,10 @@ cp "$GOLDEN/FIGHTER.HRO" "$WORK/party/"
 REPLIES=$'2\nFIGHTER\n\n\n4\nCOPY\n2\n?\nCOPY\n\n\n6\n'
 run --directory "$WORK/party"
 expect_status "saving in --directory" 0
-cmp -s "$WORK/party/COPY.HRO" "$GOLDEN/FIGHTER.HRO" || fail "COPY.HRO is not saved in --directory"
+cmp -s "$WORK/party/COPY.HRO" "$GOLDEN/FIGHTER.HRO" || failed "COPY.HRO is not saved in --directory"
 grep -qE '^(FIGHTER |COPY    )\.HRO +(FIGHTER |COPY    )\.HRO' "$WORK/out" ||
-  fail "the listing does not show the directory's files: $(grep -F '.HRO' "$WORK/out")"
-[ "$(grep -c 'CHARACTER NAME:   BRUNO' "$WORK/out")" = 2 ] || fail "the saved copy was not read back"
-[ -z "$(ls -A "$WORK/run")" ] || fail "files in the current directory: $(ls -A "$WORK/run")"
+  failed "the listing does not show the directory's files: $(grep -F '.HRO' "$WORK/out")"
+[ "$(grep -c 'CHARACTER NAME:   BRUNO' "$WORK/out")" = 2 ] || failed "the saved copy was not read back"
+[ -z "$(ls -A "$WORK/run")" ] || failed "files in the current directory: $(ls -A "$WORK/run")"
 
-if [ $FAILURES -ne 0 ]; then
-  echo "$FAILURES failures"
-  exit 1
-fi
-echo "PASS"
+checks_done

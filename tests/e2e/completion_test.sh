@@ -10,15 +10,10 @@ cd "$WORK" || exit 1
 mkdir party
 touch HERO.HRO old.hro notes.txt
 
-FAILURES=0
-fail() {
-  echo "FAIL: $*"
-  FAILURES=$((FAILURES + 1))
-}
 
 # shellcheck source=/dev/null
 source "$COMPLETIONS/chargen.bash"
-[ "$(complete -p chargen)" = "complete -F _chargen chargen" ] || fail "no completion for chargen"
+[ "$(complete -p chargen)" = "complete -F _chargen chargen" ] || failed "no completion for chargen"
 
 # offers "WORD..." "EXPECTED": what completing the last word offers, sorted.
 offers() {
@@ -29,7 +24,7 @@ offers() {
   _chargen
   local got
   got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ')
-  [ "$got" = "$expected " ] || fail "[$1] offers '$got', expected '$expected '"
+  [ "$got" = "$expected " ] || failed "[$1] offers '$got', expected '$expected '"
 }
 while IFS='|' read -r words expected; do
   offers "$words" "$expected"
@@ -56,17 +51,16 @@ CASES
 
 # Every option of --help, long and short, is offered after "-".
 help_options=$("$BIN" --help | grep -oE '(^|[ ,])--?[a-zA-Z][-a-zA-Z]*' | tr -d ' ,' | sort -u)
-[ -n "$help_options" ] || fail "no options in --help"
+[ -n "$help_options" ] || failed "no options in --help"
 COMP_WORDS=(chargen -)
 COMP_CWORD=1
 _chargen
 for option in $help_options; do
-  printf '%s\n' "${COMPREPLY[@]}" | grep -qx -- "$option" || fail "bash does not offer $option"
-  grep -q -- "$option" "$COMPLETIONS/_chargen" || fail "zsh does not know $option"
+  printf '%s\n' "${COMPREPLY[@]}" | grep -qx -- "$option" || failed "bash does not offer $option"
+  grep -q -- "$option" "$COMPLETIONS/_chargen" || failed "zsh does not know $option"
 done
 if command -v zsh >/dev/null; then
-  zsh -n "$COMPLETIONS/_chargen" || fail "zsh cannot read _chargen"
+  zsh -n "$COMPLETIONS/_chargen" || failed "zsh cannot read _chargen"
 fi
 
-[ "$FAILURES" = 0 ] && echo "PASS"
-[ "$FAILURES" = 0 ]
+checks_done

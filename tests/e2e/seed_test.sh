@@ -9,11 +9,6 @@
 . "$(dirname "$0")/lib.sh" "$1"
 EXPECTED=$(cd "$E2E/seed_replay" && pwd)
 
-FAILURES=0
-fail() {
-  echo "FAIL: $*"
-  FAILURES=$((FAILURES + 1))
-}
 
 # A re-roll, a fighter named ELSA, two purchases, three offers to sell
 # back (one declined), the checkout's save, the end.
@@ -26,11 +21,11 @@ play() {
   shift
   mkdir "$dir"
   (cd "$dir" && printf '%s' "$REPLIES" | bounded "$BIN" "$@" >transcript.txt 2>err)
-  [ -s "$dir/err" ] && fail "$*: unexpected message: $(cat "$dir/err")"
+  [ -s "$dir/err" ] && failed "$*: unexpected message: $(cat "$dir/err")"
   if [ -f "$dir/ELSA.HRO" ]; then
-    "$BIN" --sheet "$dir/ELSA.HRO" >"$dir/sheet.txt" || fail "$*: no sheet of the saved file"
+    "$BIN" --sheet "$dir/ELSA.HRO" >"$dir/sheet.txt" || failed "$*: no sheet of the saved file"
   else
-    fail "$*: nothing saved"
+    failed "$*: nothing saved"
   fi
 }
 
@@ -47,14 +42,14 @@ roll() {
   shift
   mkdir "$WORK/$name"
   (cd "$WORK/$name" && printf '1\n' | bounded "$BIN" "$@" >transcript.txt 2>/dev/null)
-  [ "$(scores "$name" | wc -l)" = 6 ] || fail "$*: no six scores rolled"
+  [ "$(scores "$name" | wc -l)" = 6 ] || failed "$*: no six scores rolled"
 }
 
 play first --seed 2026
 play again --seed=2026
 for file in transcript.txt ELSA.HRO sheet.txt; do
   cmp -s "$WORK/first/$file" "$WORK/again/$file" ||
-    fail "seed 2026 twice: $file differs: $(diff "$WORK/first/$file" "$WORK/again/$file" | head -5)"
+    failed "seed 2026 twice: $file differs: $(diff "$WORK/first/$file" "$WORK/again/$file" | head -5)"
 done
 
 if [ "${UPDATE_EXPECTED:-}" = 1 ]; then
@@ -62,32 +57,31 @@ if [ "${UPDATE_EXPECTED:-}" = 1 ]; then
 fi
 for file in transcript.txt ELSA.HRO sheet.txt; do
   cmp -s "$WORK/first/$file" "$EXPECTED/$file" ||
-    fail "seed 2026 gives another $file than seed_replay/ holds: $(diff "$EXPECTED/$file" "$WORK/first/$file" | head -8)"
+    failed "seed 2026 gives another $file than seed_replay/ holds: $(diff "$EXPECTED/$file" "$WORK/first/$file" | head -8)"
 done
 # The offers to sell back are rolled too.
-grep -c 'CAN ONLY OFFER YOU' "$WORK/first/transcript.txt" | grep -qx 3 || fail "not three offers"
+grep -c 'CAN ONLY OFFER YOU' "$WORK/first/transcript.txt" | grep -qx 3 || failed "not three offers"
 
 # The party of seed 7 with kits: its files and its JSON sheet.
 mkdir "$WORK/party" "$WORK/party/files"
 (cd "$WORK/party" && bounded "$BIN" --party 4 --seed 7 --kit -d files --format json \
-  -o party.json 2>/dev/null) || fail "the party of seed 7: status $?"
+  -o party.json 2>/dev/null) || failed "the party of seed 7: status $?"
 (cd "$WORK/party/files" && cat $(ls | sort)) >"$WORK/party/party-files.HRO"
 if [ "${UPDATE_EXPECTED:-}" = 1 ]; then
   cp "$WORK/party/party.json" "$WORK/party/party-files.HRO" "$EXPECTED/"
 fi
 for file in party.json party-files.HRO; do
   cmp -s "$WORK/party/$file" "$EXPECTED/$file" ||
-    fail "the party of seed 7 gives another $file than seed_replay/ holds"
+    failed "the party of seed 7 gives another $file than seed_replay/ holds"
 done
 
 roll other --seed 2027
-[ "$(scores first)" = "$(scores other)" ] && fail "seeds 2026 and 2027 rolled the same scores"
+[ "$(scores first)" = "$(scores other)" ] && failed "seeds 2026 and 2027 rolled the same scores"
 
 # The chance that two runs from the system's seeds roll the same six
 # scores is far below one in a million.
 roll own
 roll own_again
-[ "$(scores own)" = "$(scores own_again)" ] && fail "two runs without a seed rolled the same scores"
+[ "$(scores own)" = "$(scores own_again)" ] && failed "two runs without a seed rolled the same scores"
 
-[ "$FAILURES" = 0 ] && echo "PASS"
-[ "$FAILURES" = 0 ]
+checks_done

@@ -153,7 +153,9 @@ void FullScreenTerminal::takeOver() {
     tcsetattr(fd, TCSADRAIN, &modes);
   }
   bytes_ = enter_;
-  if (!scrollRegion_.empty()) bytes_ += terminfo::format(scrollRegion_, 0, rows_ - 1);
+  if (!scrollRegion_.empty() && rows_ > 0) {
+    bytes_ += terminfo::format(scrollRegion_, 0, rows_ - 1);
+  }
   bytes_ += normal_ + keypadOn_ + cursorShown_;
   bytesWait_ = true;  // they go out with the first drawing, in its write
   writer_->forget();
@@ -167,8 +169,8 @@ void FullScreenTerminal::giveBack() {
   // that keeps what the game showed.
   bytes_ += normal_;
   writer_->forget();
-  bytes_ += terminfo::format(cup_, rows_ - 1, 0);
-  bytes_ += eraseLine_ + leave_ + keypadOff_;
+  if (rows_ > 0) bytes_ += terminfo::format(cup_, rows_ - 1, 0) + eraseLine_;
+  bytes_ += leave_ + keypadOff_;
   send(bytes_);
   if (haveModes_) tcsetattr(fileno(out_), TCSADRAIN, &shellModes_);
 }
@@ -290,7 +292,7 @@ void FullScreenTerminal::followSize() {
   if (rows == rows_ && columns == columns_) return;
   rows_ = rows;
   columns_ = columns;
-  if (!scrollRegion_.empty()) {
+  if (!scrollRegion_.empty() && rows_ > 0) {
     startBytes();
     bytes_ += terminfo::format(scrollRegion_, 0, rows_ - 1);
     bytesWait_ = true;

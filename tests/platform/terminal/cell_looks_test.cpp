@@ -54,6 +54,16 @@ TEST(CellLooks, LookOfEachColourCode) {
   EXPECT_EQ(lookOf(26, 256, attr::kReverse).attrs, attr::kReverse);
 }
 
+TEST(CellLooks, EveryCodeStaysWithinTheTerminalsColours) {
+  for (int colors : {2, 8, 16, 256}) {
+    for (int code = 0; code < 32; ++code) {
+      const CellLook look = lookOf(code, colors, attr::kBlink);
+      EXPECT_GE(look.fg, 0) << code << " on " << colors;
+      EXPECT_LT(look.fg, colors < 16 ? 8 : 16) << code << " on " << colors;
+    }
+  }
+}
+
 TEST(CellLooks, BlinkingOrAVisibleSubstitute) {
   const Attrs all = attr::kBlink | attr::kReverse | attr::kUnderline | attr::kStandout;
   const int ncvBlink = 8;
