@@ -638,9 +638,9 @@ bool ScreenWriter::drawChanges(const Update& update, const RowMove& move, int fr
   const Cell* const leftBlank = canErase_ ? kBlankRow.data() : kUnknownRow.data();
   const auto shownRow = [&](int t) -> const Cell* {
     if (move.by != 0 && t >= move.top && t <= move.bottom) {
-      const int from = t - move.by;
-      if (from < move.top || from > move.bottom) return leftBlank;
-      return update.shown->row(update.shownFirst + from);
+      const int source = t - move.by;
+      if (source < move.top || source > move.bottom) return leftBlank;
+      return update.shown->row(update.shownFirst + source);
     }
     if (t + shift < update.count) return update.shown->row(update.shownFirst + t + shift);
     return shift < update.count ? leftBlank : kUnknownRow.data();
