@@ -550,7 +550,8 @@ ScreenWriter::RowMove ScreenWriter::findMove(const Update& update) {
     for (alike &= ~(Screen::RowMarks{1} << t); alike != 0; alike &= alike - 1) {
       const int from = std::countr_zero(alike);
       const int by = t - from;
-      int& done = covered[static_cast<std::size_t>(by + kLongestMove)];
+      const int slot = by + kLongestMove;
+      int& done = covered[static_cast<std::size_t>(slot)];
       if (t <= done || !same(t, from)) continue;
       const int low = std::max(0, by);
       const int end = std::min(count, count + by);
@@ -696,6 +697,7 @@ void ScreenWriter::write(const Update& update, std::string& out) {
     return;
   }
   const State before = state();
+  // Rows for a screen reader go out whole, moved or not: nothing is moved.
   const RowMove move = update.shift == 0 && !update.wholeRows ? findMove(update) : RowMove{};
   // Rows above those that move are drawn alike either way.
   const int common = move.by != 0 ? move.top : update.count;
