@@ -6,8 +6,9 @@
 //    sent; the same rest in the plain line mode (pipes);
 //  - single actions drawn by the terminal backend in this process (the first
 //    screen, a typed character, an erase, a purchase's redraw, a
-//    department page): the bytes sent beside a lower bound for them, the
-//    changed cells and the cursor moves and colour changes they need.
+//    department page, a refund's redraw): the bytes sent beside a lower
+//    bound for them, the changed cells and the cursor moves and colour
+//    changes they need.
 // Usage: terminal_traffic [sessions [program...]]   (the program is
 // build/chargen unless given; several are run in turn and compared with
 // the first; 0 sessions: the single actions alone)
@@ -287,15 +288,61 @@ Bound drawChanges(const Screen& old, const Screen& after, int row, int column) {
   return bound;
 }
 
-// The cheaper of drawing the changes over `before` and clearing the screen
-// (ESC [ H ESC [ 2 J) to draw on blanks; `before` null: a terminal whose
-// contents are unknown, which must be cleared.
+bool sameRow(const Screen& a, int r, const Screen& b, int s) {
+  for (int c = 0; c < Screen::kColumns; ++c) {
+    if (!(a.at(r, c) == b.at(s, c))) return false;
+  }
+  return true;
+}
+
+// The least of drawing the changes after moving a block of rows of
+// `before` by up to 8 rows first, to where `after` has them: the rows
+// from `top` to `bottom` moved, the rows they leave blank. The move is
+// taken at its least: a row move to its top and ESC [ L (or ESC [ M), and
+// as much again where rows below it must stay.
+std::size_t movedBytes(const Screen& before, const Screen& after, int row, int column) {
+  std::size_t best = std::string::npos;
+  for (int by = -8; by <= 8; ++by) {
+    if (by == 0) continue;
+    const int end = std::min(Screen::kRows, Screen::kRows + by);
+    for (int t = std::max(0, by); t < end;) {
+      int last = t;
+      while (last < end && sameRow(after, last, before, last - by)) ++last;
+      if (last == t) {
+        ++t;
+        continue;
+      }
+      const int top = by > 0 ? t - by : t;
+      const int bottom = by > 0 ? last - 1 : last - 1 - by;
+      Screen moved = before;
+      for (int r = top; r <= bottom; ++r) {
+        const int from = r - by;
+        for (int c = 0; c < Screen::kColumns; ++c) {
+          moved.at(r, c) = from >= top && from <= bottom ? before.at(from, c) : Cell{};
+        }
+      }
+      const std::size_t op = moveCost(row, column, top, 0) + 3;
+      const std::size_t bytes =
+          (bottom < Screen::kRows - 1 ? 2 * op : op) + drawChanges(moved, after, top, 0).bytes;
+      best = std::min(best, bytes);
+      t = last;
+    }
+  }
+  return best;
+}
+
+// The cheapest of drawing the changes over `before`, over `before` with
+// a block of its rows moved, and clearing the screen (ESC [ H ESC [ 2 J)
+// to draw on blanks; `before` null: a terminal whose contents are
+// unknown, which must be cleared.
 Bound lowerBound(const Screen* before, const Screen& after, int row, int column) {
   Bound cleared = drawChanges(Screen{}, after, 0, 0);
   cleared.bytes += 7;
   if (before == nullptr) return cleared;
   const Bound changes = drawChanges(*before, after, row, column);
-  return changes.bytes <= cleared.bytes ? changes : Bound{changes.cells, cleared.bytes};
+  const std::size_t least =
+      std::min({changes.bytes, cleared.bytes, movedBytes(*before, after, row, column)});
+  return Bound{changes.cells, least};
 }
 
 // ---- Bytes the curses backend sends ----
