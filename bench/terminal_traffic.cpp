@@ -300,7 +300,7 @@ bool sameRow(const Screen& a, int r, const Screen& b, int s) {
 // from `top` to `bottom` moved, the rows they leave blank. The move is
 // taken at its least: a row move to its top and ESC [ L (or ESC [ M), and
 // as much again where rows below it must stay.
-std::size_t movedBytes(const Screen& before, const Screen& after, int row, int column) {
+std::size_t movedBytes(const Screen& before, const Screen& after, int fromRow, int fromColumn) {
   std::size_t best = std::string::npos;
   for (int by = -8; by <= 8; ++by) {
     if (by == 0) continue;
@@ -321,7 +321,7 @@ std::size_t movedBytes(const Screen& before, const Screen& after, int row, int c
           moved.at(r, c) = from >= top && from <= bottom ? before.at(from, c) : Cell{};
         }
       }
-      const std::size_t op = moveCost(row, column, top, 0) + 3;
+      const std::size_t op = moveCost(fromRow, fromColumn, top, 0) + 3;
       const std::size_t bytes =
           (bottom < Screen::kRows - 1 ? 2 * op : op) + drawChanges(moved, after, top, 0).bytes;
       best = std::min(best, bytes);
