@@ -111,10 +111,7 @@ std::unique_ptr<FullScreenTerminal> FullScreenTerminal::open(std::FILE* in, std:
 FullScreenTerminal::FullScreenTerminal(std::FILE* in, std::FILE* out, Colors colors,
                                        DrawingPolicy policy, TextEncoding output)
     : in_(in), out_(out), policy_(policy), output_(output) {
-  termios shell{};
-  const bool haveModes = tcgetattr(fileno(out_), &shell) == 0;
-  const termios drawn = programModes(shell);
-  TerminalStrings strings = TerminalStrings::fromTerminfo(haveModes ? &drawn : nullptr);
+  TerminalStrings strings = TerminalStrings::fromTerminfo();
   const int known = terminfo::number("colors");
   if (colors == Colors::Shown && known > 0 && !strings.setaf.empty() && !strings.setab.empty()) {
     colors_ = known;
@@ -125,11 +122,7 @@ FullScreenTerminal::FullScreenTerminal(std::FILE* in, std::FILE* out, Colors col
                ? steadyHighlight(supported)
                : blinkAttribute(shownAttrs, terminfo::number("ncv"), colors_ > 0);
   terminalSize(fileno(out_), rows_, columns_);
-  cup_ = strings.cup;
-  clear_ = strings.clear;
-  eraseLine_ = strings.el;
   enter_ = terminfo::text("smcup");
-  scrollRegion_ = terminfo::text("csr");
   normal_ = strings.sgr0 + (colors_ > 0 ? terminfo::text("op") : std::string());
   if (strings.autoMargins) normal_ += strings.smam;
   keypadOn_ = terminfo::text("smkx");
@@ -153,9 +146,8 @@ void FullScreenTerminal::takeOver() {
     tcsetattr(fd, TCSADRAIN, &modes);
   }
   bytes_ = enter_;
-  if (!scrollRegion_.empty() && rows_ > 0) {
-    bytes_ += terminfo::format(scrollRegion_, 0, rows_ - 1);
-  }
+  const std::string& scrollRegion = writer_->strings().csr;
+  if (!scrollRegion.empty() && rows_ > 0) bytes_ += terminfo::format(scrollRegion, 0, rows_ - 1);
   bytes_ += normal_ + keypadOn_ + cursorShown_;
   bytesWait_ = true;  // they go out with the first drawing, in its write
   writer_->forget();
@@ -169,7 +161,8 @@ void FullScreenTerminal::giveBack() {
   // that keeps what the game showed.
   bytes_ += normal_;
   writer_->forget();
-  if (rows_ > 0) bytes_ += terminfo::format(cup_, rows_ - 1, 0) + eraseLine_;
+  const TerminalStrings& strings = writer_->strings();
+  if (rows_ > 0) bytes_ += terminfo::format(strings.cup, rows_ - 1, 0) + strings.el;
   bytes_ += leave_ + keypadOff_;
   send(bytes_);
   if (haveModes_) tcsetattr(fileno(out_), TCSADRAIN, &shellModes_);
@@ -269,10 +262,10 @@ void FullScreenTerminal::showNotice(int rows, int columns) {
   drawnValid_ = false;
   startBytes();
   writer_->release(bytes_);
-  bytes_ += clear_;
+  bytes_ += writer_->strings().clear;
   const auto lines = smallTerminalNotice(rows, columns, columns);
   for (int i = 0; i < rows && i < static_cast<int>(lines.size()); ++i) {
-    bytes_ += terminfo::format(cup_, i, 0);
+    bytes_ += terminfo::format(writer_->strings().cup, i, 0);
     bytes_ += lines[static_cast<std::size_t>(i)];
   }
   send(bytes_);
@@ -292,9 +285,10 @@ void FullScreenTerminal::followSize() {
   if (rows == rows_ && columns == columns_) return;
   rows_ = rows;
   columns_ = columns;
-  if (!scrollRegion_.empty() && rows_ > 0) {
+  if (const std::string& scrollRegion = writer_->strings().csr;
+      !scrollRegion.empty() && rows_ > 0) {
     startBytes();
-    bytes_ += terminfo::format(scrollRegion_, 0, rows_ - 1);
+    bytes_ += terminfo::format(scrollRegion, 0, rows_ - 1);
     bytesWait_ = true;
   }
   writer_->forget();

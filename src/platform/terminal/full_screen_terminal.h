@@ -116,9 +116,9 @@ class FullScreenTerminal : public Terminal {
   int columns_ = 0;
   termios shellModes_{};  // the modes to give back
   bool haveModes_ = false;
-  // The terminal's strings for taking it over and giving it back.
-  std::string cup_, clear_, eraseLine_, enter_, scrollRegion_, normal_, keypadOn_, cursorShown_;
-  std::string leave_, keypadOff_, bell_;
+  // The terminal's strings for taking it over and giving it back; those
+  // of the drawing are the writer's (ScreenWriter::strings).
+  std::string enter_, normal_, keypadOn_, cursorShown_, leave_, keypadOff_, bell_;
   signals::EmergencyRestore restore_;
 };
 

@@ -54,54 +54,49 @@ constexpr std::uint32_t rowKey(const Cell* row) {
 
 constexpr std::uint32_t kBlankKey = rowKey(kBlankRow.data());
 
-std::string capability(const char* name) { return terminfo::text(name); }
-bool flag(const char* name) { return terminfo::flag(name); }
-
 }  // namespace
 
-TerminalStrings TerminalStrings::fromTerminfo(const termios* modes) {
+TerminalStrings TerminalStrings::fromTerminfo() {
   TerminalStrings s;
-  s.cup = capability("cup");
-  s.hpa = capability("hpa");
-  s.vpa = capability("vpa");
-  s.cuf = capability("cuf");
-  s.cuf1 = capability("cuf1");
-  s.cub = capability("cub");
-  s.cub1 = capability("cub1");
-  s.cud = capability("cud");
-  s.cud1 = capability("cud1");
-  s.cuu = capability("cuu");
-  s.cuu1 = capability("cuu1");
-  s.cr = capability("cr");
-  s.home = capability("home");
-  s.ind = capability("ind");
-  s.indn = capability("indn");
-  s.ri = capability("ri");
-  s.rin = capability("rin");
-  s.csr = capability("csr");
-  s.il1 = capability("il1");
-  s.il = capability("il");
-  s.dl1 = capability("dl1");
-  s.dl = capability("dl");
-  s.clear = capability("clear");
-  s.el = capability("el");
-  s.ech = capability("ech");
-  s.sgr0 = capability("sgr0");
-  s.setaf = capability("setaf");
-  s.setab = capability("setab");
-  s.bold = capability("bold");
-  s.blink = capability("blink");
-  s.rev = capability("rev");
-  s.smul = capability("smul");
-  s.smso = capability("smso");
-  s.rmam = capability("rmam");
-  s.smam = capability("smam");
-  s.autoMargins = flag("am");
-  s.newlineGlitch = flag("xenl");
-  s.moveInHighlight = flag("msgr");
-  s.eraseInColour = flag("bce");
-  s.lineFeedReturns =
-      modes != nullptr && (modes->c_oflag & OPOST) != 0 && (modes->c_oflag & ONLCR) != 0;
+  s.cup = terminfo::text("cup");
+  s.hpa = terminfo::text("hpa");
+  s.vpa = terminfo::text("vpa");
+  s.cuf = terminfo::text("cuf");
+  s.cuf1 = terminfo::text("cuf1");
+  s.cub = terminfo::text("cub");
+  s.cub1 = terminfo::text("cub1");
+  s.cud = terminfo::text("cud");
+  s.cud1 = terminfo::text("cud1");
+  s.cuu = terminfo::text("cuu");
+  s.cuu1 = terminfo::text("cuu1");
+  s.cr = terminfo::text("cr");
+  s.home = terminfo::text("home");
+  s.ind = terminfo::text("ind");
+  s.indn = terminfo::text("indn");
+  s.ri = terminfo::text("ri");
+  s.rin = terminfo::text("rin");
+  s.csr = terminfo::text("csr");
+  s.il1 = terminfo::text("il1");
+  s.il = terminfo::text("il");
+  s.dl1 = terminfo::text("dl1");
+  s.dl = terminfo::text("dl");
+  s.clear = terminfo::text("clear");
+  s.el = terminfo::text("el");
+  s.ech = terminfo::text("ech");
+  s.sgr0 = terminfo::text("sgr0");
+  s.setaf = terminfo::text("setaf");
+  s.setab = terminfo::text("setab");
+  s.bold = terminfo::text("bold");
+  s.blink = terminfo::text("blink");
+  s.rev = terminfo::text("rev");
+  s.smul = terminfo::text("smul");
+  s.smso = terminfo::text("smso");
+  s.rmam = terminfo::text("rmam");
+  s.smam = terminfo::text("smam");
+  s.autoMargins = terminfo::flag("am");
+  s.newlineGlitch = terminfo::flag("xenl");
+  s.moveInHighlight = terminfo::flag("msgr");
+  s.eraseInColour = terminfo::flag("bce");
   return s;
 }
 
@@ -126,7 +121,6 @@ ScreenWriter::ScreenWriter(TerminalStrings strings, int colors, Attrs blink, Tex
     visibleBlank_[static_cast<std::size_t>(code)] = (look.attrs & kBlankShowing) != 0;
   }
   if (!s_.cup.empty()) cupShortest_ = cupCost(0, 0);
-  lineFeedDown_ = s_.cud1 == "\n";
 }
 
 const std::string& ScreenWriter::paramString(Param param) const {
@@ -301,45 +295,33 @@ std::size_t ScreenWriter::moveTo(int row, int column, const Cell* want, std::str
   enum class Way { Absolute, Home, LineFeeds, Down, Up, UpOnes, RowAbsolute };
   std::size_t best = kNone;
   Way way = Way::Absolute;
-  int columnAfter = column_;
-  // The column part from where a vertical move leaves the cursor: its
-  // column, or column 0 after line feeds that return; each found once.
-  std::size_t fromHere = kNone + 1;
-  std::size_t fromZero = kNone + 1;
-  const auto columnCost = [&](int after) {
-    std::size_t& kept = after == column_ ? fromHere : fromZero;
-    if (kept > kNone) kept = columnMove(after, column, want, nullptr);
-    return kept;
-  };
-  const auto consider = [&](std::size_t vertical, int after, Way w) {
+  // A vertical move leaves the cursor in its column: the column part is
+  // the same for each, found once.
+  std::size_t horizontal = kNone + 1;
+  const auto consider = [&](std::size_t vertical, Way w) {
     if (vertical >= kNone || vertical >= best) return;
-    const std::size_t cost = vertical + columnCost(after);
-    if (cost < best) {
-      best = cost;
+    if (horizontal > kNone) horizontal = columnMove(column_, column, want, nullptr);
+    if (vertical + horizontal < best) {
+      best = vertical + horizontal;
       way = w;
-      columnAfter = after;
     }
   };
   if (row_ >= 0) {
     const int down = row - row_;
     if (down == 0) {
-      consider(0, column_, Way::LineFeeds);
+      consider(0, Way::LineFeeds);
     } else if (down > 0) {
-      if (lineFeedDown_) {
-        // The modes may add a carriage return to each, which goes to the terminal too.
-        consider(static_cast<std::size_t>(down) * (s_.lineFeedReturns ? 2 : 1),
-                 s_.lineFeedReturns ? 0 : column_, Way::LineFeeds);
-      } else if (!s_.cud1.empty()) {
-        consider(s_.cud1.size() * static_cast<std::size_t>(down), column_, Way::LineFeeds);
+      if (!s_.cud1.empty()) {
+        consider(s_.cud1.size() * static_cast<std::size_t>(down), Way::LineFeeds);
       }
-      consider(paramCost(kCud, down), column_, Way::Down);
+      consider(paramCost(kCud, down), Way::Down);
     } else {
       if (!s_.cuu1.empty()) {
-        consider(s_.cuu1.size() * static_cast<std::size_t>(-down), column_, Way::UpOnes);
+        consider(s_.cuu1.size() * static_cast<std::size_t>(-down), Way::UpOnes);
       }
-      consider(paramCost(kCuu, -down), column_, Way::Up);
+      consider(paramCost(kCuu, -down), Way::Up);
     }
-    if (down != 0) consider(paramCost(kVpa, row), column_, Way::RowAbsolute);
+    if (down != 0) consider(paramCost(kVpa, row), Way::RowAbsolute);
   }
   if (row == 0 && column == 0 && !s_.home.empty() && s_.home.size() < best) {
     best = s_.home.size();
@@ -356,25 +338,16 @@ std::size_t ScreenWriter::moveTo(int row, int column, const Cell* want, std::str
     case Way::Home: out += s_.home; break;
     case Way::LineFeeds:
       for (int r = row_; r < row; ++r) out += s_.cud1;
-      columnMove(columnAfter, column, want, &out);
       break;
-    case Way::Down:
-      putParam(kCud, row - row_, out);
-      columnMove(columnAfter, column, want, &out);
-      break;
-    case Way::Up:
-      putParam(kCuu, row_ - row, out);
-      columnMove(columnAfter, column, want, &out);
-      break;
+    case Way::Down: putParam(kCud, row - row_, out); break;
+    case Way::Up: putParam(kCuu, row_ - row, out); break;
     case Way::UpOnes:
       for (int r = row; r < row_; ++r) out += s_.cuu1;
-      columnMove(columnAfter, column, want, &out);
       break;
-    case Way::RowAbsolute:
-      putParam(kVpa, row, out);
-      columnMove(columnAfter, column, want, &out);
-      break;
+    case Way::RowAbsolute: putParam(kVpa, row, out); break;
   }
+  // The vertical moves leave the column to reach.
+  if (way != Way::Absolute && way != Way::Home) columnMove(column_, column, want, &out);
   row_ = row;
   column_ = column;
   return best;
@@ -488,13 +461,12 @@ std::size_t ScreenWriter::repeatedCost(const std::string& one, Param many, int c
   return std::min(ones, paramCost(many, count));
 }
 
-bool ScreenWriter::putRepeated(const std::string& one, Param many, int count, std::string& out) {
+void ScreenWriter::putRepeated(const std::string& one, Param many, int count, std::string& out) {
   if (one.empty() || paramCost(many, count) <= one.size() * static_cast<std::size_t>(count)) {
     putParam(many, count, out);
-    return false;
+    return;
   }
   for (int i = 0; i < count; ++i) out += one;
-  return true;
 }
 
 bool ScreenWriter::scroll(int rows, int count, std::string& out) {
@@ -502,8 +474,7 @@ bool ScreenWriter::scroll(int rows, int count, std::string& out) {
   // From the bottom row, in the normal rendition: the new rows are blank.
   moveTo(count - 1, column_ >= 0 ? column_ : 0, nullptr, &out);
   setLook(looks_[color::kNormal], out);
-  const bool lineFeeds = putRepeated(s_.ind, kIndn, rows, out) && s_.ind == "\n";
-  if (lineFeeds && s_.lineFeedReturns) column_ = 0;
+  putRepeated(s_.ind, kIndn, rows, out);
   return true;
 }
 

@@ -10,8 +10,6 @@
 // first needed.
 #pragma once
 
-#include <termios.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +22,7 @@
 namespace chargen {
 
 // What the writer needs to know of the terminal, from its description
-// (empty strings for what it lacks) and its modes.
+// (empty strings for what it lacks).
 struct TerminalStrings {
   std::string cup, hpa, vpa, cuf, cuf1, cub, cub1, cud, cud1, cuu, cuu1, cr, home;
   std::string ind, indn;         // scrolling up from the bottom row
@@ -38,11 +36,10 @@ struct TerminalStrings {
   bool newlineGlitch = false;    // xenl: the wrap waits for the next character
   bool moveInHighlight = false;  // msgr: moves are safe with attributes on
   bool eraseInColour = false;    // bce: erases take the current background
-  bool lineFeedReturns = false;  // the terminal's modes turn a line feed into CR LF
 
-  // From the loaded description (terminal_description.h) and the modes
-  // the terminal is drawn in (nullptr: not known).
-  static TerminalStrings fromTerminfo(const termios* modes);
+  // From the loaded description (terminal_description.h). A line feed
+  // only moves down: the backend's modes translate none (terminal_modes.h).
+  static TerminalStrings fromTerminfo();
   // The attributes the terminal can show.
   Attrs attributes() const;
 };
@@ -85,6 +82,7 @@ class ScreenWriter {
   // The terminal was written by someone else: its contents, cursor and
   // rendition are unknown.
   void forget();
+  const TerminalStrings& strings() const { return s_; }
 
  private:
   struct Look {
@@ -143,9 +141,8 @@ class ScreenWriter {
   // Moves the rows on the terminal by the cheaper of a scroll region and
   // deleting and inserting rows; false where the terminal can do neither.
   bool moveRows(const RowMove& move, int terminalRows, std::string& out);
-  // `count` times `one`, or `many` with `count`, the shorter; true for
-  // the first.
-  bool putRepeated(const std::string& one, Param many, int count, std::string& out);
+  // `count` times `one`, or `many` with `count`, the shorter.
+  void putRepeated(const std::string& one, Param many, int count, std::string& out);
   std::size_t repeatedCost(const std::string& one, Param many, int count);
   void drawRow(int row, const Cell* shown, const Cell* want, std::string& out);
   void drawWholeRow(int row, const Cell* shown, const Cell* want, std::string& out);
@@ -171,8 +168,7 @@ class ScreenWriter {
   std::array<std::array<Formatted, kParamValues>, kParams> params_{};
   std::array<std::uint8_t, std::size_t{Screen::kRows} * Screen::kColumns> cupLengths_{};
   std::size_t cupShortest_ = kNone;
-  bool lineFeedDown_ = false;  // cud1 is a line feed
-  int rows_ = Screen::kRows;   // the rows of the last update
+  int rows_ = Screen::kRows;  // the rows of the last update
   // The cursor: row and column; column -1 where it is not known (after the
   // last column was written), row -1 where nothing is.
   int row_ = -1;

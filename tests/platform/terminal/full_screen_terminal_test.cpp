@@ -205,7 +205,7 @@ class PseudoTerminal : public ::testing::Test {
     static const char* const kNames[8] = {"black", "red",     "green", "brown",
                                           "blue",  "magenta", "cyan",  "white"};
     const int colors = colors_ == Colors::Shown ? terminfo::number("colors") : 0;
-    const Attrs supported = TerminalStrings::fromTerminfo(nullptr).attributes();
+    const Attrs supported = TerminalStrings::fromTerminfo().attributes();
     const Attrs blink = colors_ == Colors::None ? steadyHighlight(supported)
                         : policy_.blinking      ? attr::kBlink
                                            : blinkAttribute(supported & ~attr::kBlink, -1, true);
@@ -244,9 +244,7 @@ class PseudoTerminal : public ::testing::Test {
   // What a writer that cannot move rows sends for the same two drawings
   // as the terminal, on the same terminal.
   std::string drawnWithoutMoving(const Screen& before, const Screen& after) {
-    termios modes{};
-    tcgetattr(slave_, &modes);
-    TerminalStrings strings = TerminalStrings::fromTerminfo(&modes);
+    TerminalStrings strings = TerminalStrings::fromTerminfo();
     for (std::string* lacking :
          {&strings.csr, &strings.il1, &strings.il, &strings.dl1, &strings.dl}) {
       lacking->clear();
