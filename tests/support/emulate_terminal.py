@@ -23,10 +23,7 @@ class Screen(pyte.Screen):
 
     def erase_in_display(self, how=0, *args, **kwargs):
         if how in (2, 3):
-            for y in range(self.lines):
-                line = self.buffer[y]
-                for x in range(self.columns):
-                    line[x] = self._erased()
+            self._blank(0, self.lines)
             self.dirty.update(range(self.lines))
             return
         self._in_erase_colours(super().erase_in_display, how, *args, **kwargs)
@@ -53,9 +50,7 @@ class Screen(pyte.Screen):
         scrolls = self.cursor.y == bottom
         super().index()
         if scrolls:
-            line = self.buffer[bottom]
-            for x in range(self.columns):
-                line[x] = self._erased()
+            self._blank(bottom, bottom + 1)
 
     def reverse_index(self):
         top = self.margins.top if self.margins else 0
